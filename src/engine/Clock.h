@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// Which part of the frame is running; routines and delayed calls use it to
+// decide whether "next frame" means this frame's routine phase or the next one.
+enum class FramePhase { Idle, Input, FixedStep, Update, Routines, Tweens, LateUpdate, Draw, EndOfFrame };
+
+// The world's game time. Scaled time stands still at time scale 0.
+class Clock {
+public:
+    static constexpr float MaxFrameDelta = 1.0f / 3.0f;
+
+    // The delta of the running frame; inside a fixed step, the fixed step's length.
+    float DeltaTime() const { return _inFixedStep ? _fixedDeltaTime : _deltaTime; }
+    float UnscaledDeltaTime() const { return _unscaledDeltaTime; }
+    float FixedDeltaTime() const { return _fixedDeltaTime; }
+    void SetFixedDeltaTime(float seconds) { _fixedDeltaTime = seconds; }
+    float TimeScale() const { return _timeScale; }
+    void SetTimeScale(float scale) { _timeScale = scale < 0 ? 0 : scale; }
+    // Scaled game seconds since the world began.
+    double GameTime() const { return _gameTime; }
+    double UnscaledTime() const { return _unscaledTime; }
+    std::int64_t FrameCount() const { return _frameCount; }
+    bool InFixedStep() const { return _inFixedStep; }
+    FramePhase Phase() const { return _phase; }
+
+private:
+    friend class World;
+
+    float _timeScale = 1;
+    float _fixedDeltaTime = 0.02f;
+    float _deltaTime = 0;
+    float _unscaledDeltaTime = 0;
+    double _gameTime = 0;
+    double _unscaledTime = 0;
+    double _fixedAccumulator = 0;
+    std::int64_t _frameCount = 0;
+    bool _inFixedStep = false;
+    FramePhase _phase = FramePhase::Idle;
+};
+
+// Shortcuts to the clock of the running world, for game code.
+struct Time {
+    static float DeltaTime();
+    static float UnscaledDeltaTime();
+    static float FixedDeltaTime();
+    static float TimeScale();
+    static void SetTimeScale(float scale);
+    static double GameTime();
+    static std::int64_t FrameCount();
+};
+
+}  // namespace engine

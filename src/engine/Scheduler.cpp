@@ -1,0 +1,136 @@
+#include "engine/Scheduler.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Scheduler::~Scheduler() {
+    for (auto& e : _entries)
+        if (e->routine) e->routine.destroy();
+}
+
+bool Scheduler::OwnerGone(const Entry& entry) const {
+    if (!entry.hasOwner) return false;
+    auto anchor = entry.owner.lock();
+    return !anchor || !anchor->target;
+}
+
+void Scheduler::Arm(Entry& entry, RoutineWait wait, float seconds) {
+    entry.wait = wait;
+    entry.dueTime = _clock.GameTime() + seconds;
+    // A wait begun in a fixed step may end in this frame's routine phase; one
+    // begun in or after the frame calls waits at least for the next frame.
+    bool beganInFixedStep = _clock.Phase() < FramePhase::Update;
+    entry.notBeforeFrame = _clock.FrameCount() + (beganInFixedStep ? 0 : 1);
+}
+
+void Scheduler::Finish(Entry& entry) {
+    entry.finished = true;
+    if (entry.routine) {
+        entry.routine.destroy();
+        entry.routine = {};
+    }
+    entry.action = nullptr;
+}
+
+void Scheduler::Resume(Entry& entry) {
+    auto handle = entry.routine;
+    handle.promise().wait = RoutineWait::None;
+    handle.resume();
+    if (entry.finished) return;  // stopped from inside itself
+    if (handle.done()) {
+        auto error = handle.promise().error;
+        Finish(entry);
+        if (error) std::rethrow_exception(error);
+        return;
+    }
+    Arm(entry, handle.promise().wait, handle.promise().seconds);
+}
+
+RoutineHandle Scheduler::Start(Routine routine, const Referable* owner) {
+    auto entry = std::make_unique<Entry>();
+    entry->id = _nextId++;
+    entry->hasOwner = owner != nullptr;
+    if (owner) entry->owner = owner->GetAnchor();
+    entry->routine = routine.Release();
+    Entry& started = *entry;
+    _entries.push_back(std::move(entry));
+    Resume(started);
+    return RoutineHandle(started.finished ? 0 : started.id);
+}
+
+std::uint64_t Scheduler::CallLater(float seconds, std::function<void()> action, const Referable* owner) {
+    auto entry = std::make_unique<Entry>();
+    entry->id = _nextId++;
+    entry->hasOwner = owner != nullptr;
+    if (owner) entry->owner = owner->GetAnchor();
+    entry->action = std::move(action);
+    Arm(*entry, RoutineWait::Seconds, seconds);
+    _entries.push_back(std::move(entry));
+    return _entries.back()->id;
+}
+
+void Scheduler::Stop(std::uint64_t id) {
+    for (auto& e : _entries)
+        if (e->id == id && !e->finished) Finish(*e);
+}
+
+void Scheduler::Cancel(std::uint64_t id) { Stop(id); }
+
+void Scheduler::StopAllOf(const Referable* owner) {
+    for (auto& e : _entries)
+        if (!e->finished && e->routine && e->hasOwner && e->owner.lock() == owner->GetAnchor()) Finish(*e);
+}
+
+void Scheduler::CancelAllOf(const Referable* owner) {
+    for (auto& e : _entries)
+        if (!e->finished && e->action && e->hasOwner && e->owner.lock() == owner->GetAnchor()) Finish(*e);
+}
+
+bool Scheduler::IsRunning(std::uint64_t id) const {
+    return std::any_of(_entries.begin(), _entries.end(), [&](auto& e) { return e->id == id && !e->finished; });
+}
+
+void Scheduler::RunFramePhase() {
+    // Entries added while running wait for a later phase.
+    const std::size_t count = _entries.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Entry& e = *_entries[i];
+        if (e.finished) continue;
+        if (OwnerGone(e)) {
+            Finish(e);
+            continue;
+        }
+        if (e.notBeforeFrame > _clock.FrameCount()) continue;
+        bool due = e.wait == RoutineWait::NextFrame ||
+                   (e.wait == RoutineWait::Seconds && _clock.GameTime() + 1e-9 >= e.dueTime);
+        if (!due) continue;
+        if (e.routine) {
+            Resume(e);
+        } else {
+            auto action = std::move(e.action);
+            Finish(e);
+            action();
+        }
+    }
+    Sweep();
+}
+
+void Scheduler::RunAfterFixedStep() {
+    const std::size_t count = _entries.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Entry& e = *_entries[i];
+        if (e.finished || e.wait != RoutineWait::NextFixedStep) continue;
+        if (OwnerGone(e)) {
+            Finish(e);
+            continue;
+        }
+        Resume(e);
+    }
+}
+
+void Scheduler::Sweep() {
+    std::erase_if(_entries, [](auto& e) { return e->finished; });
+}
+
+}  // namespace engine

@@ -1,0 +1,372 @@
+#include "engine/World.h"
+
+#include <algorithm>
+#include <cassert>
+#include <stdexcept>
+
+#include "engine/Component.h"
+#include "engine/GameTimeScheduler.h"
+#include "engine/SceneObject.h"
+
+namespace engine {
+
+namespace {
+World* current = nullptr;
+
+// Every object of a hierarchy, parents before their children.
+void CollectTree(SceneObject& object, std::vector<SceneObject*>& out) {
+    out.push_back(&object);
+    for (auto& child : object.Children()) CollectTree(*child, out);
+}
+
+std::vector<Ref<Component>> ComponentsOfTree(SceneObject& root) {
+    std::vector<SceneObject*> objects;
+    CollectTree(root, objects);
+    std::vector<Ref<Component>> components;
+    for (SceneObject* o : objects)
+        for (auto& c : o->Components()) components.emplace_back(c.get());
+    return components;
+}
+}  // namespace
+
+World::World()
+    : _scheduler(_clock), _physics(*this), _templates(*this), _scenes(*this), _previous(current) {
+    current = this;
+    _timerScheduler = std::make_unique<GameTimeScheduler>(_scheduler);
+    rx::SetScheduler(_timerScheduler.get());
+}
+
+World::~World() {
+    _scenes.DestroyAll();
+    _services.clear();
+    rx::SetScheduler(nullptr);
+    current = _previous;
+    if (current) rx::SetScheduler(current->_timerScheduler.get());
+}
+
+World& World::Current() {
+    if (!current) throw std::logic_error("no world is running");
+    return *current;
+}
+
+World* World::CurrentOrNull() { return current; }
+
+// --- objects -------------------------------------------------------------
+
+SceneObject& World::CreateObject(std::string name) {
+    auto object = std::make_unique<SceneObject>(*this, std::move(name));
+    SceneObject& created = *object;
+    _scenes.Active().Add(std::move(object));
+    return created;
+}
+
+void World::Register(Component& component) {
+    component._slot = _components.size();
+    _components.push_back(&component);
+    if (_pending)
+        _pending->components.emplace_back(component);
+    else if (component.Object().ActiveInHierarchy())
+        Create(component);
+}
+
+void World::Create(Component& component) {
+    Ref<Component> alive(component);
+    component._created = true;
+    _waitingForStart.emplace_back(component);
+    component.OnCreate();
+    if (alive && component._enabled && !component._destroyed && component.Object().ActiveInHierarchy())
+        Enable(component);
+}
+
+void World::Enable(Component& component) { component.OnEnable(); }
+
+void World::Disable(Component& component) { component.OnDisable(); }
+
+void World::ActivateTree(SceneObject& object) {
+    bool parentActive = !object.Parent() || object.Parent()->ActiveInHierarchy();
+    object.RefreshActiveInHierarchy(parentActive);
+    for (auto& ref : ComponentsOfTree(object)) {
+        Component* c = ref.Get();
+        if (!c || c->_destroyed || !c->Object().ActiveInHierarchy()) continue;
+        if (!c->_created) {
+            if (!_pending) Create(*c);
+        } else if (c->_enabled) {
+            Enable(*c);
+        }
+    }
+}
+
+void World::DeactivateTree(SceneObject& object) {
+    auto components = ComponentsOfTree(object);
+    object.RefreshActiveInHierarchy(object.Parent() && object.Parent()->ActiveInHierarchy());
+    for (auto& ref : components) {
+        Component* c = ref.Get();
+        if (!c || c->_destroyed || !c->_created) continue;
+        _scheduler.StopAllOf(c);
+        if (c->_enabled) Disable(*c);
+    }
+}
+
+void World::BuildDeferred(const std::function<void()>& build) {
+    PendingCreation pending;
+    PendingCreation* outer = std::exchange(_pending, &pending);
+    try {
+        build();
+    } catch (...) {
+        _pending = outer;
+        throw;
+    }
+    _pending = outer;
+    FlushCreations(pending);
+}
+
+void World::FlushCreations(PendingCreation& pending) {
+    auto components = std::move(pending.components);
+    PendingCreation* outer = std::exchange(_pending, nullptr);
+    for (auto& ref : components) {
+        Component* c = ref.Get();
+        if (c && !c->_created && !c->_destroyed && c->Object().ActiveInHierarchy()) Create(*c);
+    }
+    _pending = outer;
+}
+
+// --- cloning -------------------------------------------------------------
+
+std::unique_ptr<SceneObject> World::CopyHierarchy(const SceneObject& original, CloneContext& context,
+                                                  std::vector<std::pair<SceneObject*, const Component*>>& components) {
+    auto copy = std::make_unique<SceneObject>(*this, original.name);
+    copy->tag = original.tag;
+    copy->layer = original.layer;
+    copy->_activeSelf = original._activeSelf;
+    Transform& t = copy->GetTransform();
+    t.SetLocalPosition(original.GetTransform().LocalPosition());
+    t.SetLocalRotation(original.GetTransform().LocalRotation());
+    t.SetLocalScale(original.GetTransform().LocalScale());
+    context.Map(original.GetAnchor().get(), copy->GetAnchor());
+    for (auto& c : original.Components()) {
+        context.Map(c->GetAnchor().get(), std::make_shared<Anchor>());
+        components.emplace_back(copy.get(), c.get());
+    }
+    for (auto& child : original.Children()) copy->AdoptChild(CopyHierarchy(*child, context, components));
+    return copy;
+}
+
+SceneObject& World::Clone(const SceneObject& original, Vec3 position, float rotation, SceneObject* parent) {
+    PendingCreation pending;
+    PendingCreation* outer = std::exchange(_pending, &pending);
+    SceneObject* root = nullptr;
+    {
+        CloneContext context;
+        std::vector<std::pair<SceneObject*, const Component*>> components;
+        std::unique_ptr<SceneObject> copy = CopyHierarchy(original, context, components);
+        root = copy.get();
+        // Every anchor exists before any field is copied, so references between
+        // the copied components resolve whatever their order.
+        for (auto& [object, source] : components) {
+            std::unique_ptr<Component> component = source->Clone();
+            component->_enabled = source->_enabled;
+            component->AdoptAnchor(CloneContext::Remap(source->GetAnchor()));
+            object->Attach(std::move(component));
+        }
+        if (parent)
+            parent->AdoptChild(std::move(copy));
+        else
+            _scenes.Active().Add(std::move(copy));
+    }
+    root->GetTransform().SetPosition(position);
+    root->GetTransform().SetRotation(rotation);
+    root->RefreshActiveInHierarchy(!parent || parent->ActiveInHierarchy());
+    _pending = outer;
+    FlushCreations(pending);
+    return *root;
+}
+
+SceneObject& World::Clone(const SceneObject& original) {
+    return Clone(original, original.GetTransform().Position(), original.GetTransform().Rotation());
+}
+
+Component& World::CloneComponent(const Component& component, Vec3 position, float rotation, SceneObject* parent) {
+    const SceneObject& original = component.Object();
+    auto& list = original.Components();
+    auto index = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == &component; }) - list.begin();
+    SceneObject& copy = Clone(original, position, rotation, parent);
+    return *copy.Components().at(static_cast<std::size_t>(index));
+}
+
+// --- destruction ---------------------------------------------------------
+
+void World::Destroy(SceneObject& object) {
+    if (object.IsTemplate() || object._destroying) return;
+    object._destroying = true;
+    _markedForDestruction.emplace_back(object);
+}
+
+void World::DestroyImmediate(SceneObject& object) {
+    if (object.IsTemplate()) return;
+    DestroyNow(object);
+}
+
+void World::DestroyNow(SceneObject& object) {
+    if (object._dying) return;
+    std::vector<SceneObject*> objects;
+    CollectTree(object, objects);
+    for (SceneObject* o : objects) o->_dying = o->_destroying = true;
+    Ref<SceneObject> self(object);
+
+    auto components = ComponentsOfTree(object);
+    bool wasActive = object.ActiveInHierarchy();
+    object.RefreshActiveInHierarchy(false);
+    for (auto& ref : components) {
+        Component* c = ref.Get();
+        if (!c || !c->_created) continue;
+        _scheduler.StopAllOf(c);
+        _scheduler.CancelAllOf(c);
+        if (wasActive && c->_enabled) Disable(*c);
+    }
+    for (auto& ref : components) {
+        Component* c = ref.Get();
+        if (!c) continue;
+        c->_destroyed = true;
+        _components[c->_slot] = nullptr;
+        if (c->_created) c->OnDestroyed();
+    }
+    if (!self) return;
+    std::unique_ptr<SceneObject> owned;
+    if (object.Parent())
+        owned = object.Parent()->DetachChild(object);
+    else if (object._scene)
+        owned = object._scene->Remove(object);
+    // `owned` deletes the hierarchy here; every reference to it now reads null.
+}
+
+void World::DestroyMarked() {
+    // Destruction calls may mark more objects; they go in the same frame.
+    while (!_markedForDestruction.empty()) {
+        auto marked = std::move(_markedForDestruction);
+        _markedForDestruction.clear();
+        for (auto& ref : marked)
+            if (SceneObject* o = ref.Get()) DestroyNow(*o);
+    }
+}
+
+void World::KeepAcrossLoads(SceneObject& object) {
+    SceneObject& root = object.Root();
+    if (root.IsTemplate() || !root._scene || root._scene == &_scenes.Kept()) return;
+    _scenes.Kept().Add(root._scene->Remove(root));
+}
+
+// --- queries -------------------------------------------------------------
+
+std::vector<SceneObject*> World::FindAllWithTag(const std::string& tag) {
+    std::vector<SceneObject*> found;
+    for (Scene* scene : {&_scenes.Active(), &_scenes.Kept()}) {
+        for (auto& root : scene->Roots()) {
+            std::vector<SceneObject*> objects;
+            CollectTree(*root, objects);
+            for (SceneObject* o : objects)
+                if (o->tag == tag && o->ActiveInHierarchy() && !o->_dying) found.push_back(o);
+        }
+    }
+    return found;
+}
+
+SceneObject* World::FindWithTag(const std::string& tag) {
+    auto all = FindAllWithTag(tag);
+    return all.empty() ? nullptr : all.front();
+}
+
+// --- the frame -----------------------------------------------------------
+
+std::uint64_t World::AddHook(FramePhase phase, Hook hook) {
+    std::uint64_t id = _nextHookId++;
+    _hooks.push_back({phase, {id, std::move(hook)}});
+    return id;
+}
+
+void World::RemoveHook(std::uint64_t id) {
+    std::erase_if(_hooks, [&](auto& h) { return h.second.first == id; });
+}
+
+void World::RunHooks(FramePhase phase) {
+    _clock._phase = phase;
+    std::vector<Hook> due;
+    for (auto& [p, hook] : _hooks)
+        if (p == phase) due.push_back(hook.second);
+    for (auto& hook : due) hook();
+}
+
+template <class Call>
+void World::ForEachRunning(Call call) {
+    // Components added during the pass wait for the next frame.
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = _components[i];
+        if (c && c->_started && !c->_destroyed && c->_enabled && c->Object().ActiveInHierarchy()) call(*c);
+    }
+}
+
+void World::RunStarts() {
+    auto waiting = std::move(_waitingForStart);
+    _waitingForStart.clear();
+    for (auto& ref : waiting) {
+        Component* c = ref.Get();
+        if (!c || c->_destroyed || c->_started) continue;
+        if (c->_enabled && c->Object().ActiveInHierarchy()) {
+            c->_started = true;
+            c->Start();
+        } else {
+            _waitingForStart.push_back(std::move(ref));
+        }
+    }
+}
+
+void World::RunFixedStep() {
+    _clock._inFixedStep = true;
+    _clock._phase = FramePhase::FixedStep;
+    ForEachRunning([](Component& c) { c.FixedUpdate(); });
+    _physics.Step();
+    _scheduler.RunAfterFixedStep();
+    _clock._inFixedStep = false;
+}
+
+void World::Step(float unscaledDelta) {
+    float delta = std::clamp(unscaledDelta, 0.0f, Clock::MaxFrameDelta);
+    _clock._unscaledDeltaTime = delta;
+    _clock._deltaTime = delta * _clock._timeScale;
+    _clock._gameTime += _clock._deltaTime;
+    _clock._unscaledTime += delta;
+    _clock._frameCount++;
+
+    _clock._phase = FramePhase::Input;
+    if (_inputBackend) _inputBackend->Poll(_input);
+    RunStarts();
+
+    _clock._fixedAccumulator += _clock._deltaTime;
+    const double step = _clock._fixedDeltaTime;
+    while (step > 0 && _clock._fixedAccumulator + 1e-7 >= step) {
+        _clock._fixedAccumulator -= step;
+        RunFixedStep();
+    }
+
+    _clock._phase = FramePhase::Update;
+    ForEachRunning([](Component& c) { c.Update(); });
+    _clock._phase = FramePhase::Routines;
+    _scheduler.RunFramePhase();
+    RunHooks(FramePhase::Tweens);
+    _clock._phase = FramePhase::LateUpdate;
+    ForEachRunning([](Component& c) { c.LateUpdate(); });
+    RunHooks(FramePhase::Draw);
+
+    _clock._phase = FramePhase::EndOfFrame;
+    DestroyMarked();
+    _scenes.RunEndOfFrame();
+    Compact();
+    _clock._phase = FramePhase::Idle;
+}
+
+void World::Compact() {
+    std::erase(_components, nullptr);
+    for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->_slot = i;
+}
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Clock.h"
+#include "engine/Input.h"
+#include "engine/InputBackend.h"
+#include "engine/Physics.h"
+#include "engine/Ref.h"
+#include "engine/SceneManager.h"
+#include "engine/Scheduler.h"
+#include "engine/TemplateStore.h"
+#include "engine/Vector.h"
+#include "rx/Scheduler.h"
+
+namespace engine {
+
+class Component;
+class SceneObject;
+
+// Everything that runs: the scenes, the templates, time, routines, contacts and
+// input, stepped one frame at a time. One world is current at a time; game code
+// reaches it through World::Current().
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static World* CurrentOrNull();
+
+    // One frame with the given real delta in seconds (clamped to 1/3 s).
+    void Step(float unscaledDelta);
+
+    Clock& GetClock() { return _clock; }
+    Scheduler& GetScheduler() { return _scheduler; }
+    Physics& GetPhysics() { return _physics; }
+    Input& GetInput() { return _input; }
+    void SetInputBackend(InputBackend* backend) { _inputBackend = backend; }
+    SceneManager& Scenes() { return _scenes; }
+    TemplateStore& Templates() { return _templates; }
+
+    // A new root object in the active scene.
+    SceneObject& CreateObject(std::string name);
+    // Copies the object's whole hierarchy with all component fields; references
+    // into that hierarchy are redirected into the copy. The copy's creation and
+    // enabled calls run before this returns.
+    SceneObject& Clone(const SceneObject& original, Vec3 position, float rotation, SceneObject* parent = nullptr);
+    SceneObject& Clone(const SceneObject& original);
+    // Clones the component's object and returns the matching component of the copy.
+    template <class T>
+    T& Clone(const T& component, Vec3 position, float rotation, SceneObject* parent = nullptr) {
+        return static_cast<T&>(CloneComponent(component, position, rotation, parent));
+    }
+
+    // Destroys the object and its children at the end of the frame.
+    void Destroy(SceneObject& object);
+    void DestroyImmediate(SceneObject& object);
+    // Moves a root object out of its scene so that it survives every later load.
+    void KeepAcrossLoads(SceneObject& object);
+
+    // Active objects in the loaded and kept scenes.
+    SceneObject* FindWithTag(const std::string& tag);
+    std::vector<SceneObject*> FindAllWithTag(const std::string& tag);
+
+    // Per-world state of a layer above the engine (the tween runner, say), made on first use.
+    template <class T>
+    T& Service() {
+        auto& slot = _services[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>(*this);
+        return *std::static_pointer_cast<T>(slot);
+    }
+
+    // Engine layers that run in a phase of every frame (tweens, drawing).
+    using Hook = std::function<void()>;
+    std::uint64_t AddHook(FramePhase phase, Hook hook);
+    void RemoveHook(std::uint64_t id);
+
+private:
+    friend class SceneObject;
+    friend class Component;
+    friend class SceneManager;
+
+    struct PendingCreation {
+        std::vector<Ref<Component>> components;
+    };
+
+    Component& CloneComponent(const Component& component, Vec3 position, float rotation, SceneObject* parent);
+    std::unique_ptr<SceneObject> CopyHierarchy(const SceneObject& original, CloneContext& context,
+                                               std::vector<std::pair<SceneObject*, const Component*>>& components);
+
+    // Called by scene objects as their components come and go.
+    void Register(Component& component);
+    void Create(Component& component);
+    void ActivateTree(SceneObject& object);
+    void DeactivateTree(SceneObject& object);
+    void Enable(Component& component);
+    void Disable(Component& component);
+
+    // Creation calls of everything authored inside `build` run after it returns.
+    void BuildDeferred(const std::function<void()>& build);
+    void FlushCreations(PendingCreation& pending);
+
+    void DestroyNow(SceneObject& object);
+    void CallDestroyed(SceneObject& object);
+    void DestroyMarked();
+
+    void RunStarts();
+    void RunFixedStep();
+    template <class Call>
+    void ForEachRunning(Call call);
+    void RunHooks(FramePhase phase);
+    void Compact();
+
+    Clock _clock;
+    Scheduler _scheduler;
+    Physics _physics;
+    Input _input;
+    InputBackend* _inputBackend = nullptr;
+    TemplateStore _templates;
+    SceneManager _scenes;
+
+    std::vector<Component*> _components;  // frame order; destroyed ones leave null
+    std::vector<Ref<Component>> _waitingForStart;
+    std::vector<Ref<SceneObject>> _markedForDestruction;
+    PendingCreation* _pending = nullptr;
+    std::vector<std::pair<FramePhase, std::pair<std::uint64_t, Hook>>> _hooks;
+    std::uint64_t _nextHookId = 1;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> _services;
+    std::unique_ptr<rx::Scheduler> _timerScheduler;
+    World* _previous;
+};
+
+}  // namespace engine
