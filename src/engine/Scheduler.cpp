@@ -4,6 +4,12 @@
 
 namespace engine {
 
+namespace {
+// Waits are written in float seconds and time adds up in double: a wait that ends
+// within this much of a frame ends in that frame.
+constexpr double DueTolerance = 1e-5;
+}  // namespace
+
 Scheduler::~Scheduler() {
     for (auto& e : _entries)
         if (e->routine) e->routine.destroy();
@@ -103,7 +109,7 @@ void Scheduler::RunFramePhase() {
         }
         if (e.notBeforeFrame > _clock.FrameCount()) continue;
         bool due = e.wait == RoutineWait::NextFrame ||
-                   (e.wait == RoutineWait::Seconds && _clock.GameTime() + 1e-9 >= e.dueTime);
+                   (e.wait == RoutineWait::Seconds && _clock.GameTime() + DueTolerance >= e.dueTime);
         if (!due) continue;
         if (e.routine) {
             Resume(e);

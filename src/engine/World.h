@@ -14,6 +14,7 @@
 #include "engine/Physics.h"
 #include "engine/Ref.h"
 #include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
 #include "engine/Scheduler.h"
 #include "engine/TemplateStore.h"
 #include "engine/Vector.h"

@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include "Probe.h"
+#include "engine/World.h"
+
+using enginetest::Probe;
+using Journal = std::vector<std::string>;
+
+namespace {
+
+Probe& AddProbe(engine::SceneObject& o, const std::string& label, Journal& journal, bool logFrames = true) {
+    auto& p = o.AddComponent<Probe>();
+    p.label = label;
+    p.journal = &journal;
+    p.logFrames = logFrames;
+    return p;
+}
+
+// Records which phase of the frame runs when, through a frame hook and a probe.
+TEST(Frame, PhasesRunInOrder) {
+    Journal journal;  // outlives the world, which reports to it while closing
+    engine::World world;
+    auto& o = world.CreateObject("o");
+    AddProbe(o, "p", journal);
+    world.AddHook(engine::FramePhase::Tweens, [&] { journal.push_back("tweens"); });
+    world.AddHook(engine::FramePhase::Draw, [&] { journal.push_back("draw"); });
+    journal.clear();  // creation calls happen at once for a root made outside any scene build
+
+    world.Step(0.02f);
+    EXPECT_EQ(journal, (Journal{"p:start", "p:fixed", "p:update", "tweens", "p:late", "draw"}));
+}
+
+TEST(Frame, FixedStepsFollowScaledTimeAndTheClamp) {
+    Journal journal;  // outlives the world, which reports to it while closing
+    engine::World world;
+    AddProbe(world.CreateObject("o"), "p", journal);
+    auto fixedCount = [&] { return std::count(journal.begin(), journal.end(), "p:fixed"); };
+
+    world.Step(0.05f);  // two steps, 0.01 left over
+    EXPECT_EQ(fixedCount(), 2);
+    world.Step(0.01f);  // the remainder completes a third
+    EXPECT_EQ(fixedCount(), 3);
+
+    journal.clear();
+    world.Step(5.0f);  // a hitch is clamped to 1/3 s: 16 steps
+    EXPECT_EQ(fixedCount(), 16);
+    EXPECT_FLOAT_EQ(world.GetClock().UnscaledDeltaTime(), 1.0f / 3.0f);
+
+    journal.clear();
+    world.GetClock().SetTimeScale(0);
+    world.Step(0.1f);
+    EXPECT_EQ(fixedCount(), 0);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "p:update"), 1) << "frame calls go on at time scale 0";
+    EXPECT_EQ(world.GetClock().DeltaTime(), 0.0f);
+}
+
+class DeltaReader : public engine::Cloneable<DeltaReader> {
+public:
+    float inFixed = -1, inUpdate = -1;
+
+protected:
+    void FixedUpdate() override { inFixed = engine::Time::DeltaTime(); }
+    void Update() override { inUpdate = engine::Time::DeltaTime(); }
+};
+
+TEST(Frame, DeltaTimeReadsTheFixedStepInsideFixedSteps) {
+    engine::World world;
+    auto& reader = world.CreateObject("o").AddComponent<DeltaReader>();
+    world.GetClock().SetTimeScale(0.5f);
+    world.Step(0.1f);
+    EXPECT_FLOAT_EQ(reader.inFixed, 0.02f);
+    EXPECT_FLOAT_EQ(reader.inUpdate, 0.05f);
+}
+
+TEST(Lifecycle, SceneObjectsAreCreatedAfterTheWholeSceneIsBuilt) {
+    Journal journal;  // outlives the world, which reports to it while closing
+    engine::World world;
+    world.Scenes().Register("Arena", [&](engine::World& w) {
+        AddProbe(w.CreateObject("a"), "a", journal, false);
+        journal.push_back("built a");
+        auto& b = w.CreateObject("b");
+        b.SetActive(false);
+        AddProbe(b, "b", journal, false);
+        journal.push_back("built b");
+    });
+    world.Scenes().LoadNow("Arena");
+    EXPECT_EQ(journal, (Journal{"built a", "built b", "a:create", "a:enable"})) << "inactive b is not created yet";
+
+    journal.clear();
+    world.FindAllWithTag("");  // no effect; makes sure queries do not create
+    auto& b = *world.Scenes().Active().Roots()[1];
+    b.SetActive(true);
+    EXPECT_EQ(journal, (Journal{"b:create", "b:enable"}));
+}
+
+TEST(Lifecycle, ActivationAndEnablingCallEnableAndDisable) {
+    Journal journal;  // outlives the world, which reports to it while closing
+    engine::World world;
+    auto& parent = world.CreateObject("parent");
+    auto& child = parent.CreateChild("child");
+    auto& p = AddProbe(parent, "p", journal, false);
+    AddProbe(child, "c", journal, false);
+    world.Step(0.02f);
+    journal.clear();
+
+    parent.SetActive(false);
+    EXPECT_EQ(journal, (Journal{"p:disable", "c:disable"}));
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    journal.clear();
+    child.SetActive(false);  // already inactive through its parent: no call
+    parent.SetActive(true);
+    EXPECT_EQ(journal, (Journal{"p:enable"}));
+    journal.clear();
+    p.SetEnabled(false);
+    p.SetEnabled(false);
+    p.SetEnabled(true);
+    EXPECT_EQ(journal, (Journal{"p:disable", "p:enable"}));
+}
+
+TEST(Lifecycle, StartComesOnceBeforeTheFirstFrameCallAndWaitsForEnabling) {
+    Journal journal;  // outlives the world, which reports to it while closing
+    engine::World world;
+    auto& o = world.CreateObject("o");
+    auto& p = AddProbe(o, "p", journal);
+    p.SetEnabled(false);
+    world.Step(0.02f);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "p:start"), 0);
+    p.SetEnabled(true);
+    world.Step(0.02f);
+    world.Step(0.02f);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "p:start"), 1);
+    auto start = std::find(journal.begin(), journal.end(), "p:start");
+    auto fixed = std::find(journal.begin(), journal.end(), "p:fixed");
+    EXPECT_LT(start, fixed);
+}
+
+// A component made during a frame gets its first frame call in the next frame.
+class Spawner : public engine::Cloneable<Spawner> {
+public:
+    Journal* journal = nullptr;
+    bool spawned = false;
+
+protected:
+    void Update() override {
+        if (spawned) return;
+        spawned = true;
+        // Made inactive so the probe is wired before its creation call.
+        auto& late = GetWorld().CreateObject("late");
+        late.SetActive(false);
+        AddProbe(late, "late", *journal);
+        late.SetActive(true);
+    }
+};
+
+TEST(Lifecycle, ComponentCreatedDuringAFrameRunsFromTheNextFrame) {
+    Journal journal;  // outlives the world, which reports to it while closing
+    engine::World world;
+    world.CreateObject("spawner").AddComponent<Spawner>().journal = &journal;
+    world.Step(0.02f);
+    EXPECT_EQ(journal, (Journal{"late:create", "late:enable"}));
+    journal.clear();
+    world.Step(0.02f);
+    EXPECT_EQ(journal, (Journal{"late:start", "late:fixed", "late:update", "late:late"}));
+}
+
+TEST(Lifecycle, DeferredDestructionHappensAtTheEndOfTheFrameWithChildren) {
+    Journal journal;  // outlives the world, which reports to it while closing
+    engine::World world;
+    auto& parent = world.CreateObject("parent");
+    auto& child = parent.CreateChild("child");
+    AddProbe(parent, "p", journal, false);
+    AddProbe(child, "c", journal, false);
+    engine::Ref<engine::SceneObject> parentRef(parent), childRef(child);
+    world.Step(0.02f);
+    journal.clear();
+
+    world.Destroy(parent);
+    EXPECT_TRUE(parentRef) << "still there until the frame ends";
+    EXPECT_TRUE(parent.IsDestroying());
+    world.Step(0.02f);
+    EXPECT_EQ(journal, (Journal{"p:disable", "c:disable", "p:destroyed", "c:destroyed"}));
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRef);
+    EXPECT_TRUE(parentRef == nullptr);
+}
+
+TEST(Lifecycle, ImmediateDestructionAndStaleReferences) {
+    Journal journal;  // outlives the world, which reports to it while closing
+    engine::World world;
+    auto& o = world.CreateObject("o");
+    auto& p = AddProbe(o, "p", journal, false);
+    engine::Ref<Probe> probeRef(p);
+    engine::Ref<engine::SceneObject> objectRef(o);
+    std::unordered_map<engine::Ref<Probe>, int> byProbe{{probeRef, 7}};
+    journal.clear();
+
+    world.DestroyImmediate(o);
+    EXPECT_EQ(journal, (Journal{"p:disable", "p:destroyed"}));
+    EXPECT_EQ(probeRef.Get(), nullptr);
+    EXPECT_EQ(objectRef.Get(), nullptr);
+    EXPECT_EQ(byProbe.at(probeRef), 7) << "a dead reference keeps its identity as a key";
+    world.Step(0.02f);  // nothing left to run, nothing dangling
+}
+
+TEST(Lifecycle, NeverCreatedComponentsGetNoDestructionCall) {
+    Journal journal;  // outlives the world, which reports to it while closing
+    engine::World world;
+    auto& o = world.CreateObject("o");
+    o.SetActive(false);
+    AddProbe(o, "p", journal);
+    world.DestroyImmediate(o);
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST(Lifecycle, FindWithTagSeesOnlyActiveObjects) {
+    engine::World world;
+    auto& a = world.CreateObject("a");
+    a.tag = "Player";
+    EXPECT_EQ(world.FindWithTag("Player"), &a);
+    a.SetActive(false);
+    EXPECT_EQ(world.FindWithTag("Player"), nullptr);
+}
+
+TEST(Transform, WorldPlacementFollowsParents) {
+    engine::World world;
+    auto& parent = world.CreateObject("parent");
+    parent.GetTransform().SetLocalPosition({1, 0, 0});
+    parent.GetTransform().SetLocalRotation(90);
+    parent.GetTransform().SetLocalScale({2, 2, 1});
+    auto& child = parent.CreateChild("child");
+    child.GetTransform().SetLocalPosition({1, 0, 0.5f});
+
+    engine::Vec3 p = child.GetTransform().Position();
+    EXPECT_NEAR(p.x, 1, 1e-5);
+    EXPECT_NEAR(p.y, 2, 1e-5);
+    EXPECT_NEAR(p.z, 0.5, 1e-5);
+    child.GetTransform().SetPosition({3, 0, 0});
+    EXPECT_NEAR(child.GetTransform().Position().x, 3, 1e-5);
+    EXPECT_NEAR(child.GetTransform().Position().y, 0, 1e-5);
+
+    child.SetParent(nullptr);  // keeps its world placement
+    EXPECT_NEAR(child.GetTransform().LocalPosition().x, 3, 1e-5);
+    EXPECT_NEAR(child.GetTransform().Rotation(), 90, 1e-5);
+}
+
+}  // namespace
