@@ -1,0 +1,46 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "engine/InputBackend.h"
+#include "engine/Key.h"
+#include "engine/Vector.h"
+
+namespace engine {
+
+// Input driven by calls instead of devices, for tests and the simulation tool.
+// Calls between two polls make up one frame; Poll turns them into that frame's
+// key edges and touch phases.
+class HeadlessInput : public InputBackend {
+public:
+    void PressKey(Key key);
+    void ReleaseKey(Key key);
+
+    // A finger id stays taken until the frame that reports its end has been polled.
+    void TouchDown(int fingerId, Vec2 position);
+    void TouchMove(int fingerId, Vec2 position);
+    void TouchUp(int fingerId);
+    void TouchCancel(int fingerId);
+
+    void Poll(Input& input) override;
+
+private:
+    enum class Ending { None, Lifted, Cancelled };
+
+    struct Finger {
+        int id = 0;
+        Vec2 position;
+        Vec2 reportedPosition;  // where the last polled frame saw it
+        bool reported = false;  // its Began frame has been polled
+        Ending ending = Ending::None;
+    };
+
+    Finger* FindFinger(int fingerId);
+    Finger* FindLiveFinger(int fingerId, const char* action);
+
+    std::vector<std::pair<Key, bool>> _keyChanges;
+    std::vector<Finger> _fingers;  // in the order they went down
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "engine/Key.h"
+#include "engine/Touch.h"
+#include "engine/Vector.h"
+
+namespace engine {
+
+// The keys and touches of the current frame, as the game reads them. A backend
+// writes it once at the start of each frame.
+class Input {
+public:
+    bool IsKeyHeld(Key key) const { return KeyState(key).held; }
+    // The key went down during the frame (it may already be up again).
+    bool WasKeyPressed(Key key) const { return KeyState(key).pressed; }
+    // The key went up during the frame.
+    bool WasKeyReleased(Key key) const { return KeyState(key).released; }
+
+    const std::vector<Touch>& Touches() const { return _touches; }
+    int TouchCount() const { return static_cast<int>(_touches.size()); }
+
+    Vec2 ScreenSize() const { return _screenSize; }
+    void SetScreenSize(Vec2 pixels) { _screenSize = pixels; }
+
+    // Backend side. BeginFrame forgets the presses and releases of the previous frame;
+    // SetKey then records each change of a key in order.
+    void BeginFrame();
+    void SetKey(Key key, bool down);
+    void SetTouches(std::vector<Touch> touches) { _touches = std::move(touches); }
+
+private:
+    struct KeyFlags {
+        bool held = false;
+        bool pressed = false;
+        bool released = false;
+    };
+
+    const KeyFlags& KeyState(Key key) const { return _keys[static_cast<std::size_t>(key)]; }
+
+    std::array<KeyFlags, KeyCount> _keys{};
+    std::vector<Touch> _touches;
+    Vec2 _screenSize;
+};
+
+}  // namespace engine

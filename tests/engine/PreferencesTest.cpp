@@ -1,0 +1,291 @@
+#include "engine/Preferences.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/Log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Preferences;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+class PreferencesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = fs::temp_directory_path() /
+                 ("ringbound-prefs-" + std::to_string(::getpid()) + "-" + info->name()) / "nested";
+        fs::remove_all(folder.parent_path());
+    }
+    void TearDown() override { fs::remove_all(folder.parent_path()); }
+
+    std::vector<std::string> Backups() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            auto name = entry.path().filename().string();
+            if (name.starts_with("preferences.json.corrupt-")) names.push_back(name);
+        }
+        return names;
+    }
+
+    fs::path folder;
+};
+
+TEST_F(PreferencesTest, ValuesSurviveIntoANewInstanceAsReadableSortedJson) {
+    {
+        Preferences prefs(folder);  // also creates the missing folder
+        prefs.SetString("zeta", "last \"quoted\"");
+        prefs.SetInt("alpha", -42);
+        prefs.SetFloat("mid", 0.3f);
+        prefs.SetInt("gone", 1);
+        prefs.DeleteKey("gone");
+    }
+    EXPECT_EQ(ReadFile(folder / "preferences.json"),
+              "{\n  \"alpha\": -42,\n  \"mid\": 0.3,\n  \"zeta\": \"last \\\"quoted\\\"\"\n}\n");
+
+    Preferences reopened(folder);
+    EXPECT_EQ(reopened.GetInt("alpha", 0), -42);
+    EXPECT_EQ(reopened.GetFloat("mid", 0), 0.3f);
+    EXPECT_EQ(reopened.GetString("zeta", ""), "last \"quoted\"");
+    EXPECT_FALSE(reopened.HasKey("gone"));
+}
+
+TEST_F(PreferencesTest, MissingKeysAndOtherKindsReadAsTheDefault) {
+    WriteFile((fs::create_directories(folder), folder / "preferences.json"),
+              R"({"text":"7","whole":7,"fraction":1.5,"huge":5000000000,"list":[1],"nothing":null})");
+    Preferences prefs(folder);
+
+    EXPECT_FALSE(prefs.HasKey("missing"));
+    EXPECT_EQ(prefs.GetInt("missing", -1), -1);
+    EXPECT_EQ(prefs.GetFloat("missing", 0.3f), 0.3f);
+    EXPECT_EQ(prefs.GetString("missing", "none"), "none");
+
+    EXPECT_EQ(prefs.GetInt("text", -1), -1);
+    EXPECT_EQ(prefs.GetFloat("text", -1), -1);
+    EXPECT_EQ(prefs.GetInt("fraction", -1), -1);
+    EXPECT_EQ(prefs.GetInt("huge", -1), -1);
+    EXPECT_EQ(prefs.GetString("whole", "d"), "d");
+    EXPECT_EQ(prefs.GetInt("list", -1), -1);
+    EXPECT_EQ(prefs.GetString("nothing", "d"), "d");
+    EXPECT_TRUE(prefs.HasKey("nothing"));
+
+    EXPECT_EQ(prefs.GetInt("whole", -1), 7);
+    EXPECT_EQ(prefs.GetFloat("whole", -1), 7.0f);  // a hand-edited 7 for 7.0
+    EXPECT_EQ(prefs.GetFloat("fraction", -1), 1.5f);
+}
+
+TEST_F(PreferencesTest, UnreadableFileIsKeptAsideWithAWarningAndDefaultsAreUsed) {
+    fs::create_directories(folder);
+    std::vector<std::string> warnings;
+    engine::ScopedLogSink sink([&](engine::LogLevel level, std::string_view message) {
+        if (level == engine::LogLevel::Warning) warnings.emplace_back(message);
+    });
+
+    const std::string contents[] = {R"({"currentLang": 2, )", "[1, 2]", ""};
+    for (const auto& content : contents) {
+        SCOPED_TRACE(content);
+        WriteFile(folder / "preferences.json", content);
+        warnings.clear();
+
+        auto backupsBefore = Backups();
+        Preferences prefs(folder);
+        EXPECT_EQ(prefs.GetInt("currentLang", -1), -1);
+        EXPECT_FALSE(fs::exists(folder / "preferences.json"));
+        ASSERT_EQ(warnings.size(), 1u);
+
+        // One new backup, named by the warning, holding the bad file byte for byte.
+        auto backups = Backups();
+        ASSERT_EQ(backups.size(), backupsBefore.size() + 1);
+        std::string backup = *std::find_if(backups.begin(), backups.end(), [&](const std::string& name) {
+            return std::find(backupsBefore.begin(), backupsBefore.end(), name) == backupsBefore.end();
+        });
+        EXPECT_NE(warnings[0].find((folder / backup).string() + " "), std::string::npos) << warnings[0];
+        EXPECT_EQ(ReadFile(folder / backup), content);
+
+        prefs.SetInt("currentLang", 1);
+        EXPECT_EQ(Preferences(folder).GetInt("currentLang", -1), 1);
+        fs::remove(folder / "preferences.json");
+    }
+    // Backups made within the same second do not replace each other.
+    EXPECT_EQ(Backups().size(), std::size(contents));
+}
+
+TEST_F(PreferencesTest, ListenerHearsEachWriteThatReachedTheDisk) {
+    Preferences prefs(folder);
+    std::vector<std::string> written;
+    prefs.OnWrite([&](const std::string& key) { written.push_back(key); });
+
+    prefs.SetInt("a", 1);
+    prefs.SetFloat("b", 2);
+    prefs.SetString("c", "3");
+    prefs.DeleteKey("a");
+    prefs.DeleteKey("never-set");
+    EXPECT_EQ(written, (std::vector<std::string>{"a", "b", "c", "a"}));
+
+    // A temp path that cannot be created makes the write fail: a warning, no event, old file intact.
+    fs::create_directory(folder / "preferences.json.tmp");
+    int warnings = 0;
+    {
+        engine::ScopedLogSink sink([&](engine::LogLevel level, std::string_view) {
+            warnings += level == engine::LogLevel::Warning;
+        });
+        prefs.SetInt("d", 4);
+    }
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(written.size(), 4u);
+    EXPECT_EQ(prefs.GetInt("d", 0), 4);  // still known for the rest of the run
+    EXPECT_FALSE(Preferences(folder).HasKey("d"));
+
+    prefs.OnWrite({});
+    fs::remove(folder / "preferences.json.tmp");
+    prefs.SetInt("e", 5);
+    EXPECT_EQ(written.size(), 4u);
+}
+
+TEST_F(PreferencesTest, OpenRepointsTheSharedStoreAndKeepsItsListener) {
+    std::vector<std::string> written;
+    Preferences::Open(folder / "first");
+    Preferences::Instance().OnWrite([&](const std::string& key) { written.push_back(key); });
+    Preferences::Instance().SetInt("where", 1);
+
+    Preferences::Open(folder / "second");
+    EXPECT_FALSE(Preferences::Instance().HasKey("where"));
+    Preferences::Instance().SetInt("where", 2);
+
+    EXPECT_EQ(Preferences(folder / "first").GetInt("where", 0), 1);
+    EXPECT_EQ(Preferences(folder / "second").GetInt("where", 0), 2);
+    EXPECT_EQ(written, (std::vector<std::string>{"where", "where"}));
+    Preferences::Instance().OnWrite({});
+    Preferences::Open(Preferences::DefaultFolder());  // this folder goes away with the test
+}
+
+class ScopedEnv {
+public:
+    explicit ScopedEnv(const char* name) : _name(name) {
+        if (const char* value = std::getenv(name)) _saved = value;
+    }
+    ~ScopedEnv() { _saved ? ::setenv(_name, _saved->c_str(), 1) : ::unsetenv(_name); }
+    void Set(const char* value) { value ? ::setenv(_name, value, 1) : ::unsetenv(_name); }
+
+private:
+    const char* _name;
+    std::optional<std::string> _saved;
+};
+
+TEST(PreferencesFolderTest, ComesFromTheEnvironment) {
+    ScopedEnv prefs("RINGBOUND_PREFS"), xdg("XDG_CONFIG_HOME"), home("HOME");
+    struct Case {
+        const char* prefs;
+        const char* xdg;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/p/dir", "/x", "/p/dir"},
+        {nullptr, "/x", "/x/ringbound"},
+        {"", "/x", "/x/ringbound"},
+        {nullptr, nullptr, "/h/.config/ringbound"},
+        {nullptr, "", "/h/.config/ringbound"},
+    };
+    home.Set("/h");
+    for (const auto& c : cases) {
+        prefs.Set(c.prefs);
+        xdg.Set(c.xdg);
+        EXPECT_EQ(Preferences::DefaultFolder(), fs::path(c.expected));
+    }
+}
+
+// Two contents that cannot be confused and show a torn write: a long run of one
+// letter chosen by the parity of the counter that follows it.
+constexpr std::size_t PayloadLength = 16 * 1024;
+
+std::string Payload(long counter) {
+    return std::string(PayloadLength, counter % 2 ? 'A' : 'B') + "#" + std::to_string(counter);
+}
+
+// The counter of a whole payload, or nothing when the file is anything else.
+std::optional<long> CounterOfCompleteFile(const std::string& text) {
+    auto json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object() || json.size() != 1 || !json.contains("payload") ||
+        !json["payload"].is_string())
+        return std::nullopt;
+    auto payload = json["payload"].get<std::string>();
+    if (payload.size() <= PayloadLength + 1 || payload[PayloadLength] != '#') return std::nullopt;
+    long counter = std::stol(payload.substr(PayloadLength + 1));
+    if (payload != Payload(counter)) return std::nullopt;
+    return counter;
+}
+
+TEST_F(PreferencesTest, KilledWriterLeavesTheOldOrTheNewFileWhole) {
+    fs::create_directories(folder);
+    std::mt19937 random(1234);
+    std::uniform_int_distribution<int> sleepMicros(0, 5000);
+    long lastCounter = -1;
+    int killsMidWrite = 0;
+
+    for (int kill = 0; kill < 50; ++kill) {
+        const long firstCounter = (kill + 1) * 1'000'000L;
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Preferences prefs(folder);
+            prefs.SetString("payload", Payload(firstCounter));
+            // Starting up takes longer than a write; the kill clock starts once writing is under way.
+            [[maybe_unused]] auto sent = ::write(ready[1], "!", 1);
+            for (long counter = firstCounter + 1; counter < firstCounter + 100'000; ++counter)
+                prefs.SetString("payload", Payload(counter));
+            ::_exit(0);
+        }
+        char signal = 0;
+        ASSERT_EQ(::read(ready[0], &signal, 1), 1);
+        ::close(ready[0]);
+        ::close(ready[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(sleepMicros(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+
+        killsMidWrite += fs::exists(folder / "preferences.json.tmp");
+        auto counter = CounterOfCompleteFile(ReadFile(folder / "preferences.json"));
+        ASSERT_TRUE(counter.has_value()) << "torn file after kill " << kill;
+        ASSERT_GE(*counter, firstCounter) << "the file went back to older content";
+        lastCounter = *counter;
+    }
+    // Every kill lands in the write loop; a temp file left behind shows one that hit between
+    // creating the new file and renaming it, the window a torn file would come from.
+    EXPECT_GE(killsMidWrite, 1);
+
+    std::vector<std::string> warnings;
+    engine::ScopedLogSink sink([&](engine::LogLevel, std::string_view message) { warnings.emplace_back(message); });
+    Preferences survivor(folder);
+    EXPECT_TRUE(warnings.empty());
+    EXPECT_EQ(survivor.GetString("payload", ""), Payload(lastCounter));
+}
+
+}  // namespace
