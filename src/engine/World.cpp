@@ -76,6 +76,7 @@ void World::Create(Component& component) {
     component.OnCreate();
     if (alive && component._enabled && !component._destroyed && component.Object().ActiveInHierarchy())
         Enable(component);
+    if (alive) _componentCreated.OnNext(&component);
 }
 
 void World::Enable(Component& component) { component.OnEnable(); }

@@ -72,6 +72,9 @@ public:
     SceneObject* FindWithTag(const std::string& tag);
     std::vector<SceneObject*> FindAllWithTag(const std::string& tag);
 
+    // Every component right after its creation and enabled calls; tools watch the game through it.
+    rx::Observable<Component*> ObserveComponentCreated() { return _componentCreated.AsObservable(); }
+
     // Per-world state of a layer above the engine (the tween runner, say), made on first use.
     template <class T>
     T& Service() {
@@ -135,6 +138,7 @@ private:
     PendingCreation* _pending = nullptr;
     std::vector<std::pair<FramePhase, std::pair<std::uint64_t, Hook>>> _hooks;
     std::uint64_t _nextHookId = 1;
+    rx::EventStream<Component*> _componentCreated;
     std::unordered_map<std::type_index, std::shared_ptr<void>> _services;
     std::unique_ptr<rx::Scheduler> _timerScheduler;
     World* _previous;

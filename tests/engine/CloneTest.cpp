@@ -116,3 +116,17 @@ TEST(Clone, InactiveTemplateGivesAnUncreatedCloneUntilActivated) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TemplateFixture, ToolsSeeEveryCreatedComponent) {
+    std::vector<std::string> created;
+    auto watch = world.ObserveComponentCreated().Subscribe([&](engine::Component* c) {
+        created.push_back(static_cast<Probe*>(c)->label + (c->Object().IsTemplate() ? " (template)" : ""));
+    });
+    world.Clone(*root, {}, 0);
+    EXPECT_EQ(created, (std::vector<std::string>{"root", "hand"}));
+    watch.Dispose();
+}
+
+}  // namespace
