@@ -1,0 +1,13 @@
+#include "game/enemy/basis/EnemyBase.h"
+
+#include "engine/Collider.h"
+#include "engine/SceneObject.h"
+
+namespace enemy::basis {
+
+void EnemyBase::OnTriggerEnter(engine::Collider& other) {
+    if (IsLocked()) return;
+    health->Damage(damageLayers.Contains(other.Object().layer) ? 1 : 0, false);
+}
+
+}  // namespace enemy::basis

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Fresh.h"
+#include "engine/LayerMask.h"
+#include "engine/Ref.h"
+#include "game/common/Health.h"
+#include "game/common/ILockable.h"
+
+namespace enemy::basis {
+
+// Base of every boss: its hit points, the player's shots that hurt it, and the
+// lock that freezes it while a screen covers the battle. Each boss ticks its own
+// program and skips the tick while locked.
+class EnemyBase : public engine::Component, public common::ILockable {
+public:
+    // Colliders on these physics layers (the player's bullets) hurt the boss.
+    engine::LayerMask damageLayers;
+    engine::Ref<common::Health> health;
+
+    bool IsLocked() const override { return *_isLocked; }
+    void SetIsLocked(bool isLocked) override { *_isLocked = isLocked; }
+
+protected:
+    // One hit point from a player's bullet; any other contact deals 0, which still
+    // re-delivers the hit points and so gives the phase switch another look.
+    void OnTriggerEnter(engine::Collider& other) override;
+
+private:
+    // Runtime only, so a clone starts unlocked.
+    engine::Fresh<bool> _isLocked;
+};
+
+}  // namespace enemy::basis
