@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "game/attacks/bullets/core/state/IState.h"
+#include "game/attacks/bullets/core/state/IStatesHolder.h"
+#include "rx/ValueStream.h"
+
+namespace attacks::bullets::core::state {
+
+// Runs its states in order, each started when the one before asks for the next.
+//
+// Finishing completes the current-state stream, which then keeps its last value:
+// a late Next() on a finished chain starts that last state again, never a later one.
+class StatesHolder : public IStatesHolder {
+public:
+    StatesHolder() = default;
+    StatesHolder(const StatesHolder&) = delete;
+    StatesHolder& operator=(const StatesHolder&) = delete;
+
+    void Start() override;
+    void Update() override;
+    void Finish() override;
+    // Starts the state at the index without finishing the current one (that one
+    // finishes itself); past the last state, rewinds and finishes the chain.
+    void Next() override;
+    void Init(std::vector<std::unique_ptr<IState>> states) override;
+
+    // None until the chain starts.
+    IState* CurrState() const { return _currStateSubject.Value(); }
+
+private:
+    std::vector<std::unique_ptr<IState>> _states;
+    int _currStateIndex = 0;
+    rx::ValueStream<IState*> _currStateSubject{nullptr};
+};
+
+}  // namespace attacks::bullets::core::state
