@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/SpriteInfo.h"
+
+namespace engine {
+
+// The sprite manifest (sprites.json) with the size of every sprite read from
+// its SVG file. Needs no window, so game code and tests may ask a sprite's size.
+class SpriteCatalog {
+public:
+    static constexpr float PixelsPerUnit = 100;
+
+    SpriteCatalog() = default;
+    // Reads `<spritesDirectory>/sprites.json`; throws std::runtime_error on a missing
+    // or malformed manifest or SVG file.
+    static SpriteCatalog Load(const std::filesystem::path& spritesDirectory);
+
+    // Null for an unknown name.
+    const SpriteInfo* Find(std::string_view name) const;
+    const std::map<std::string, SpriteInfo, std::less<>>& All() const { return _sprites; }
+
+    // The catalog of the running program, set once at start-up; empty until then.
+    static const SpriteCatalog& Shared();
+    static void SetShared(SpriteCatalog catalog);
+
+private:
+    std::map<std::string, SpriteInfo, std::less<>> _sprites;
+};
+
+}  // namespace engine

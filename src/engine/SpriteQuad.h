@@ -1,0 +1,19 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/Vector.h"
+
+namespace engine {
+
+// One sprite as it lands on the screen: the corners of its image in screen
+// pixels (origin bottom-left, y up) in the order bottom-left, bottom-right,
+// top-right, top-left of the image (flips already applied), and its colour.
+struct SpriteQuad {
+    std::string sprite;
+    std::array<Vec2, 4> corners;
+    Color color;
+};
+
+}  // namespace engine

@@ -1,0 +1,124 @@
+#include "engine/sdl/SdlGameLoop.h"
+
+#include "engine/RenderBackend.h"
+#include "engine/Screen.h"
+#include "engine/World.h"
+#include "engine/sdl/SdlInput.h"
+#include "engine/sdl/SdlWindow.h"
+
+namespace engine::sdl {
+
+namespace {
+
+// How long a held game waits for the next event before looking again.
+constexpr int HeldWaitInMs = 100;
+
+double Seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+
+bool IsFullscreenToggle(const SDL_KeyboardEvent& key) {
+    if (key.repeat) return false;
+    return key.keysym.sym == SDLK_F11 || (key.keysym.sym == SDLK_RETURN && (key.keysym.mod & KMOD_ALT));
+}
+
+}  // namespace
+
+SdlGameLoop::SdlGameLoop(World& world, SdlWindow& window, SdlInput& input, RenderBackend& renderer)
+    : _world(world), _window(window), _input(input), _renderer(renderer) {}
+
+void SdlGameLoop::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            _running = false;
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            _inBackground = true;
+            _input.ReleaseAll();
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            _inBackground = false;
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED: _minimised = true; break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_SHOWN: _minimised = false; break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    _unfocused = true;
+                    _input.ReleaseAll();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: _unfocused = false; break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED: _needsRedraw = true; break;
+                default: break;
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (IsFullscreenToggle(event.key)) _window.ToggleFullscreen();
+            break;
+        default:
+            break;
+    }
+    _input.Handle(event);
+}
+
+void SdlGameLoop::SyncScreen() {
+    Screen& screen = _world.Service<Screen>();
+    Vec2 pixels = _window.PixelSize();
+    screen.SetSize(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    screen.SetRefreshRate(_window.DisplayRefreshRate());
+}
+
+void SdlGameLoop::PaceFrame(Uint64 frameStart) {
+    const Screen& screen = _world.Service<Screen>();
+    double displayRate = screen.CurrentRefreshRate().Value();
+    int target = screen.TargetFrameRate();
+    // Vsync already holds the display's pace; a slower target, or no vsync, needs a wait of our own.
+    double rate = target > 0 ? target : displayRate;
+    if (_window.HasVsync() && rate >= displayRate) return;
+    if (rate <= 0) return;
+    double remaining = 1.0 / rate - Seconds(SDL_GetPerformanceCounter() - frameStart);
+    if (remaining > 0) SDL_Delay(static_cast<Uint32>(remaining * 1000));
+    while (Seconds(SDL_GetPerformanceCounter() - frameStart) < 1.0 / rate) {
+    }
+}
+
+void SdlGameLoop::Run() {
+    _world.SetInputBackend(&_input);
+    _renderer.Attach(_world);
+    SyncScreen();
+    Uint64 previous = SDL_GetPerformanceCounter();
+    while (_running) {
+        Uint64 frameStart = SDL_GetPerformanceCounter();
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) Handle(event);
+        if (!_running) break;
+
+        if (_minimised || _unfocused || _inBackground) {
+            if (_needsRedraw && !_minimised && !_inBackground) {
+                SyncScreen();
+                _renderer.Draw(_world);
+                _window.Present();
+                _needsRedraw = false;
+            }
+            if (SDL_WaitEventTimeout(&event, HeldWaitInMs)) Handle(event);
+            // The held time never reaches the game.
+            previous = SDL_GetPerformanceCounter();
+            continue;
+        }
+        _needsRedraw = false;
+
+        SyncScreen();
+        Uint64 stepStart = SDL_GetPerformanceCounter();
+        _world.Step(static_cast<float>(Seconds(stepStart - previous)));
+        previous = stepStart;
+        if (onFrameTimed) onFrameTimed(Seconds(SDL_GetPerformanceCounter() - frameStart));
+        _window.Present();
+        PaceFrame(frameStart);
+    }
+    _renderer.Detach();
+    _world.SetInputBackend(nullptr);
+}
+
+}  // namespace engine::sdl

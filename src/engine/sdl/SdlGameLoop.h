@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+
+#include <SDL.h>
+
+namespace engine {
+class RenderBackend;
+class World;
+}  // namespace engine
+
+namespace engine::sdl {
+
+class SdlInput;
+class SdlWindow;
+
+// Runs the world in real time in a window until the window is closed: one
+// World::Step per frame with the real time since the previous one, paced by
+// vsync and the screen's target frame rate. While the window is minimised,
+// unfocused or the app is in the background, game time is held: no frame runs,
+// and the frame after the return is an ordinary short one.
+class SdlGameLoop {
+public:
+    SdlGameLoop(World& world, SdlWindow& window, SdlInput& input, RenderBackend& renderer);
+
+    // Called after each frame with the seconds of processor time it took
+    // (input, the world's step and its drawing; not the wait for the display).
+    std::function<void(double seconds)> onFrameTimed;
+
+    void Run();
+
+private:
+    void Handle(const SDL_Event& event);
+    void SyncScreen();
+    void PaceFrame(Uint64 frameStart);
+
+    World& _world;
+    SdlWindow& _window;
+    SdlInput& _input;
+    RenderBackend& _renderer;
+    bool _running = true;
+    bool _minimised = false;
+    bool _unfocused = false;
+    bool _inBackground = false;
+    bool _needsRedraw = false;
+};
+
+}  // namespace engine::sdl

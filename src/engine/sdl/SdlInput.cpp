@@ -1,0 +1,122 @@
+#include "engine/sdl/SdlInput.h"
+
+#include "engine/Input.h"
+#include "engine/sdl/SdlWindow.h"
+
+namespace engine::sdl {
+
+std::optional<Key> SdlInput::ToKey(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_a: return Key::A;
+        case SDLK_d: return Key::D;
+        case SDLK_w: return Key::W;
+        case SDLK_s: return Key::S;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Escape;  // the phone's back button
+        case SDLK_F11: return Key::F11;
+        case SDLK_p: return Key::P;
+        case SDLK_r: return Key::R;
+        case SDLK_m: return Key::M;
+        default: return std::nullopt;
+    }
+}
+
+Vec2 SdlInput::FromNormalised(float x, float y) const {
+    Vec2 size = _window.PixelSize();
+    return {x * size.x, (1 - y) * size.y};
+}
+
+Vec2 SdlInput::FromWindowPoint(int x, int y) const {
+    float scale = _window.PixelsPerPoint();
+    return {x * scale, _window.PixelSize().y - y * scale};
+}
+
+int SdlInput::FreeFingerId() const {
+    for (int id = MouseFingerId + 1;; ++id) {
+        bool taken = false;
+        for (auto& [sdlId, gameId] : _fingerIds) taken = taken || gameId == id;
+        taken = taken || _endedThisFrame.count(id);
+        if (!taken) return id;
+    }
+}
+
+void SdlInput::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (event.key.repeat) break;
+            if (auto key = ToKey(event.key.keysym.sym)) {
+                if (event.type == SDL_KEYDOWN) {
+                    _frame.PressKey(*key);
+                    _heldKeys.insert(*key);
+                } else {
+                    _frame.ReleaseKey(*key);
+                    _heldKeys.erase(*key);
+                }
+            }
+            break;
+        case SDL_FINGERDOWN: {
+            if (_fingerIds.count(event.tfinger.fingerId)) break;
+            int id = FreeFingerId();
+            _fingerIds[event.tfinger.fingerId] = id;
+            _frame.TouchDown(id, FromNormalised(event.tfinger.x, event.tfinger.y));
+            break;
+        }
+        case SDL_FINGERMOTION:
+            if (auto found = _fingerIds.find(event.tfinger.fingerId); found != _fingerIds.end())
+                _frame.TouchMove(found->second, FromNormalised(event.tfinger.x, event.tfinger.y));
+            break;
+        case SDL_FINGERUP:
+            if (auto found = _fingerIds.find(event.tfinger.fingerId); found != _fingerIds.end()) {
+                _frame.TouchMove(found->second, FromNormalised(event.tfinger.x, event.tfinger.y));
+                _frame.TouchUp(found->second);
+                _endedThisFrame.insert(found->second);
+                _fingerIds.erase(found);
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || _mouseDown) break;
+            _mouseDown = true;
+            _frame.TouchDown(MouseFingerId, FromWindowPoint(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID || !_mouseDown) break;
+            _frame.TouchMove(MouseFingerId, FromWindowPoint(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || !_mouseDown) break;
+            _mouseDown = false;
+            _frame.TouchMove(MouseFingerId, FromWindowPoint(event.button.x, event.button.y));
+            _frame.TouchUp(MouseFingerId);
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlInput::ReleaseAll() {
+    for (Key key : _heldKeys) _frame.ReleaseKey(key);
+    _heldKeys.clear();
+    for (auto& [sdlId, gameId] : _fingerIds) {
+        _frame.TouchCancel(gameId);
+        _endedThisFrame.insert(gameId);
+    }
+    _fingerIds.clear();
+    if (_mouseDown) _frame.TouchCancel(MouseFingerId);
+    _mouseDown = false;
+}
+
+void SdlInput::Poll(Input& input) {
+    _frame.Poll(input);
+    _endedThisFrame.clear();
+    input.SetScreenSize(_window.PixelSize());
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <optional>
+#include <set>
+
+#include "engine/HeadlessInput.h"
+#include "engine/InputBackend.h"
+#include "engine/Key.h"
+
+namespace engine::sdl {
+
+class SdlWindow;
+
+// Keys, touch-screen fingers and, on desktops, the mouse (its left button is
+// finger 0) from SDL events. The loop hands every event to Handle; Poll turns
+// the events since the previous frame into that frame's key edges and touch
+// phases, with positions in drawable pixels from the bottom-left corner.
+class SdlInput : public InputBackend {
+public:
+    explicit SdlInput(const SdlWindow& window) : _window(window) {}
+
+    void Handle(const SDL_Event& event);
+    void Poll(Input& input) override;
+    // Lets go of every held key and cancels every touch: the window lost the
+    // keyboard and mouse, so their releases will not arrive.
+    void ReleaseAll();
+
+    static std::optional<Key> ToKey(SDL_Keycode key);
+
+private:
+    Vec2 FromNormalised(float x, float y) const;
+    Vec2 FromWindowPoint(int x, int y) const;
+    int FreeFingerId() const;
+
+    const SdlWindow& _window;
+    // Ids the game sees are small and reused; the mouse keeps 0.
+    static constexpr int MouseFingerId = 0;
+    std::map<SDL_FingerID, int> _fingerIds;
+    std::set<int> _endedThisFrame;  // not reused before the frame that reports their end
+    std::set<Key> _heldKeys;
+    bool _mouseDown = false;
+    HeadlessInput _frame;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,31 @@
+#include "engine/sdl/SdlSession.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "engine/sdl/SdlError.h"
+
+namespace engine::sdl {
+
+SdlSession::SdlSession() {
+    // Sprites are rasterised near their drawn size; linear filtering hides the rest.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // A touch screen reports fingers; the mouse copies SDL would make of them are not wanted.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw SdlError("SDL_Init");
+    IMG_Init(IMG_INIT_PNG);
+    if (TTF_Init() != 0) {
+        IMG_Quit();
+        SDL_Quit();
+        throw SdlError("TTF_Init");
+    }
+}
+
+SdlSession::~SdlSession() {
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+}
+
+}  // namespace engine::sdl

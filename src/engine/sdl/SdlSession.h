@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine::sdl {
+
+// SDL with its image and font libraries, initialised for the lifetime of this
+// object. Every other SDL object must be gone before it ends.
+class SdlSession {
+public:
+    SdlSession();
+    ~SdlSession();
+    SdlSession(const SdlSession&) = delete;
+    SdlSession& operator=(const SdlSession&) = delete;
+};
+
+}  // namespace engine::sdl
