@@ -1,0 +1,31 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "game/enemy/common/enemiesList/EnemyGroupData.h"
+
+namespace enemy::common::enemiesList {
+
+// The saved results of every chapter, in chapter order; saved as one JSON text.
+struct EnemiesData {
+    std::vector<EnemyGroupData> enemyGroupList;
+
+    EnemiesData() = default;
+    explicit EnemiesData(std::vector<EnemyGroupData> enemyGroupList) : enemyGroupList(std::move(enemyGroupList)) {}
+
+    // Copies the grades of `saved` onto the levels both have at the same chapter and
+    // place. Levels `saved` lacks keep their grade; levels only `saved` has are ignored,
+    // so a save stays usable when chapters or levels are added or removed.
+    void TakeGradesFrom(const EnemiesData& saved);
+
+    // False when a grade is not one of the known ones (a damaged save).
+    bool HasOnlyKnownGrades() const;
+
+    template <class V>
+    void Fields(V& v) {
+        v("enemyGroupList", enemyGroupList);
+    }
+};
+
+}  // namespace enemy::common::enemiesList

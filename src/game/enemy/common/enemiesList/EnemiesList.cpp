@@ -1,0 +1,133 @@
+#include "game/enemy/common/enemiesList/EnemiesList.h"
+
+#include <utility>
+
+#include "engine/JsonRecord.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/World.h"
+
+namespace enemy::common::enemiesList {
+
+namespace {
+
+engine::Ref<EnemiesList> instance;
+
+template <class T>
+bool IsIndexOf(const std::vector<T>& list, int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < list.size();
+}
+
+std::string LevelName(int groupId, int enemyId) {
+    return "chapter " + std::to_string(groupId) + " level " + std::to_string(enemyId);
+}
+
+}  // namespace
+
+EnemiesList* EnemiesList::Instance() { return instance.Get(); }
+
+void EnemiesList::OnCreate() {
+    if (EnemiesList* first = Instance(); first && first != this) {
+        // The engine cannot take a single component off its object, so the duplicate stays switched off.
+        SetEnabled(false);
+        return;
+    }
+    instance = this;
+    GetWorld().KeepAcrossLoads(Object());
+}
+
+const EnemyGroupData* EnemiesList::CurrEnemyGroupData() const {
+    const auto& groups = _enemiesData.enemyGroupList;
+    return IsIndexOf(groups, _currEnemyGroupId) ? &groups[static_cast<std::size_t>(_currEnemyGroupId)] : nullptr;
+}
+
+const EnemyData* EnemiesList::CurrEnemyData() const {
+    const EnemyGroupData* group = CurrEnemyGroupData();
+    if (!group || !IsIndexOf(group->enemies, _currEnemyId)) return nullptr;
+    return &group->enemies[static_cast<std::size_t>(_currEnemyId)];
+}
+
+EnemyData* EnemiesList::CurrentEnemy() { return const_cast<EnemyData*>(CurrEnemyData()); }
+
+engine::Ref<engine::SceneObject> EnemiesList::CurrentEnemyTemplate() const {
+    if (!IsIndexOf(templates, _currEnemyGroupId)) return nullptr;
+    const auto& group = templates[static_cast<std::size_t>(_currEnemyGroupId)].templates;
+    return IsIndexOf(group, _currEnemyId) ? group[static_cast<std::size_t>(_currEnemyId)] : nullptr;
+}
+
+void EnemiesList::SetCurrentEnemy(int groupId, int enemyId) {
+    const auto& groups = _enemiesData.enemyGroupList;
+    if (!IsIndexOf(groups, groupId) || !IsIndexOf(groups[static_cast<std::size_t>(groupId)].enemies, enemyId)) {
+        engine::Log::Warning("levels: there is no " + LevelName(groupId, enemyId) + "; the current level stays " +
+                             LevelName(_currEnemyGroupId, _currEnemyId));
+        return;
+    }
+    _currEnemyGroupId = groupId;
+    _currEnemyId = enemyId;
+}
+
+void EnemiesList::InitEnemiesTemplates(std::vector<EnemyTemplateGroup> enemyTemplates) {
+    templates = std::move(enemyTemplates);
+}
+
+EnemiesData EnemiesList::FillByActualEnemiesData(EnemiesData enemiesData) {
+    _enemiesData = std::move(enemiesData);
+    std::string json = ReadSavedJson();
+    if (json.empty()) return _enemiesData;
+
+    EnemiesData saved;
+    engine::JsonResult result = engine::FromJsonOverwrite(json, saved);
+    if (!result.ok())
+        KeepCorruptSaveAside(json, result.error());
+    else if (!saved.HasOnlyKnownGrades())
+        KeepCorruptSaveAside(json, "a grade is not one of None, Bronze, Silver, Gold");
+    else
+        _enemiesData.TakeGradesFrom(saved);
+    return _enemiesData;
+}
+
+void EnemiesList::KeepCorruptSaveAside(const std::string& json, const std::string& reason) {
+    auto& preferences = engine::Preferences::Instance();
+    if (preferences.GetString(CorruptSaveKey) != json) preferences.SetString(CorruptSaveKey, json);
+    engine::Log::Warning(std::string("levels: the saved grades cannot be read (") + reason + "); kept them under \"" +
+                         CorruptSaveKey + "\" and starting without grades");
+}
+
+void EnemiesList::OnEnemyDefeated(int playerHealthCount) {
+    _lastWinType = WinTypeFromHealthCount(playerHealthCount);
+    EnemyData* current = CurrentEnemy();
+    if (!current || _lastWinType <= current->winType) return;
+    current->winType = _lastWinType;
+    SaveEnemiesState();
+}
+
+void EnemiesList::NextAvailableEnemy() {
+    const EnemyGroupData* group = CurrEnemyGroupData();
+    if (!group || !IsIndexOf(group->enemies, _currEnemyId)) {
+        engine::Log::Warning("levels: " + LevelName(_currEnemyGroupId, _currEnemyId) +
+                             " does not exist, so there is no next level");
+        return;
+    }
+    if (static_cast<std::size_t>(_currEnemyId) + 1 < group->enemies.size()) {
+        ++_currEnemyId;
+    } else if (!group->IsCompleted()) {
+        _currEnemyId = *group->NextAvailable();
+    } else if (IsIndexOf(_enemiesData.enemyGroupList, _currEnemyGroupId + 1)) {
+        ++_currEnemyGroupId;
+        _currEnemyId = 0;
+    } else {
+        engine::Log::Warning("levels: the last chapter has no next level; the current level stays");
+    }
+}
+
+bool EnemiesList::IsLastEnemy() const {
+    return _currEnemyGroupId + 1 >= static_cast<int>(_enemiesData.enemyGroupList.size());
+}
+
+void EnemiesList::SaveEnemiesState() { SaveJson(engine::ToJson(_enemiesData)); }
+
+void EnemiesList::SaveJson(const std::string& json) { engine::Preferences::Instance().SetString(EnemiesSaveKey, json); }
+
+std::string EnemiesList::ReadSavedJson() const { return engine::Preferences::Instance().GetString(EnemiesSaveKey); }
+
+}  // namespace enemy::common::enemiesList

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/SceneObject.h"
+#include "game/enemy/common/enemiesList/EnemiesData.h"
+#include "game/enemy/common/enemiesList/EnemyTemplateGroup.h"
+#include "game/enemy/common/enemiesList/WinType.h"
+
+namespace enemy::common::enemiesList {
+
+// The chapters and levels of the game: the boss template and best grade of every
+// level, and the level being played. One list lives for the whole run; the level
+// board hands it the chapters, the battle asks it for its boss and reports the win.
+class EnemiesList : public engine::Cloneable<EnemiesList> {
+public:
+    static constexpr const char* EnemiesSaveKey = "enemiesSavedState";
+    // A save that could not be read waits here, so a damaged text is never lost for good.
+    static constexpr const char* CorruptSaveKey = "enemiesSavedState.corrupt";
+
+    // Boss template of chapter g, level i at [g].templates[i].
+    std::vector<EnemyTemplateGroup> templates;
+
+    // The first list of the run; null before it is created and once it is destroyed.
+    static EnemiesList* Instance();
+
+    // The current level's and chapter's results; null while they name no level.
+    const EnemyData* CurrEnemyData() const;
+    const EnemyGroupData* CurrEnemyGroupData() const;
+    // The current level's boss template; null while it names no level.
+    engine::Ref<engine::SceneObject> CurrentEnemyTemplate() const;
+
+    // The grade of the last win reported in this run.
+    WinType GetLastWinType() const { return _lastWinType; }
+    int GetCurrentEnemyId() const { return _currEnemyId; }
+    int GetCurrentEnemyGroupId() const { return _currEnemyGroupId; }
+
+    // Indices that name no level are ignored: the current level stays.
+    void SetCurrentEnemy(int groupId, int enemyId);
+    void InitEnemiesTemplates(std::vector<EnemyTemplateGroup> enemyTemplates);
+
+    // Takes the authored chapters (every grade None) and lays the saved grades over
+    // them level by level; returns the result.
+    EnemiesData FillByActualEnemiesData(EnemiesData enemiesData);
+
+    // Records the win on the current level; the stored grade only ever rises, and saves when it does.
+    void OnEnemyDefeated(int playerHealthCount);
+    // The next level of the chapter; after its last level, the next chapter once this
+    // one is complete, otherwise this chapter's first level not won yet.
+    void NextAvailableEnemy();
+    // The current chapter is the last one (or lies past it, so the game ends rather than loading no boss).
+    bool IsLastEnemy() const;
+
+    void SaveEnemiesState();
+    void SaveJson(const std::string& json);
+    // Empty when nothing was saved.
+    std::string ReadSavedJson() const;
+
+protected:
+    // The first list becomes the instance and outlives scene loads; a later one,
+    // brought by its scene being loaded again, switches itself off.
+    void OnCreate() override;
+
+private:
+    EnemyData* CurrentEnemy();
+    void KeepCorruptSaveAside(const std::string& json, const std::string& reason);
+
+    int _currEnemyId = 0;
+    int _currEnemyGroupId = 0;
+    EnemiesData _enemiesData;
+    WinType _lastWinType = WinType::None;
+};
+
+}  // namespace enemy::common::enemiesList
