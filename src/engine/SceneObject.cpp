@@ -95,6 +95,14 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     if (!_isTemplate) _world.Register(attached);
 }
 
+std::unique_ptr<Component> SceneObject::Detach(Component& component) {
+    auto it = std::find_if(_components.begin(), _components.end(), [&](auto& c) { return c.get() == &component; });
+    if (it == _components.end()) return nullptr;
+    std::unique_ptr<Component> detached = std::move(*it);
+    _components.erase(it);
+    return detached;
+}
+
 void SceneObject::RefreshActiveInHierarchy(bool parentActive) {
     _activeInHierarchy = parentActive && _activeSelf;
     for (auto& child : _children) child->RefreshActiveInHierarchy(_activeInHierarchy);

@@ -111,6 +111,7 @@ private:
     }
 
     void Attach(std::unique_ptr<Component> component);
+    std::unique_ptr<Component> Detach(Component& component);
     void AdoptChild(std::unique_ptr<SceneObject> child);
     std::unique_ptr<SceneObject> DetachChild(SceneObject& child);
     void RefreshActiveInHierarchy(bool parentActive);

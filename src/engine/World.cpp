@@ -240,9 +240,28 @@ void World::DestroyNow(SceneObject& object) {
     // `owned` deletes the hierarchy here; every reference to it now reads null.
 }
 
+void World::Destroy(Component& component) {
+    if (component.Object().IsTemplate() || component._destroyed) return;
+    _componentsMarkedForDestruction.emplace_back(component);
+}
+
+void World::DestroyComponentNow(Component& component) {
+    _scheduler.StopAllOf(&component);
+    _scheduler.CancelAllOf(&component);
+    if (component._created && component._enabled && component.Object().ActiveInHierarchy()) Disable(component);
+    component._destroyed = true;
+    _components[component._slot] = nullptr;
+    if (component._created) component.OnDestroyed();
+    component.Object().Detach(component);  // deleted here
+}
+
 void World::DestroyMarked() {
-    // Destruction calls may mark more objects; they go in the same frame.
-    while (!_markedForDestruction.empty()) {
+    // Destruction calls may mark more; they go in the same frame.
+    while (!_markedForDestruction.empty() || !_componentsMarkedForDestruction.empty()) {
+        auto components = std::move(_componentsMarkedForDestruction);
+        _componentsMarkedForDestruction.clear();
+        for (auto& ref : components)
+            if (Component* c = ref.Get(); c && !c->_destroyed) DestroyComponentNow(*c);
         auto marked = std::move(_markedForDestruction);
         _markedForDestruction.clear();
         for (auto& ref : marked)

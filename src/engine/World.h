@@ -65,6 +65,8 @@ public:
     // Destroys the object and its children at the end of the frame.
     void Destroy(SceneObject& object);
     void DestroyImmediate(SceneObject& object);
+    // Removes one component from its object at the end of the frame.
+    void Destroy(Component& component);
     // Moves a root object out of its scene so that it survives every later load.
     void KeepAcrossLoads(SceneObject& object);
 
@@ -116,6 +118,7 @@ private:
     void DestroyNow(SceneObject& object);
     void CallDestroyed(SceneObject& object);
     void DestroyMarked();
+    void DestroyComponentNow(Component& component);
 
     void RunStarts();
     void RunFixedStep();
@@ -135,6 +138,7 @@ private:
     std::vector<Component*> _components;  // frame order; destroyed ones leave null
     std::vector<Ref<Component>> _waitingForStart;
     std::vector<Ref<SceneObject>> _markedForDestruction;
+    std::vector<Ref<Component>> _componentsMarkedForDestruction;
     PendingCreation* _pending = nullptr;
     std::vector<std::pair<FramePhase, std::pair<std::uint64_t, Hook>>> _hooks;
     std::uint64_t _nextHookId = 1;

@@ -244,3 +244,25 @@ TEST(Transform, WorldPlacementFollowsParents) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Lifecycle, DestroyingOneComponentLeavesItsObject) {
+    Journal journal;
+    engine::World world;
+    auto& o = world.CreateObject("o");
+    auto& gone = AddProbe(o, "gone", journal, false);
+    AddProbe(o, "stays", journal, false);
+    engine::Ref<Probe> goneRef(gone);
+    journal.clear();
+
+    world.Destroy(gone);
+    EXPECT_TRUE(goneRef);
+    world.Step(0.02f);
+    EXPECT_FALSE(goneRef);
+    EXPECT_EQ(o.Components().size(), 1u);
+    EXPECT_EQ(journal, (Journal{"gone:start", "stays:start", "gone:disable", "gone:destroyed"}))
+        << "deferred: it still runs in the frame of the call";
+}
+
+}  // namespace
