@@ -1,17 +1,64 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/LayerMask.h"
+#include "engine/Ref.h"
+
 namespace engine {
 
+class Collider;
 class World;
 
-// Trigger contacts between colliders (filled in by the physics work).
+// Trigger contacts between the colliders that take part (enabled, on an active
+// object). After each fixed step's component calls, Step finds the pairs that
+// overlap and tells both sides: enter for a new pair, stay for a pair that
+// already touched, exit for one that came apart. Two colliders on one object
+// never touch. Pairs are told in the order their colliders joined, lower
+// first, so a run repeats exactly. See Collider for who hears the calls.
 class Physics {
 public:
-    explicit Physics(World& world) : _world(world) {}
-    void Step() {}
+    explicit Physics(World& world);
+    ~Physics();
+    Physics(const Physics&) = delete;
+    Physics& operator=(const Physics&) = delete;
+
+    void Step();
+
+    // Which layers may touch; every pair does until told otherwise. Setting a
+    // layer outside 0-31 throws std::out_of_range; such a layer touches nothing.
+    void SetLayersCollide(int a, int b, bool collide);
+    bool LayersCollide(int a, int b) const;
 
 private:
-    World& _world;
+    friend class Collider;
+
+    enum class Touch { Enter, Stay, Exit };
+    struct Contact;
+    struct Proxy;
+
+    void Register(Collider& collider);
+    void Unregister(Collider& collider);
+
+    void FindOverlaps();
+    void MergeContacts();
+    void Tell(Contact& contact, int side);
+    // Calls every component of the receiver's object, then its stream. Stops as
+    // soon as a call ends the receiver, the other side or the contact.
+    void Notify(const Ref<Collider>& receiver, const Ref<Collider>& other, Touch touch, const Contact* contact);
+
+    std::array<LayerMask, LayerMask::LayerCount> _touches;
+    std::vector<std::pair<std::uint64_t, Ref<Collider>>> _colliders;  // by serial, the order they joined
+    std::uint64_t _nextSerial = 1;
+    std::vector<Contact> _contacts;  // by serial pair
+    bool _telling = false;           // while set, ended contacts are only marked, so the list stays put
+    // Scratch of one step, kept to spare allocations.
+    std::vector<Proxy> _proxies;                              // in serial order
+    std::vector<std::pair<float, std::uint32_t>> _sweep;      // left edge, proxy
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> _overlaps;  // proxies, the lower first
+    std::vector<Contact> _merged;
 };
 
 }  // namespace engine
