@@ -28,8 +28,8 @@ EnemiesList* EnemiesList::Instance() { return instance.Get(); }
 
 void EnemiesList::OnCreate() {
     if (EnemiesList* first = Instance(); first && first != this) {
-        // The engine cannot take a single component off its object, so the duplicate stays switched off.
-        SetEnabled(false);
+        // The first list keeps the run's current level; a list brought in again with its scene goes.
+        GetWorld().Destroy(*this);
         return;
     }
     instance = this;

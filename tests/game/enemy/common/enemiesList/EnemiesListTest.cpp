@@ -247,7 +247,7 @@ TEST_F(EnemiesListTest, AnUnreadableSaveIsKeptAsideAndTheAuthoredDataServes) {
     }
 }
 
-TEST_F(EnemiesListTest, TheFirstListOutlivesSceneLoadsAndALaterOneSwitchesItselfOff) {
+TEST_F(EnemiesListTest, TheFirstListOutlivesSceneLoadsAndALaterOneRemovesItself) {
     world.Scenes().Register("MainMenu", [](engine::World& w) { w.CreateObject("levels").AddComponent<EnemiesList>(); });
     world.Scenes().Register("Game", [](engine::World&) {});
     world.Scenes().LoadNow("MainMenu");
@@ -268,11 +268,9 @@ TEST_F(EnemiesListTest, TheFirstListOutlivesSceneLoadsAndALaterOneSwitchesItself
     EXPECT_EQ(first->GetCurrentEnemyGroupId(), 1);
     EXPECT_EQ(first->GetCurrentEnemyId(), 1);
     EXPECT_EQ(first->GetLastWinType(), B);
-    ASSERT_EQ(world.Scenes().Active().Roots().size(), 1u);
-    auto* second = world.Scenes().Active().Roots().front()->GetComponent<EnemiesList>();
-    ASSERT_NE(second, nullptr);
-    EXPECT_NE(second, first);
-    EXPECT_FALSE(second->Enabled());
+    world.Step(0.02f);
+    ASSERT_EQ(world.Scenes().Active().Roots().size(), 1u) << "the second list's object stays";
+    EXPECT_EQ(world.Scenes().Active().Roots().front()->GetComponent<EnemiesList>(), nullptr);
 
     world.DestroyImmediate(first->Object());
     EXPECT_EQ(EnemiesList::Instance(), nullptr);
