@@ -27,7 +27,9 @@ void SdlRenderer::AddQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corne
     for (int i = 0; i < 4; ++i)
         // SDL counts rows from the top.
         _vertices.push_back({{corners[i].x, screenHeight - corners[i].y}, tint, CornerUv[i]});
-    for (int offset : {0, 1, 2, 0, 2, 3}) _indices.push_back(first + offset);
+    // Split along the top-left to bottom-right diagonal: the software renderer recognises this
+    // pair as a rectangle and copies it whole; its triangle filler overflows on large sprites.
+    for (int offset : {0, 1, 3, 1, 2, 3}) _indices.push_back(first + offset);
 }
 
 void SdlRenderer::Flush() {

@@ -8,12 +8,13 @@
 
 namespace engine::sdl {
 
-SdlSession::SdlSession() {
+SdlSession::SdlSession(Mode mode) {
     // Sprites are rasterised near their drawn size; linear filtering hides the rest.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // A touch screen reports fingers; the mouse copies SDL would make of them are not wanted.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw SdlError("SDL_Init");
+    Uint32 subsystems = mode == Mode::Window ? SDL_INIT_VIDEO | SDL_INIT_EVENTS : 0;
+    if (SDL_Init(subsystems) != 0) throw SdlError("SDL_Init");
     IMG_Init(IMG_INIT_PNG);
     if (TTF_Init() != 0) {
         IMG_Quit();

@@ -6,7 +6,10 @@ namespace engine::sdl {
 // object. Every other SDL object must be gone before it ends.
 class SdlSession {
 public:
-    SdlSession();
+    // Offscreen drawing (screenshots, tests) needs no video driver and no display.
+    enum class Mode { Window, Offscreen };
+
+    explicit SdlSession(Mode mode);
     ~SdlSession();
     SdlSession(const SdlSession&) = delete;
     SdlSession& operator=(const SdlSession&) = delete;

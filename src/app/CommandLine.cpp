@@ -1,0 +1,54 @@
+#include "app/CommandLine.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "app/CommandLineError.h"
+
+namespace app {
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, const std::vector<OptionSpec>& accepted) {
+    CommandLine line;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument.rfind("--", 0) != 0) throw CommandLineError("unexpected argument \"" + argument + "\"");
+        std::string name = argument.substr(2);
+        auto spec = std::find_if(accepted.begin(), accepted.end(), [&](const OptionSpec& o) { return o.name == name; });
+        if (spec == accepted.end()) throw CommandLineError("unknown option " + argument);
+        if (line.Has(name)) throw CommandLineError("option " + argument + " given twice");
+        if (!spec->takesValue) {
+            line._values[name] = "";
+            continue;
+        }
+        if (i + 1 >= arguments.size()) throw CommandLineError("option " + argument + " needs a value");
+        line._values[name] = arguments[++i];
+    }
+    return line;
+}
+
+std::optional<std::string> CommandLine::Value(const std::string& name) const {
+    auto found = _values.find(name);
+    if (found == _values.end()) return std::nullopt;
+    return found->second;
+}
+
+std::string CommandLine::ValueOr(const std::string& name, const std::string& fallback) const {
+    return Value(name).value_or(fallback);
+}
+
+std::string CommandLine::Required(const std::string& name) const {
+    auto value = Value(name);
+    if (!value) throw CommandLineError("option --" + name + " is required");
+    return *value;
+}
+
+std::optional<double> CommandLine::Number(const std::string& name) const {
+    auto value = Value(name);
+    if (!value) return std::nullopt;
+    char* end = nullptr;
+    double number = std::strtod(value->c_str(), &end);
+    if (value->empty() || *end != '\0') throw CommandLineError("option --" + name + " needs a number, not \"" + *value + "\"");
+    return number;
+}
+
+}  // namespace app

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/OptionSpec.h"
+
+namespace app {
+
+// The options after a command's name, checked against what the command accepts.
+class CommandLine {
+public:
+    // Throws CommandLineError on an unknown option, a missing value or a stray argument.
+    static CommandLine Parse(const std::vector<std::string>& arguments, const std::vector<OptionSpec>& accepted);
+
+    bool Has(const std::string& name) const { return _values.count(name) > 0; }
+    std::optional<std::string> Value(const std::string& name) const;
+    std::string ValueOr(const std::string& name, const std::string& fallback) const;
+    // Throws CommandLineError when the option is missing.
+    std::string Required(const std::string& name) const;
+    // Throws CommandLineError when the value is not a number.
+    std::optional<double> Number(const std::string& name) const;
+
+private:
+    std::map<std::string, std::string> _values;  // a flag maps to ""
+};
+
+}  // namespace app
