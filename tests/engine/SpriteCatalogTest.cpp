@@ -1,0 +1,60 @@
+#include "engine/SpriteCatalog.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "SpriteManifestFixture.h"
+
+namespace {
+
+using SpriteCatalogTest = enginetest::SpriteManifestFixture;
+
+TEST_F(SpriteCatalogTest, SizesComeFromTheSvgFilesAtAHundredPixelsPerUnit) {
+    WriteSvg("arena.svg", 760, 640);
+    WriteSvg("shot.svg", 44, 60);
+    Write("sprites.json", R"({"arena": {"file": "arena.svg", "pivot": [0.5, 0.53125]},
+                              "shot": {"file": "shot.svg", "pivot": [0.5, 0.36667]}})");
+    auto catalog = engine::SpriteCatalog::Load(directory);
+
+    const engine::SpriteInfo* arena = catalog.Find("arena");
+    ASSERT_NE(arena, nullptr);
+    EXPECT_FLOAT_EQ(arena->size.x, 7.6f);
+    EXPECT_FLOAT_EQ(arena->size.y, 6.4f);
+    EXPECT_EQ(arena->pivot, (engine::Vec2{0.5f, 0.53125f}));
+    EXPECT_EQ(arena->file, directory / "arena.svg");
+    EXPECT_FLOAT_EQ(catalog.Find("shot")->size.y, 0.6f);
+    EXPECT_EQ(catalog.Find("missing"), nullptr);
+}
+
+TEST_F(SpriteCatalogTest, BrokenManifestsAreErrorsThatNameTheProblem) {
+    WriteSvg("ok.svg", 10, 10);
+    Write("noSize.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\"></svg>");
+    struct Case {
+        const char* manifest;
+        const char* mentioned;
+    } cases[] = {
+        {"{not json", "sprites.json"},
+        {R"({"a": {"file": "gone.svg", "pivot": [0, 0]}})", "gone.svg"},
+        {R"({"a": {"file": "ok.svg"}})", "\"a\""},
+        {R"({"a": {"file": "noSize.svg", "pivot": [0, 0]}})", "width"},
+    };
+    for (const Case& c : cases) {
+        Write("sprites.json", c.manifest);
+        try {
+            engine::SpriteCatalog::Load(directory);
+            ADD_FAILURE() << "loaded " << c.manifest;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.mentioned), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(SpriteCatalog, TheGamesManifestLoads) {
+    auto catalog = engine::SpriteCatalog::Load(std::filesystem::path(RINGBOUND_ASSETS_DIR) / "sprites");
+    const engine::SpriteInfo* boss = catalog.Find("wolf_mage");
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->size, (engine::Vec2{1.6f, 1.8f}));
+}
+
+}  // namespace
