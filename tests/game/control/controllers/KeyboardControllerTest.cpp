@@ -1,0 +1,72 @@
+#include "game/control/controllers/KeyboardController.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "engine/HeadlessInput.h"
+#include "engine/Key.h"
+#include "engine/World.h"
+#include "game/player/Player.h"
+
+namespace {
+
+using engine::Key;
+
+// A player that writes down what it is asked instead of stepping.
+class ListeningPlayer : public engine::Cloneable<ListeningPlayer, player::Player> {
+public:
+    std::string requests;
+
+    void GoLeft() override { requests += 'L'; }
+    void GoRight() override { requests += 'R'; }
+
+protected:
+    void Start() override {}
+};
+
+struct KeysCase {
+    const char* name;
+    std::vector<Key> held;
+    std::string requestsPerFrame;
+};
+
+void PrintTo(const KeysCase& c, std::ostream* os) { *os << c.name; }
+
+class HeldKeys : public ::testing::TestWithParam<KeysCase> {
+protected:
+    HeldKeys() {
+        world.SetInputBackend(&input);
+        auto& controllers = world.CreateObject("Controllers");
+        controllers.AddComponent<control::controllers::KeyboardController>().controllablePlayer = listener;
+    }
+
+    engine::World world;
+    engine::HeadlessInput input;
+    ListeningPlayer& listener = world.CreateObject("Player").AddComponent<ListeningPlayer>();
+};
+
+// Every frame while held, left before right, and nothing once released.
+TEST_P(HeldKeys, AskForAStepEveryFrameWhileHeld) {
+    for (Key key : GetParam().held) input.PressKey(key);
+    world.Step(1.0f / 60);
+    world.Step(1.0f / 60);
+    EXPECT_EQ(listener.requests, GetParam().requestsPerFrame + GetParam().requestsPerFrame);
+
+    for (Key key : GetParam().held) input.ReleaseKey(key);
+    listener.requests.clear();
+    world.Step(1.0f / 60);
+    EXPECT_EQ(listener.requests, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, HeldKeys,
+    ::testing::Values(KeysCase{"A", {Key::A}, "L"}, KeysCase{"D", {Key::D}, "R"},
+                      KeysCase{"LeftArrow", {Key::Left}, "L"}, KeysCase{"RightArrow", {Key::Right}, "R"},
+                      KeysCase{"AAndD", {Key::D, Key::A}, "LR"}, KeysCase{"AAndLeftArrow", {Key::A, Key::Left}, "L"},
+                      KeysCase{"OtherKeys", {Key::W, Key::S, Key::Space}, ""}),
+    [](const ::testing::TestParamInfo<KeysCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
