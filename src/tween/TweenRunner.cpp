@@ -1,0 +1,30 @@
+#include "tween/TweenRunner.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "engine/World.h"
+
+namespace tween {
+
+TweenRunner::TweenRunner(engine::World& world)
+    : _world(world), _hook(world.AddHook(engine::FramePhase::Tweens, [this] { Advance(); })) {}
+
+TweenRunner::~TweenRunner() { _world.RemoveHook(_hook); }
+
+TweenRunner& TweenRunner::Current() { return engine::World::Current().Service<TweenRunner>(); }
+
+void TweenRunner::Add(std::shared_ptr<detail::TweenCore> core) { _added.push_back(std::move(core)); }
+
+void TweenRunner::Advance() {
+    _running.insert(_running.end(), std::make_move_iterator(_added.begin()), std::make_move_iterator(_added.end()));
+    _added.clear();
+    const double delta = _world.GetClock().DeltaTime();
+    if (delta > 0) {
+        // Callbacks only add to `_added` and mark tweens; `_running` keeps its size meanwhile.
+        for (auto& core : _running) core->Advance(delta);
+    }
+    std::erase_if(_running, [](const auto& core) { return core->IsFinished(); });
+}
+
+}  // namespace tween
