@@ -1,0 +1,99 @@
+#include "game/battle/GameController.h"
+
+#include <stdexcept>
+
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "game/enemy/common/enemiesList/EnemiesList.h"
+
+namespace battle {
+
+namespace {
+
+using enemy::basis::EnemyBase;
+using enemy::common::enemiesList::EnemiesList;
+
+constexpr const char* MainMenuScene = "MainMenu";
+constexpr const char* GameScene = "Game";
+constexpr const char* OutroScene = "Outro";
+
+}  // namespace
+
+void GameController::OnCreate() {
+    engine::Ref<engine::SceneObject> enemyTemplate = GetCurrentEnemyTemplate();
+    if (!enemyTemplate) {
+        engine::Log::Warning("battle: there is no boss for the current level; the battle runs without one");
+        return;
+    }
+    engine::SceneObject& enemyObject = GetWorld().Clone(*enemyTemplate, {0, 0, 0}, 0);
+    _enemy = enemyObject.GetComponent<EnemyBase>();
+    if (!_enemy) throw std::logic_error("Boss template \"" + enemyTemplate->name + "\" must carry an EnemyBase");
+    _enemySubject->OnNext(_enemy);
+
+    // Every value at or below 0 reports the win again; a locked boss takes no more hits, so one arrives.
+    _enemy->health->ObserveDeath()
+        .Subscribe([this](int) { EnemiesList::Instance()->OnEnemyDefeated(PlayerHealth().HealthCount()); })
+        .AddTo(*_compositeDisposable);
+}
+
+void GameController::OnDestroyed() { _compositeDisposable->Clear(); }
+
+common::Health& GameController::PlayerHealth() const { return *player->health; }
+
+rx::Observable<engine::Ref<EnemyBase>> GameController::WaitForEnemyInit() const {
+    return _enemySubject->AsObservable().Where([](const engine::Ref<EnemyBase>& enemy) { return enemy != nullptr; });
+}
+
+void GameController::PauseGame() { engine::Time::SetTimeScale(0); }
+
+void GameController::ResumeGame() { engine::Time::SetTimeScale(1); }
+
+void GameController::StopGame() { LockOpponents(true); }
+
+void GameController::StartGame() { LockOpponents(false); }
+
+void GameController::LockOpponents(bool isLock) {
+    player->SetIsLocked(isLock);
+    if (_enemy) _enemy->SetIsLocked(isLock);
+}
+
+void GameController::Exit() {
+    if (CanLoad(MainMenuScene)) GetWorld().Scenes().Load(MainMenuScene);
+    engine::Time::SetTimeScale(1);
+}
+
+void GameController::MainMenu() {
+    if (CanLoad(MainMenuScene)) GetWorld().Scenes().Load(MainMenuScene);
+}
+
+engine::Ref<engine::SceneObject> GameController::GetCurrentEnemyTemplate() const {
+    EnemiesList* enemiesList = EnemiesList::Instance();
+    return enemiesList ? enemiesList->CurrentEnemyTemplate() : nullptr;
+}
+
+void GameController::NextBattle() {
+    EnemiesList* enemiesList = EnemiesList::Instance();
+    if (!enemiesList) {
+        engine::Log::Warning("battle: there is no level list, so there is no next battle");
+        return;
+    }
+    if (enemiesList->IsLastEnemy()) {
+        if (CanLoad(OutroScene)) GetWorld().Scenes().LoadInBackground(OutroScene);
+        return;
+    }
+    enemiesList->NextAvailableEnemy();
+    if (CanLoad(GameScene)) GetWorld().Scenes().Load(GameScene);
+}
+
+void GameController::Retry() {
+    if (CanLoad(GameScene)) GetWorld().Scenes().LoadInBackground(GameScene);
+}
+
+bool GameController::CanLoad(const std::string& sceneName) const {
+    if (GetWorld().Scenes().IsRegistered(sceneName)) return true;
+    engine::Log::Warning("battle: there is no scene \"" + sceneName + "\" to load; the battle stays");
+    return false;
+}
+
+}  // namespace battle
