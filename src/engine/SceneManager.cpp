@@ -1,6 +1,7 @@
 #include "engine/SceneManager.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -26,7 +27,9 @@ std::shared_ptr<SceneLoad> SceneManager::LoadInBackground(const std::string& nam
 
 void SceneManager::Unload(Scene& scene) {
     // Destruction calls may create objects in the dying scene; they go with it.
+    bool outer = std::exchange(_unloading, true);
     while (!scene.Roots().empty()) _world.DestroyNow(*scene.Roots().back());
+    _unloading = outer;
 }
 
 void SceneManager::LoadNow(const std::string& name) {

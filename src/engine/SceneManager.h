@@ -38,6 +38,8 @@ public:
     Scene& Active() { return *_active; }
     Scene& Kept() { return _kept; }
     const std::string& ActiveName() const { return _active->Name(); }
+    // True while the objects of a scene that is being left are destroyed.
+    bool IsUnloading() const { return _unloading; }
     // The name of each newly active scene.
     rx::Observable<std::string> ObserveActiveSceneChanged() { return _activeChanged.AsObservable(); }
 
@@ -56,6 +58,7 @@ private:
     std::optional<std::string> _requested;
     std::shared_ptr<SceneLoad> _background;
     rx::EventStream<std::string> _activeChanged;
+    bool _unloading = false;
 };
 
 }  // namespace engine

@@ -229,7 +229,9 @@ void World::DestroyNow(SceneObject& object) {
         if (!c) continue;
         c->_destroyed = true;
         _components[c->_slot] = nullptr;
-        if (c->_created) c->OnDestroyed();
+        if (!c->_created) continue;
+        _componentDestroyed.OnNext(c);
+        c->OnDestroyed();
     }
     if (!self) return;
     std::unique_ptr<SceneObject> owned;
@@ -251,7 +253,10 @@ void World::DestroyComponentNow(Component& component) {
     if (component._created && component._enabled && component.Object().ActiveInHierarchy()) Disable(component);
     component._destroyed = true;
     _components[component._slot] = nullptr;
-    if (component._created) component.OnDestroyed();
+    if (component._created) {
+        _componentDestroyed.OnNext(&component);
+        component.OnDestroyed();
+    }
     component.Object().Detach(component);  // deleted here
 }
 
@@ -359,6 +364,7 @@ void World::Step(float unscaledDelta) {
 
     _clock._phase = FramePhase::Input;
     if (_inputBackend) _inputBackend->Poll(_input);
+    RunHooks(FramePhase::Input);
     RunStarts();
 
     _clock._fixedAccumulator += _clock._deltaTime;

@@ -76,6 +76,8 @@ public:
 
     // Every component right after its creation and enabled calls; tools watch the game through it.
     rx::Observable<Component*> ObserveComponentCreated() { return _componentCreated.AsObservable(); }
+    // Every created component right before its destruction call.
+    rx::Observable<Component*> ObserveComponentDestroyed() { return _componentDestroyed.AsObservable(); }
 
     // Per-world state of a layer above the engine (the tween runner, say), made on first use.
     template <class T>
@@ -85,7 +87,7 @@ public:
         return *std::static_pointer_cast<T>(slot);
     }
 
-    // Engine layers that run in a phase of every frame (tweens, drawing).
+    // Engine layers and tools that run in a phase of every frame (input, tweens, drawing).
     using Hook = std::function<void()>;
     std::uint64_t AddHook(FramePhase phase, Hook hook);
     void RemoveHook(std::uint64_t id);
@@ -143,6 +145,7 @@ private:
     std::vector<std::pair<FramePhase, std::pair<std::uint64_t, Hook>>> _hooks;
     std::uint64_t _nextHookId = 1;
     rx::EventStream<Component*> _componentCreated;
+    rx::EventStream<Component*> _componentDestroyed;
     std::unordered_map<std::type_index, std::shared_ptr<void>> _services;
     std::unique_ptr<rx::Scheduler> _timerScheduler;
     World* _previous;
