@@ -1,0 +1,81 @@
+#include "app/KeyScript.h"
+
+#include <array>
+#include <charconv>
+#include <utility>
+
+#include "app/CommandLineError.h"
+#include "engine/HeadlessInput.h"
+
+namespace app {
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, engine::Key>, 15> KeyNames{{
+    {"A", engine::Key::A},         {"D", engine::Key::D},         {"W", engine::Key::W},
+    {"S", engine::Key::S},         {"Left", engine::Key::Left},   {"Right", engine::Key::Right},
+    {"Up", engine::Key::Up},       {"Down", engine::Key::Down},   {"Space", engine::Key::Space},
+    {"Enter", engine::Key::Enter}, {"Escape", engine::Key::Escape}, {"F11", engine::Key::F11},
+    {"P", engine::Key::P},         {"R", engine::Key::R},         {"M", engine::Key::M},
+}};
+
+double ParseSeconds(std::string_view text, std::string_view part) {
+    double value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0)
+        throw CommandLineError("--keys: \"" + std::string(part) + "\" needs a time in seconds after @");
+    return value;
+}
+
+}  // namespace
+
+std::optional<engine::Key> KeyFromName(std::string_view name) {
+    for (auto& [keyName, key] : KeyNames)
+        if (keyName == name) return key;
+    return std::nullopt;
+}
+
+KeyScript KeyScript::Parse(std::string_view text) {
+    KeyScript script;
+    while (!text.empty()) {
+        auto comma = text.find(',');
+        std::string_view part = text.substr(0, comma);
+        text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
+
+        auto at = part.find('@');
+        if (at == std::string_view::npos) throw CommandLineError("--keys: \"" + std::string(part) + "\" has no @");
+        auto key = KeyFromName(part.substr(0, at));
+        if (!key) throw CommandLineError("--keys: unknown key in \"" + std::string(part) + "\"");
+        std::string_view times = part.substr(at + 1);
+        auto dash = times.find('-');
+        Entry entry{*key, ParseSeconds(times.substr(0, dash), part), std::nullopt};
+        if (dash != std::string_view::npos) {
+            entry.until = ParseSeconds(times.substr(dash + 1), part);
+            if (*entry.until < entry.from)
+                throw CommandLineError("--keys: \"" + std::string(part) + "\" ends before it starts");
+        }
+        script._entries.push_back(entry);
+        script._state.push_back({entry});
+    }
+    return script;
+}
+
+void KeyScript::Apply(double t, engine::HeadlessInput& input) {
+    // Half a microsecond of slack: times are written in decimals, frames add up in binary.
+    const double now = t + 5e-7;
+    for (Running& r : _state) {
+        if (r.released) continue;
+        if (!r.pressed) {
+            if (now < r.entry.from) continue;
+            input.PressKey(r.entry.key);
+            r.pressed = true;
+            continue;  // held at least for this frame
+        }
+        if (!r.entry.until || now >= *r.entry.until) {
+            input.ReleaseKey(r.entry.key);
+            r.released = true;
+        }
+    }
+}
+
+}  // namespace app
