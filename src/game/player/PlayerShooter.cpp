@@ -6,6 +6,7 @@
 #include "engine/Scheduler.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "game/attacks/bullets/AttackMaker.h"
 #include "game/attacks/bullets/IFromToBullet.h"
 #include "game/data/PositionData.h"
 #include "rx/Timer.h"
@@ -34,7 +35,8 @@ void PlayerShooter::Shoot(bool isFakeBullet) {
     // Free-standing points, not cells of the rings: from where the player stands to the centre.
     const data::PositionData start(0, GetTransform().Position().xy());
     const data::PositionData target(0, {0, 0});
-    fromToBullet->NewInstance(start, target, bulletFlyDurationInSec);
+    attacks::bullets::AttackMaker::FromToAttackOnce(*fromToBullet, start, target, bulletFlyDurationInSec, nullptr,
+                                                    nullptr);
     _onShootSubject->OnNext();
 }
 

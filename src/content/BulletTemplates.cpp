@@ -1,0 +1,186 @@
+#include "content/BulletTemplates.h"
+
+#include "content/Layers.h"
+#include "engine/CircleCollider.h"
+#include "engine/SceneObject.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/World.h"
+#include "game/attacks/bullets/WarningCircle.h"
+#include "game/attacks/bullets/fromToBullet/BlockedBombFromToBullet.h"
+#include "game/attacks/bullets/fromToBullet/BombFromToBullet.h"
+#include "game/attacks/bullets/fromToBullet/CloudFromToBullet.h"
+#include "game/attacks/bullets/fromToBullet/CurvedFromToBullet.h"
+#include "game/attacks/bullets/fromToBullet/EssenceFromToBullet.h"
+#include "game/attacks/bullets/fromToBullet/PlainFromToBullet.h"
+#include "game/attacks/bullets/fromToBullet/ScalingFromToBullet.h"
+#include "game/attacks/bullets/fromToBullet/ShieldFromToBullet.h"
+#include "game/common/PositionTransform.h"
+#include "game/common/SortOrderByYPosition.h"
+
+namespace content {
+
+namespace fromTo = attacks::bullets::fromToBullet;
+
+namespace {
+
+// How high a picture flies above its shadow, in drawn units.
+constexpr float FlightHeight = 0.35f;
+constexpr float BulletRadius = 0.25f;
+// The floor marks lie under everything that stands on the arena.
+constexpr int FloorMarkOrder = -500;
+// The arena seen at an angle: what lies flat on it is drawn squashed.
+constexpr engine::Vec3 FlatOnFloor{1, 0.8f, 1};
+
+// The pieces every bullet template is made of.
+struct BulletParts {
+    engine::SceneObject& root;
+    engine::CircleCollider& collider;
+    engine::SceneObject& shadow;
+    engine::SpriteRenderer& shadowRenderer;
+    engine::SceneObject& sprite;
+    engine::SpriteRenderer& spriteRenderer;
+};
+
+engine::SpriteRenderer& AddSorted(engine::SceneObject& view, engine::SceneObject& part, const char* sprite,
+                                  int zOrderOffset) {
+    auto& renderer = part.AddComponent<engine::SpriteRenderer>();
+    renderer.sprite = engine::Sprite{sprite};
+    auto& sorter = view.AddComponent<common::SortOrderByYPosition>();
+    sorter.spriteRendererToSort = renderer;
+    sorter.zOrderOffset = zOrderOffset;
+    return renderer;
+}
+
+// A drawn child that shows the logical root where the squashed arena has it.
+engine::SceneObject& AddView(engine::SceneObject& root) {
+    auto& view = root.CreateChild("view");
+    view.AddComponent<common::PositionTransform>().parentObject = root;
+    return view;
+}
+
+// A template root with its kind, and the parts the kind's fields point at.
+template <class Kind>
+std::pair<Kind&, BulletParts> MakeBullet(engine::World& world, const char* name, int layer, const char* sprite) {
+    auto& root = world.Templates().Create(name);
+    root.tag = name;
+    root.layer = layer;
+    auto& kind = root.AddComponent<Kind>();
+    auto& collider = root.AddComponent<engine::CircleCollider>();
+    collider.radius = BulletRadius;
+
+    auto& view = AddView(root);
+    auto& shadow = view.CreateChild("shadow");
+    auto& shadowRenderer = AddSorted(view, shadow, "shadow", 0);
+    auto& picture = view.CreateChild("sprite");
+    picture.GetTransform().SetLocalPosition({0, FlightHeight, 0});
+    auto& spriteRenderer = AddSorted(view, picture, sprite, 1);
+    return {kind, BulletParts{root, collider, shadow, shadowRenderer, picture, spriteRenderer}};
+}
+
+attacks::bullets::WarningCircle& MakeWarningCircle(engine::World& world) {
+    auto& root = world.Templates().Create(BulletTemplates::WarningCircle);
+    root.tag = BulletTemplates::WarningCircle;
+    auto& circle = root.AddComponent<attacks::bullets::WarningCircle>();
+    auto& view = AddView(root);
+    view.GetTransform().SetLocalScale(FlatOnFloor);
+    auto& mark = view.CreateChild("circle");
+    auto& renderer = mark.AddComponent<engine::SpriteRenderer>();
+    renderer.sprite = engine::Sprite{"warning_circle"};
+    renderer.sortingOrder = FloorMarkOrder;
+    circle.spriteRenderer = renderer;
+    circle.transformToScale = mark;
+    circle.scaleFrom = 0.2f;
+    circle.scaleTo = 1;
+    return circle;
+}
+
+void MakePlain(engine::World& world, const char* name, int layer, const char* sprite) {
+    auto [bullet, parts] = MakeBullet<fromTo::PlainFromToBullet>(world, name, layer, sprite);
+    bullet.rotateByDirection = true;
+    bullet.bulletSpriteRenderer = parts.spriteRenderer;
+    bullet.shadowSpriteRenderer = parts.shadowRenderer;
+    bullet.spriteTransform = parts.sprite;
+    bullet.collider2d = parts.collider;
+}
+
+void MakeScaling(engine::World& world) {
+    auto [bullet, parts] = MakeBullet<fromTo::ScalingFromToBullet>(world, BulletTemplates::Scaling,
+                                                                   Layers::EnemyBullet, "bullet_simple");
+    bullet.bulletSpriteRenderer = parts.spriteRenderer;
+    bullet.shadowSpriteRenderer = parts.shadowRenderer;
+    bullet.spriteTransform = parts.sprite;
+    bullet.shadowTransform = parts.shadow;
+    bullet.collider2d = parts.collider;
+}
+
+void MakeShield(engine::World& world) {
+    auto [bullet, parts] =
+        MakeBullet<fromTo::ShieldFromToBullet>(world, BulletTemplates::Shield, Layers::EnemyBullet, "bullet_spike");
+    bullet.fromY = 1.5f;
+    bullet.bulletSpriteRenderer = parts.spriteRenderer;
+    bullet.shadowSpriteRenderer = parts.shadowRenderer;
+    bullet.spriteTransform = parts.sprite;
+    bullet.collider2d = parts.collider;
+}
+
+void MakeEssence(engine::World& world) {
+    auto [bullet, parts] = MakeBullet<fromTo::EssenceFromToBullet>(world, BulletTemplates::Essence,
+                                                                   Layers::EnemyBullet, "bullet_simple");
+    parts.spriteRenderer.color = {0.7f, 0.9f, 1, 1};
+    bullet.waitSec = 0.5f;
+}
+
+void MakeCurved(engine::World& world) {
+    auto [bullet, parts] =
+        MakeBullet<fromTo::CurvedFromToBullet>(world, BulletTemplates::Curved, Layers::EnemyBullet, "bullet_spike");
+    bullet.collider2d = parts.collider;
+    bullet.maxHeight = 2;
+    bullet.heightToAttack = 0.5f;
+    bullet.spriteTransform = parts.sprite;
+    bullet.shadowTransform = parts.shadow;
+    // It lies on the ground where it lands.
+    parts.sprite.GetTransform().SetLocalPosition({0, bullet.bulletHeight, 0});
+}
+
+void MakeCloud(engine::World& world) {
+    auto [bullet, parts] =
+        MakeBullet<fromTo::CloudFromToBullet>(world, BulletTemplates::Cloud, Layers::EnemyBullet, "shadow_large");
+    // A cloud casts no shadow of its own.
+    parts.shadowRenderer.sprite = engine::Sprite{};
+    parts.spriteRenderer.color = {0.85f, 0.85f, 0.95f, 0.8f};
+    bullet.bulletSpriteRenderer = parts.spriteRenderer;
+    bullet.spriteTransform = parts.sprite;
+    bullet.ease = tween::Ease::OutSine;
+}
+
+void MakeBlockedBomb(engine::World& world, attacks::bullets::WarningCircle& warningCircle) {
+    auto [bullet, parts] = MakeBullet<fromTo::BlockedBombFromToBullet>(world, BulletTemplates::BlockedBomb,
+                                                                       Layers::EnemyBullet, "bullet_spike");
+    bullet.warningCircle = warningCircle;
+    bullet.warningCircleDuration = bullet.duration;
+    bullet.warningCircleColor = {1, 0.3f, 0.2f, 0.8f};
+}
+
+void MakeBomb(engine::World& world) {
+    auto [bullet, parts] =
+        MakeBullet<fromTo::BombFromToBullet>(world, BulletTemplates::Bomb, Layers::EnemyBullet, "bullet_simple");
+    parts.spriteRenderer.color = {1, 0.55f, 0.3f, 1};
+    bullet.spriteTransform = parts.sprite;
+    bullet.shadowTransform = parts.shadow;
+}
+
+}  // namespace
+
+void BulletTemplates::Create(engine::World& world) {
+    MakePlain(world, Plain, Layers::EnemyBullet, "bullet_simple");
+    MakePlain(world, Player, Layers::PlayerBullet, "player_bullet");
+    MakeScaling(world);
+    MakeShield(world);
+    MakeEssence(world);
+    MakeCurved(world);
+    MakeCloud(world);
+    MakeBlockedBomb(world, MakeWarningCircle(world));
+    MakeBomb(world);
+}
+
+}  // namespace content

@@ -1,0 +1,31 @@
+#pragma once
+
+namespace engine {
+class World;
+}
+
+namespace content {
+
+// The travelling bullets and the warning circle, as templates of the world.
+// Each template is registered under its name and carries it as its tag, so
+// AttackMaker::DestroyAllBulletsByTag clears one kind. A bullet is a logical
+// object in the arena plane (bullet component, trigger circle, physics layer)
+// with a drawn child that follows it on the squashed arena and holds the shadow
+// and the raised picture.
+class BulletTemplates {
+public:
+    static constexpr const char* Plain = "PlainBullet";
+    static constexpr const char* Player = "PlayerBullet";  // a plain shot on the player's bullet layer
+    static constexpr const char* Scaling = "ScalingBullet";
+    static constexpr const char* Shield = "ShieldBullet";
+    static constexpr const char* Essence = "EssenceBullet";
+    static constexpr const char* Curved = "CurvedBullet";
+    static constexpr const char* Cloud = "CloudBullet";
+    static constexpr const char* BlockedBomb = "BlockedBombBullet";
+    static constexpr const char* Bomb = "BombBullet";
+    static constexpr const char* WarningCircle = "WarningCircle";
+
+    static void Create(engine::World& world);
+};
+
+}  // namespace content

@@ -1,0 +1,17 @@
+#include "content/Layers.h"
+
+#include "engine/LayerMask.h"
+#include "engine/World.h"
+
+namespace content {
+
+void Layers::SetUpBattleCollisions(engine::World& world) {
+    engine::Physics& physics = world.GetPhysics();
+    for (int battleLayer : {Player, PlayerBullet, Enemy, EnemyBullet})
+        for (int other = 0; other < engine::LayerMask::LayerCount; ++other)
+            physics.SetLayersCollide(battleLayer, other, false);
+    physics.SetLayersCollide(Player, EnemyBullet, true);
+    physics.SetLayersCollide(PlayerBullet, Enemy, true);
+}
+
+}  // namespace content

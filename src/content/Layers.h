@@ -1,0 +1,22 @@
+#pragma once
+
+namespace engine {
+class World;
+}
+
+namespace content {
+
+// The physics layers of a battle and which of them touch.
+class Layers {
+public:
+    static constexpr int Player = 8;
+    static constexpr int PlayerBullet = 9;
+    static constexpr int Enemy = 10;
+    static constexpr int EnemyBullet = 11;
+
+    // The boss's bullets touch the player and the player's bullets touch the boss;
+    // nothing else of these layers touches anything.
+    static void SetUpBattleCollisions(engine::World& world);
+};
+
+}  // namespace content

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/attacks/bullets/IFromToBullet.h"
+#include "game/attacks/bullets/core/Bullet.h"
+#include "engine/Vector.h"
+
+namespace attacks::bullets::fromToBullet {
+
+// Flies out to a cell, waits there and flies back to where it started; its first
+// contact ends it.
+class EssenceFromToBullet : public engine::Cloneable<EssenceFromToBullet, core::Bullet>, public IFromToBullet {
+public:
+    float appearDurationInSec = 1;
+    float disappearDurationInSec = 1;
+    float waitSec = 1;
+
+    // Starts half a unit out from the centre towards the cell; `speedScale` is not used.
+    engine::SceneObject& NewInstance(const data::PositionData& from, const data::PositionData& to,
+                                     float speedScale) override;
+
+protected:
+    std::unique_ptr<core::state::IState> Initializing(core::state::StatesHolder& statesHolder) override;
+    std::unique_ptr<core::state::IState> Alive(core::state::StatesHolder& statesHolder) override;
+    std::unique_ptr<core::state::IState> Destroying(core::state::StatesHolder& statesHolder) override;
+
+private:
+    engine::Vec2 _from;
+    engine::Vec2 _to;
+};
+
+}  // namespace attacks::bullets::fromToBullet
