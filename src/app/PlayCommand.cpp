@@ -23,7 +23,7 @@ int Play(const CommandLine& line) {
     engine::World world;
     GameSetup::Prepare(world, line.ValueOr("scene", GameSetup::StartScene));
     SdlRenderer renderer(window.Renderer(), engine::SpriteCatalog::Shared(), GameSetup::FontFile());
-    SdlInput input(window);
+    SdlInput input;
 
     SdlGameLoop loop(world, window, input, renderer);
     FrameTimeStats stats;

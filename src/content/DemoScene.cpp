@@ -10,6 +10,7 @@
 #include "engine/World.h"
 #include "game/battle/CameraRatioController.h"
 #include "game/battle/FrameRateController.h"
+#include "game/common/BreathingAnimator.h"
 #include "game/common/PositionTransform.h"
 #include "game/common/SortOrderByYPosition.h"
 
@@ -77,7 +78,9 @@ void DemoScene::Build(engine::World& world) {
 
     auto& boss = world.CreateObject("wolf mage");
     SortBy(boss, AddSprite(boss.CreateChild("shadow"), "shadow_large"), 0);
-    SortBy(boss, AddSprite(boss.CreateChild("body"), "wolf_mage"), 1);
+    auto& bossBody = boss.CreateChild("body");
+    SortBy(boss, AddSprite(bossBody, "wolf_mage"), 1);
+    bossBody.AddComponent<common::BreathingAnimator>();
 
     AddStanding(world, "player", OnCircle(OuterRingRadius, 270), "player_back", "shadow", 0, 0);
 

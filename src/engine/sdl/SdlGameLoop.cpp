@@ -49,8 +49,11 @@ void SdlGameLoop::Handle(const SDL_Event& event) {
                     _input.ReleaseAll();
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED: _unfocused = false; break;
-                case SDL_WINDOWEVENT_EXPOSED:
-                case SDL_WINDOWEVENT_SIZE_CHANGED: _needsRedraw = true; break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    SyncScreen();  // touches after it are measured in the new size
+                    _needsRedraw = true;
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED: _needsRedraw = true; break;
                 default: break;
             }
             break;
@@ -67,6 +70,7 @@ void SdlGameLoop::SyncScreen() {
     Screen& screen = _world.Service<Screen>();
     Vec2 pixels = _window.PixelSize();
     screen.SetSize(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    _input.SetDrawable(pixels, _window.PixelsPerPoint());
     screen.SetRefreshRate(_window.DisplayRefreshRate());
 }
 

@@ -1,7 +1,6 @@
 #include "engine/sdl/SdlInput.h"
 
 #include "engine/Input.h"
-#include "engine/sdl/SdlWindow.h"
 
 namespace engine::sdl {
 
@@ -28,14 +27,15 @@ std::optional<Key> SdlInput::ToKey(SDL_Keycode key) {
     }
 }
 
-Vec2 SdlInput::FromNormalised(float x, float y) const {
-    Vec2 size = _window.PixelSize();
-    return {x * size.x, (1 - y) * size.y};
+void SdlInput::SetDrawable(Vec2 pixelSize, float pixelsPerPoint) {
+    _pixelSize = pixelSize;
+    _pixelsPerPoint = pixelsPerPoint;
 }
 
+Vec2 SdlInput::FromNormalised(float x, float y) const { return {x * _pixelSize.x, (1 - y) * _pixelSize.y}; }
+
 Vec2 SdlInput::FromWindowPoint(int x, int y) const {
-    float scale = _window.PixelsPerPoint();
-    return {x * scale, _window.PixelSize().y - y * scale};
+    return {x * _pixelsPerPoint, _pixelSize.y - y * _pixelsPerPoint};
 }
 
 int SdlInput::FreeFingerId() const {
@@ -116,7 +116,7 @@ void SdlInput::ReleaseAll() {
 void SdlInput::Poll(Input& input) {
     _frame.Poll(input);
     _endedThisFrame.clear();
-    input.SetScreenSize(_window.PixelSize());
+    input.SetScreenSize(_pixelSize);
 }
 
 }  // namespace engine::sdl

@@ -12,15 +12,15 @@
 
 namespace engine::sdl {
 
-class SdlWindow;
-
 // Keys, touch-screen fingers and, on desktops, the mouse (its left button is
 // finger 0) from SDL events. The loop hands every event to Handle; Poll turns
 // the events since the previous frame into that frame's key edges and touch
 // phases, with positions in drawable pixels from the bottom-left corner.
 class SdlInput : public InputBackend {
 public:
-    explicit SdlInput(const SdlWindow& window) : _window(window) {}
+    // The window's drawable size in pixels and its pixels per window point
+    // (above 1 on high-density displays), kept current by the loop.
+    void SetDrawable(Vec2 pixelSize, float pixelsPerPoint);
 
     void Handle(const SDL_Event& event);
     void Poll(Input& input) override;
@@ -35,7 +35,8 @@ private:
     Vec2 FromWindowPoint(int x, int y) const;
     int FreeFingerId() const;
 
-    const SdlWindow& _window;
+    Vec2 _pixelSize{1, 1};
+    float _pixelsPerPoint = 1;
     // Ids the game sees are small and reused; the mouse keeps 0.
     static constexpr int MouseFingerId = 0;
     std::map<SDL_FingerID, int> _fingerIds;

@@ -5,15 +5,14 @@
 #include <optional>
 
 #include "engine/Input.h"
-#include "engine/sdl/SdlSession.h"
-#include "engine/sdl/SdlWindow.h"
 
 namespace {
 
-// A real (offscreen) window, so positions convert as on a device. Its size is
-// whatever fits the display; the expectations are fractions of it.
+// A high-density window: 200x400 points drawn with 400x800 pixels.
 class SdlInputTest : public testing::Test {
 protected:
+    SdlInputTest() { input.SetDrawable({w, h}, 2); }
+
     SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
         SDL_Event event{};
         event.type = type;
@@ -47,12 +46,10 @@ protected:
         return state;
     }
 
-    engine::sdl::SdlSession session{engine::sdl::SdlSession::Mode::Window};
-    engine::sdl::SdlWindow window{"input test", 400, 800};
-    engine::sdl::SdlInput input{window};
+    const float w = 400;
+    const float h = 800;
+    engine::sdl::SdlInput input;
     engine::Input state;
-    const float w = window.PixelSize().x;
-    const float h = window.PixelSize().y;
 };
 
 TEST_F(SdlInputTest, FingersGetSmallIdsAndPositionsFromTheBottomLeft) {
@@ -82,15 +79,13 @@ TEST_F(SdlInputTest, FingersGetSmallIdsAndPositionsFromTheBottomLeft) {
 TEST_F(SdlInputTest, TheLeftMouseButtonIsFingerZero) {
     input.Handle(Mouse(SDL_MOUSEMOTION, 10, 10));  // hovering is no touch
     EXPECT_EQ(Frame().TouchCount(), 0);
-    ASSERT_EQ(window.PixelsPerPoint(), 1.0f) << "the offscreen display has one pixel per point";
-    int bottom = static_cast<int>(h);
-    input.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 100, bottom - 100));
+    input.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 50, 350));
     auto& down = Frame();
     ASSERT_EQ(down.TouchCount(), 1);
     EXPECT_EQ(down.Touches()[0].fingerId, 0);
     EXPECT_EQ(down.Touches()[0].position, (engine::Vec2{100, 100}));
-    input.Handle(Mouse(SDL_MOUSEMOTION, 150, bottom - 150));
-    input.Handle(Mouse(SDL_MOUSEBUTTONUP, 150, bottom - 150));
+    input.Handle(Mouse(SDL_MOUSEMOTION, 75, 325));
+    input.Handle(Mouse(SDL_MOUSEBUTTONUP, 75, 325));
     auto& up = Frame();
     ASSERT_EQ(up.TouchCount(), 1);
     EXPECT_EQ(up.Touches()[0].phase, engine::TouchPhase::Ended);
