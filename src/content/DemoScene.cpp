@@ -18,8 +18,8 @@ namespace content {
 
 namespace {
 
-constexpr float OuterRingRadius = 3;
-constexpr float InnerRingRadius = 1.5f;
+constexpr float OuterRingRadius = 4;
+constexpr float InnerRingRadius = 2;
 // Shots fly this high above their shadows.
 constexpr float ShotHeight = 0.35f;
 // The floor is under everything that stands on it.
@@ -86,7 +86,7 @@ void DemoScene::Build(engine::World& world) {
 
     AddShot(world, "shot west", "bullet_simple", 2.2f, 200, true);
     AddShot(world, "shot east", "bullet_simple", 1.9f, 335, true);
-    AddShot(world, "shot far", "bullet_simple", 2.4f, 110, true);
+    AddShot(world, "shot far", "bullet_simple", 3.2f, 110, true);
     AddStanding(world, "spike", OnCircle(InnerRingRadius, 60), "bullet_spike", "shadow", ShotHeight, 0);
     AddShot(world, "hero shot", "player_bullet", 1.7f, 270, false);
 

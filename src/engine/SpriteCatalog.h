@@ -13,7 +13,8 @@ namespace engine {
 // its SVG file. Needs no window, so game code and tests may ask a sprite's size.
 class SpriteCatalog {
 public:
-    static constexpr float PixelsPerUnit = 100;
+    // 75 SVG px make one world unit, which puts the arena art's outer ring at a radius of 4.
+    static constexpr float PixelsPerUnit = 75;
 
     SpriteCatalog() = default;
     // Reads `<spritesDirectory>/sprites.json`; throws std::runtime_error on a missing

@@ -44,7 +44,8 @@ class RenderBackendTest : public enginetest::SpriteManifestFixture {
 protected:
     void SetUp() override {
         SpriteManifestFixture::SetUp();
-        WriteSvg("post.svg", 100, 200);
+        const int unit = static_cast<int>(engine::SpriteCatalog::PixelsPerUnit);
+        WriteSvg("post.svg", unit, 2 * unit);
         Write("sprites.json", R"({"post": {"file": "post.svg", "pivot": [0.25, 0.25]},
                                   "a": {"file": "post.svg", "pivot": [0, 0]},
                                   "b": {"file": "post.svg", "pivot": [0, 0]},

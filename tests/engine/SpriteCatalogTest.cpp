@@ -10,7 +10,7 @@ namespace {
 
 using SpriteCatalogTest = enginetest::SpriteManifestFixture;
 
-TEST_F(SpriteCatalogTest, SizesComeFromTheSvgFilesAtAHundredPixelsPerUnit) {
+TEST_F(SpriteCatalogTest, SizesComeFromTheSvgFilesAtTheCatalogsPixelsPerUnit) {
     WriteSvg("arena.svg", 760, 640);
     WriteSvg("shot.svg", 44, 60);
     Write("sprites.json", R"({"arena": {"file": "arena.svg", "pivot": [0.5, 0.53125]},
@@ -19,11 +19,12 @@ TEST_F(SpriteCatalogTest, SizesComeFromTheSvgFilesAtAHundredPixelsPerUnit) {
 
     const engine::SpriteInfo* arena = catalog.Find("arena");
     ASSERT_NE(arena, nullptr);
-    EXPECT_FLOAT_EQ(arena->size.x, 7.6f);
-    EXPECT_FLOAT_EQ(arena->size.y, 6.4f);
+    constexpr float unit = engine::SpriteCatalog::PixelsPerUnit;
+    EXPECT_FLOAT_EQ(arena->size.x, 760 / unit);
+    EXPECT_FLOAT_EQ(arena->size.y, 640 / unit);
     EXPECT_EQ(arena->pivot, (engine::Vec2{0.5f, 0.53125f}));
     EXPECT_EQ(arena->file, directory / "arena.svg");
-    EXPECT_FLOAT_EQ(catalog.Find("shot")->size.y, 0.6f);
+    EXPECT_FLOAT_EQ(catalog.Find("shot")->size.y, 60 / unit);
     EXPECT_EQ(catalog.Find("missing"), nullptr);
 }
 
@@ -54,7 +55,9 @@ TEST(SpriteCatalog, TheGamesManifestLoads) {
     auto catalog = engine::SpriteCatalog::Load(std::filesystem::path(RINGBOUND_ASSETS_DIR) / "sprites");
     const engine::SpriteInfo* boss = catalog.Find("wolf_mage");
     ASSERT_NE(boss, nullptr);
-    EXPECT_EQ(boss->size, (engine::Vec2{1.6f, 1.8f}));
+    constexpr float unit = engine::SpriteCatalog::PixelsPerUnit;
+    EXPECT_FLOAT_EQ(boss->size.x, 160 / unit);
+    EXPECT_FLOAT_EQ(boss->size.y, 180 / unit);
 }
 
 }  // namespace
