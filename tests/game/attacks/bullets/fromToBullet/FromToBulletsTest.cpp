@@ -256,6 +256,19 @@ TEST_F(FromToBulletsTest, KindsThatIgnoreContactsFlyThroughThePlayer) {
     }
 }
 
+// The cloud's appearance has no Finish: its tweens must die with the bullet, not call into its freed states.
+TEST_F(FromToBulletsTest, ABulletEndedByForceMidAppearanceLeavesNothingRunning) {
+    auto& cloud = Template<CloudFromToBullet>(BulletTemplates::Cloud);
+    Endings endings;
+    engine::Ref<engine::SceneObject> bullet(Fire(cloud, Centre, Cell(TopCell), 1, endings));
+    Steps(3);
+    bullet->GetComponent<attacks::bullets::core::Bullet>()->ForceDestroy();
+    Steps(1);
+    EXPECT_FALSE(bullet);
+    Steps(100);
+    EXPECT_EQ(endings, (Endings{0, 0, 1}));
+}
+
 TEST_F(FromToBulletsTest, AShotWhoseEndsCoincideStaysWhereItIs) {
     auto& plain = Template<PlainFromToBullet>(BulletTemplates::Plain);
     Endings endings;
