@@ -30,8 +30,6 @@ protected:
 private:
     void MarkCells();
 
-    engine::Vec2 _from;
-    engine::Vec2 _to;
     engine::Vec2 _clockwiseTo;
     engine::Vec2 _counterclockwiseTo;
 };

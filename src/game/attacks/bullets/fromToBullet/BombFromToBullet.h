@@ -31,8 +31,6 @@ private:
     static constexpr float ExplosionStepDurationInSec = 0.25f;
     static constexpr float ExplosionDurationInSec = 1;
 
-    engine::Vec2 _from;
-    engine::Vec2 _to;
 };
 
 }  // namespace attacks::bullets::fromToBullet

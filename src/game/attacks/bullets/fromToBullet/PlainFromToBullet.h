@@ -32,8 +32,6 @@ protected:
     std::unique_ptr<core::state::IState> Destroying(core::state::StatesHolder& statesHolder) override;
 
 private:
-    engine::Vec2 _from;
-    engine::Vec2 _to;
     float _speedScale = 1;
 };
 

@@ -32,8 +32,6 @@ protected:
     std::unique_ptr<core::state::IStatesHolder> BuildOnCollideStatesHolder() override { return nullptr; }
 
 private:
-    engine::Vec2 _from;
-    engine::Vec2 _to;
     float _speedScale = 1;
 };
 
