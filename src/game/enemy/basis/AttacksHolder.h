@@ -24,6 +24,9 @@ public:
     void UpdateCurrHealthPercent(float healthPercent);
     void UpdateHealthValues();
 
+    // The threshold of the phase now running; the listener may read it for the program it is given.
+    float CurrHealthPercent() const { return _currHealthPercent; }
+
 private:
     // -1 once the last phase has started.
     static constexpr float NoHealthPercent = -1;

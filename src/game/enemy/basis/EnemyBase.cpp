@@ -10,4 +10,10 @@ void EnemyBase::OnTriggerEnter(engine::Collider& other) {
     health->Damage(damageLayers.Contains(other.Object().layer) ? 1 : 0, false);
 }
 
+rx::Observable<float> EnemyBase::ObservePhase() const {
+    return _phase->AsObservable()
+        .Where([](const std::optional<float>& phase) { return phase.has_value(); })
+        .Select([](const std::optional<float>& phase) { return *phase; });
+}
+
 }  // namespace enemy::basis

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Component.h"
 #include "engine/Fresh.h"
 #include "engine/LayerMask.h"
 #include "engine/Ref.h"
 #include "game/common/Health.h"
 #include "game/common/ILockable.h"
+#include "rx/Observable.h"
+#include "rx/ValueStream.h"
 
 namespace enemy::basis {
 
@@ -21,7 +25,15 @@ public:
     bool IsLocked() const override { return *_isLocked; }
     void SetIsLocked(bool isLocked) override { *_isLocked = isLocked; }
 
+    // The health threshold of each attack program as it starts, the running one
+    // at once; nothing before the boss has started its first program. Tools that
+    // watch a battle read the boss's phase here.
+    rx::Observable<float> ObservePhase() const;
+
 protected:
+    // Each boss reports the threshold of every program it starts.
+    void NotifyPhase(float healthPercent) { _phase->OnNext(healthPercent); }
+
     // One hit point from a player's bullet; any other contact deals 0, which still
     // re-delivers the hit points and so gives the phase switch another look.
     void OnTriggerEnter(engine::Collider& other) override;
@@ -29,6 +41,7 @@ protected:
 private:
     // Runtime only, so a clone starts unlocked.
     engine::Fresh<bool> _isLocked;
+    engine::Fresh<rx::ValueStream<std::optional<float>>> _phase;
 };
 
 }  // namespace enemy::basis

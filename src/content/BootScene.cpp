@@ -1,0 +1,21 @@
+#include "content/BootScene.h"
+
+#include "content/Chapters.h"
+#include "content/GameScene.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "game/enemy/common/enemiesList/EnemiesList.h"
+
+namespace content {
+
+using enemy::common::enemiesList::EnemiesList;
+
+void BootScene::Build(engine::World& world) {
+    // The run's one level list: made on the first boot, kept across loads after that.
+    EnemiesList* enemiesList = EnemiesList::Instance();
+    if (!enemiesList) enemiesList = &world.CreateObject("EnemiesList").AddComponent<EnemiesList>();
+    Chapters::HandTo(*enemiesList, world);
+    world.Scenes().Load(GameScene::Name);
+}
+
+}  // namespace content

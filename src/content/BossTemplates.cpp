@@ -1,0 +1,81 @@
+#include "content/BossTemplates.h"
+
+#include "content/BulletTemplates.h"
+#include "content/Layers.h"
+#include "content/SortedSprite.h"
+#include "engine/CircleCollider.h"
+#include "engine/LayerMask.h"
+#include "engine/SceneObject.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/World.h"
+#include "game/attacks/bullets/fromToBullet/PlainFromToBullet.h"
+#include "game/attacks/bullets/fromToBullet/ScalingFromToBullet.h"
+#include "game/common/BreathingAnimator.h"
+#include "game/common/Health.h"
+#include "game/enemy/CatMage.h"
+#include "game/enemy/WolfMage.h"
+#include "game/enemy/common/DamageAnimator.h"
+#include "game/enemy/common/EnemyPreview.h"
+#include "game/enemy/common/EnemyTransparencyController.h"
+
+namespace content {
+
+namespace {
+
+namespace fromTo = attacks::bullets::fromToBullet;
+
+// The wolf is the first level: one shot at a time, a step aside dodges each, and
+// even its faster half leaves time to shoot between steps. About 40 to 50 s of
+// shooting with the dodging in between.
+constexpr int WolfMaxHealth = 250;
+// The cat asks for two steps against each volley and, below 40 %, for a dance of
+// two steps every 0.76 s with a few shots in between: about a minute and a half.
+constexpr int CatMaxHealth = 350;
+
+// The mages' bodies fill the dais; the player's shots hit them a little before the centre.
+constexpr float BossColliderRadius = 0.8f;
+// One breath in two seconds: calm, so the shots stand out.
+constexpr float BreathIntervalInSec = 2;
+
+template <class Boss>
+Boss& MakeBoss(engine::World& world, const char* name, const char* sprite, const char* preview, int maxHealth) {
+    auto& root = world.Templates().Create(name);
+    root.layer = Layers::Enemy;
+
+    auto& health = root.AddComponent<common::Health>();
+    health.maxHealth = maxHealth;
+    root.AddComponent<engine::CircleCollider>().radius = BossColliderRadius;
+    root.AddComponent<enemy::common::EnemyPreview>().enemyPreview = engine::Sprite{preview};
+
+    // The boss stands at the centre, where the logical and the drawn arena meet, so it needs no view of its own.
+    SortedSprite::Add(root, root.CreateChild("shadow"), "shadow_large", 0);
+    auto& bodyObject = root.CreateChild("body");
+    auto& body = SortedSprite::Add(root, bodyObject, sprite, 1);
+    bodyObject.AddComponent<common::BreathingAnimator>().breathIntervalSpeedInSec = BreathIntervalInSec;
+
+    root.AddComponent<enemy::common::DamageAnimator>().spriteRenderer = body;
+    root.AddComponent<enemy::common::EnemyTransparencyController>().spriteRenderer = body;
+
+    auto& boss = root.AddComponent<Boss>();
+    boss.damageLayers = engine::LayerMask::FromLayers({Layers::PlayerBullet});
+    boss.health = health;
+    return boss;
+}
+
+template <class Kind>
+Kind& BulletTemplate(engine::World& world, const char* name) {
+    return *world.Templates().Get(name).GetComponent<Kind>();
+}
+
+}  // namespace
+
+void BossTemplates::Create(engine::World& world) {
+    auto& wolf = MakeBoss<enemy::WolfMage>(world, Wolf, "wolf_mage", "wolf_mage_preview", WolfMaxHealth);
+    wolf.simpleBullet = BulletTemplate<fromTo::PlainFromToBullet>(world, BulletTemplates::Plain);
+
+    auto& cat = MakeBoss<enemy::CatMage>(world, Cat, "cat_mage", "cat_mage_preview", CatMaxHealth);
+    cat.simpleBullet = BulletTemplate<fromTo::PlainFromToBullet>(world, BulletTemplates::Plain);
+    cat.spikeBullet = BulletTemplate<fromTo::ScalingFromToBullet>(world, BulletTemplates::Scaling);
+}
+
+}  // namespace content

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace engine {
+class World;
+}
+
+namespace content {
+
+// The bosses of the levels as templates, cloned at the arena's centre by the
+// battle. Each is its boss component on a logical object of the enemy layer, with
+// its hit points, a round collider the player's shots hit, and its picture over a
+// large shadow, breathing, flashing when hit and fading while the player is behind it.
+class BossTemplates {
+public:
+    static constexpr const char* Wolf = "WolfMage";
+    static constexpr const char* Cat = "CatMage";
+
+    // Needs the bullet templates.
+    static void Create(engine::World& world);
+};
+
+}  // namespace content

@@ -1,0 +1,44 @@
+#include "content/Chapters.h"
+
+#include "content/BossTemplates.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+
+namespace content {
+
+using enemy::common::enemiesList::EnemiesData;
+using enemy::common::enemiesList::EnemiesList;
+using enemy::common::enemiesList::EnemyData;
+using enemy::common::enemiesList::EnemyGroupData;
+using enemy::common::enemiesList::EnemyTemplateGroup;
+
+const std::vector<std::vector<const char*>>& Chapters::Levels() {
+    // The first chapter teaches dodging: single shots, then volleys over three cells.
+    static const std::vector<std::vector<const char*>> levels{
+        {BossTemplates::Wolf, BossTemplates::Cat},
+    };
+    return levels;
+}
+
+std::vector<EnemyTemplateGroup> Chapters::Templates(engine::World& world) {
+    std::vector<EnemyTemplateGroup> groups;
+    for (const auto& chapter : Levels()) {
+        EnemyTemplateGroup group;
+        for (const char* boss : chapter) group.templates.emplace_back(world.Templates().Get(boss));
+        groups.push_back(std::move(group));
+    }
+    return groups;
+}
+
+EnemiesData Chapters::Data() {
+    std::vector<EnemyGroupData> groups;
+    for (const auto& chapter : Levels()) groups.emplace_back(std::vector<EnemyData>(chapter.size()));
+    return EnemiesData(std::move(groups));
+}
+
+EnemiesData Chapters::HandTo(EnemiesList& enemiesList, engine::World& world) {
+    enemiesList.InitEnemiesTemplates(Templates(world));
+    return enemiesList.FillByActualEnemiesData(Data());
+}
+
+}  // namespace content

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace engine {
+class World;
+}
+
+namespace content {
+
+// The battle: the camera, the arena floor, the player on its cell below the
+// centre, the arena's rings measured from the player, the battle controller that
+// brings in the current level's boss, and the keyboard steering.
+class GameScene {
+public:
+    static constexpr const char* Name = "Game";
+
+    // Needs the templates (see RegisterGame) and a level list naming a level.
+    static void Build(engine::World& world);
+};
+
+}  // namespace content

@@ -1,0 +1,23 @@
+#include "content/RegisterGame.h"
+
+#include "content/BootScene.h"
+#include "content/BossTemplates.h"
+#include "content/BulletTemplates.h"
+#include "content/GameScene.h"
+#include "content/Layers.h"
+#include "content/PlayerTemplate.h"
+#include "engine/World.h"
+
+namespace content {
+
+void RegisterGame(engine::World& world) {
+    Layers::SetUpBattleCollisions(world);
+    // The player and the bosses point at bullet templates, so those come first.
+    BulletTemplates::Create(world);
+    PlayerTemplate::Create(world);
+    BossTemplates::Create(world);
+    world.Scenes().Register(BootScene::Name, BootScene::Build);
+    world.Scenes().Register(GameScene::Name, GameScene::Build);
+}
+
+}  // namespace content

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/Component.h"
+#include "engine/Fresh.h"
+#include "engine/Ref.h"
+#include "game/attacks/bullets/fromToBullet/PlainFromToBullet.h"
+#include "game/attacks/bullets/fromToBullet/ScalingFromToBullet.h"
+#include "game/attacks/sequence/ISequenceItem.h"
+#include "game/enemy/basis/AttacksHolder.h"
+#include "game/enemy/basis/EnemyBase.h"
+#include "rx/SubscriptionBag.h"
+
+namespace enemy {
+
+// The second boss: two single shots at the player's cell, then a volley of three
+// spikes over the player's cell and both its neighbours; below 40 % health only
+// volleys, faster. Its program ticks every physics step.
+class CatMage : public engine::Cloneable<CatMage, basis::EnemyBase> {
+public:
+    engine::Ref<attacks::bullets::fromToBullet::PlainFromToBullet> simpleBullet;
+    engine::Ref<attacks::bullets::fromToBullet::ScalingFromToBullet> spikeBullet;
+
+    std::shared_ptr<attacks::sequence::ISequenceItem> GetFirstAttack();
+    std::shared_ptr<attacks::sequence::ISequenceItem> GetSecondAttack();
+    // One shot at the player's cell.
+    std::shared_ptr<attacks::sequence::ISequenceItem> GetSimpleAttack();
+    // Three spikes leaving the centre together: one cell clockwise of the player, the player's cell, one counter-clockwise.
+    std::shared_ptr<attacks::sequence::ISequenceItem> GetSpikeAttack();
+
+protected:
+    void Start() override;
+    void FixedUpdate() override;
+    void OnDestroyed() override;
+
+private:
+    engine::Fresh<std::unique_ptr<basis::AttacksHolder>> _attacksHolder;
+    engine::Fresh<basis::AttacksHolder::Program> _currAttack;
+    engine::Fresh<rx::SubscriptionBag> _healthDisposable;
+};
+
+}  // namespace enemy

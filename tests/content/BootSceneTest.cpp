@@ -1,0 +1,85 @@
+#include "content/BootScene.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "content/BossTemplates.h"
+#include "content/ContentRig.h"
+#include "content/GameScene.h"
+#include "engine/Component.h"
+#include "engine/Preferences.h"
+#include "engine/Ref.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "game/attacks/bullets/fromToBullet/ScalingFromToBullet.h"
+#include "game/enemy/CatMage.h"
+#include "game/enemy/common/enemiesList/EnemiesList.h"
+#include "game/enemy/common/enemiesList/WinType.h"
+#include "rx/SubscriptionBag.h"
+
+namespace {
+
+using enemy::common::enemiesList::EnemiesList;
+using enemy::common::enemiesList::WinType;
+
+class BootSceneTest : public ::testing::Test, public contenttest::ContentRig {
+protected:
+    BootSceneTest() : ContentRig("boot") {}
+
+    void Boot() {
+        world.Scenes().LoadNow(content::BootScene::Name);
+        world.Step(0.02f);
+    }
+
+    std::vector<WinType> FirstChapterGrades() const {
+        std::vector<WinType> grades;
+        for (const auto& level : EnemiesList::Instance()->CurrEnemyGroupData()->enemies) grades.push_back(level.winType);
+        return grades;
+    }
+};
+
+TEST_F(BootSceneTest, HandsTheLevelListTheChaptersWithTheSavedGradesAndOpensTheBattle) {
+    engine::Preferences::Instance().SetString(EnemiesList::EnemiesSaveKey,
+                                              R"({"enemyGroupList":[{"enemies":[{"winType":3},{"winType":0}]}]})");
+    Boot();
+
+    EnemiesList* enemiesList = EnemiesList::Instance();
+    ASSERT_NE(enemiesList, nullptr);
+    ASSERT_EQ(enemiesList->templates.size(), 1u);
+    const auto& firstChapter = enemiesList->templates[0].templates;
+    ASSERT_EQ(firstChapter.size(), 2u);
+    EXPECT_EQ(firstChapter[0].Get(), &world.Templates().Get(content::BossTemplates::Wolf));
+    EXPECT_EQ(firstChapter[1].Get(), &world.Templates().Get(content::BossTemplates::Cat));
+    EXPECT_EQ(FirstChapterGrades(), (std::vector<WinType>{WinType::Gold, WinType::None}));
+    EXPECT_EQ(world.Scenes().ActiveName(), content::GameScene::Name);
+}
+
+// The level list outlives the boot; booting again hands the chapters to the same
+// list and keeps its current level, so the second level's boss is fought.
+TEST_F(BootSceneTest, BootingAgainKeepsTheRunsLevelListAndItsCurrentLevel) {
+    Boot();
+    EnemiesList* enemiesList = EnemiesList::Instance();
+    enemiesList->SetCurrentEnemy(0, 1);
+
+    engine::Ref<enemy::CatMage> cat;
+    int spikes = 0;
+    rx::SubscriptionBag bag;
+    world.ObserveComponentCreated()
+        .Subscribe([&](engine::Component* component) {
+            if (auto* catMage = dynamic_cast<enemy::CatMage*>(component)) cat = catMage;
+            if (dynamic_cast<attacks::bullets::fromToBullet::ScalingFromToBullet*>(component)) ++spikes;
+        })
+        .AddTo(bag);
+    Boot();
+    StepFor(4);
+
+    EXPECT_EQ(EnemiesList::Instance(), enemiesList);
+    EXPECT_EQ(enemiesList->GetCurrentEnemyGroupId(), 0);
+    EXPECT_EQ(enemiesList->GetCurrentEnemyId(), 1);
+    ASSERT_TRUE(cat);
+    // The cat's first lap ends with a volley of three spikes after about 3.7 s.
+    EXPECT_EQ(spikes, 3);
+}
+
+}  // namespace
