@@ -36,6 +36,10 @@ constexpr int CatMaxHealth = 350;
 constexpr float BossColliderRadius = 0.8f;
 // One breath in two seconds: calm, so the shots stand out.
 constexpr float BreathIntervalInSec = 2;
+// The player's shots land several times a second: a short, soft flash per hit
+// flickers instead of leaving the boss red for the whole fight.
+constexpr engine::Color DamageColor{1, 0.55f, 0.55f, 1};
+constexpr float DamageFlashInSec = 0.12f;
 
 template <class Boss>
 Boss& MakeBoss(engine::World& world, const char* name, const char* sprite, const char* preview, int maxHealth) {
@@ -53,7 +57,10 @@ Boss& MakeBoss(engine::World& world, const char* name, const char* sprite, const
     auto& body = SortedSprite::Add(root, bodyObject, sprite, 1);
     bodyObject.AddComponent<common::BreathingAnimator>().breathIntervalSpeedInSec = BreathIntervalInSec;
 
-    root.AddComponent<enemy::common::DamageAnimator>().spriteRenderer = body;
+    auto& damageAnimator = root.AddComponent<enemy::common::DamageAnimator>();
+    damageAnimator.spriteRenderer = body;
+    damageAnimator.damageColor = DamageColor;
+    damageAnimator.duration = DamageFlashInSec;
     root.AddComponent<enemy::common::EnemyTransparencyController>().spriteRenderer = body;
 
     auto& boss = root.AddComponent<Boss>();
