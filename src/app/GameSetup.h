@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "app/LevelChoice.h"
+
 namespace engine {
 class World;
 }
@@ -10,7 +12,7 @@ class World;
 namespace app {
 
 // What every command does before running a world: find the assets, read the
-// sprite manifest, register the scenes and load the first one.
+// sprite manifest, register the game and open its first scene.
 class GameSetup {
 public:
     // The scene a plain run opens.
@@ -20,8 +22,13 @@ public:
     static std::filesystem::path AssetsDirectory();
     static std::filesystem::path FontFile();
 
-    // Throws CommandLineError for an unknown scene, std::runtime_error for broken assets.
-    static void Prepare(engine::World& world, const std::string& scene);
+    // Reads the sprite manifest once per process; throws std::runtime_error for broken assets.
+    static void LoadSprites();
+    // Loads the sprites, registers the game and opens the scene. The battle ("Game")
+    // is reached through the start scene, which makes the level list: `level` becomes
+    // current before the battle begins, one frame later.
+    // Throws CommandLineError for an unknown scene.
+    static void Open(engine::World& world, const std::string& scene, LevelChoice level = {});
 };
 
 }  // namespace app

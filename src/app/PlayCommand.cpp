@@ -21,7 +21,7 @@ int Play(const CommandLine& line) {
     SdlSession session(SdlSession::Mode::Window);
     SdlWindow window("Ringbound");
     engine::World world;
-    GameSetup::Prepare(world, line.ValueOr("scene", GameSetup::StartScene));
+    GameSetup::Open(world, line.ValueOr("scene", GameSetup::StartScene), LevelChoice::Parse(line.ValueOr("level", "0:0")));
     SdlRenderer renderer(window.Renderer(), engine::SpriteCatalog::Shared(), GameSetup::FontFile());
     SdlInput input;
 
@@ -42,6 +42,7 @@ Command MakePlayCommand() {
     return {"",
             "play in a window (F11 or Alt+Enter: full screen)",
             {{"scene", true, "the scene to open (default: the start scene)"},
+             {"level", true, "the first battle's level, CHAPTER:LEVEL (default 0:0)"},
              {"stats", false, "print the median and 99th percentile CPU time per frame at the end"}},
             Play};
 }

@@ -28,7 +28,7 @@ int Shot(const CommandLine& line) {
     engine::sdl::SdlSession session(engine::sdl::SdlSession::Mode::Offscreen);
     engine::World world;
     world.Service<engine::Screen>().SetSize(size.width, size.height);
-    GameSetup::Prepare(world, line.Required("scene"));
+    GameSetup::Open(world, line.ValueOr("scene", GameSetup::StartScene), LevelChoice::Parse(line.ValueOr("level", "0:0")));
     engine::sdl::SdlOffscreen image(size.width, size.height, engine::SpriteCatalog::Shared(), GameSetup::FontFile());
 
     // The last frame is drawn in its own draw phase; at 0 s that is a first frame in which no time passes.
@@ -49,7 +49,8 @@ int Shot(const CommandLine& line) {
 Command MakeShotCommand() {
     return {"shot",
             "render a scene offscreen after some game time and save it as a PNG",
-            {{"scene", true, "the scene to render (required)"},
+            {{"scene", true, "the scene to render (default: the battle through the start scene)"},
+             {"level", true, "the battle's level, CHAPTER:LEVEL (default 0:0)"},
              {"at", true, "game seconds of a run in 1/60 s frames before the picture (default 0)"},
              {"out", true, "the PNG file to write (required)"},
              {"size", true, "image size WIDTHxHEIGHT (default 540x960)"}},

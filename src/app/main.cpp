@@ -7,6 +7,7 @@
 #include "app/CommandLineError.h"
 #include "app/PlayCommand.h"
 #include "app/ShotCommand.h"
+#include "app/SimCommand.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ std::vector<app::Command> Commands() {
     return {
         app::MakePlayCommand(),
         app::MakeShotCommand(),
+        app::MakeSimCommand(),
     };
 }
 

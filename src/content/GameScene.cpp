@@ -4,6 +4,7 @@
 #include "engine/Camera.h"
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/TextRenderer.h"
 #include "engine/World.h"
 #include "game/battle/CameraRatioController.h"
 #include "game/battle/FrameRateController.h"
@@ -11,6 +12,7 @@
 #include "game/common/FieldPositionHelper.h"
 #include "game/control/controllers/KeyboardController.h"
 #include "game/player/Player.h"
+#include "game/ui/BattleStatusText.h"
 
 namespace content {
 
@@ -36,9 +38,30 @@ void GameScene::Build(engine::World& world) {
     world.CreateObject("Field").AddComponent<common::FieldPositionHelper>();
 
     // Clones the boss on creation, before any screen could lock the fighters.
-    world.CreateObject("GameController").AddComponent<battle::GameController>().player = player;
+    auto& controller = world.CreateObject("GameController").AddComponent<battle::GameController>();
+    controller.player = player;
     world.CreateObject("KeyboardController").AddComponent<control::controllers::KeyboardController>().controllablePlayer =
         player;
+    AddStatusText(world, controller);
+}
+
+void GameScene::AddStatusText(engine::World& world, battle::GameController& controller) {
+    auto& hud = world.CreateObject("Status");
+    auto line = [&](const char* name, engine::Vec2 anchor, engine::Vec2 offset, float size) -> engine::TextRenderer& {
+        auto& text = hud.CreateChild(name).AddComponent<engine::TextRenderer>();
+        text.anchor = anchor;
+        text.pivot = anchor;
+        text.offset = offset;
+        text.fontSize = size;
+        return text;
+    };
+    auto& status = hud.AddComponent<ui::BattleStatusText>();
+    status.gameController = controller;
+    status.playerText = line("Player", {0, 1}, {24, -24}, 30);
+    status.enemyText = line("Enemy", {1, 1}, {-24, -24}, 30);
+    auto& outcome = line("Outcome", {0.5f, 0}, {0, 120}, 30);
+    outcome.color = {1, 0.86f, 0.45f, 1};
+    status.outcomeText = outcome;
 }
 
 }  // namespace content

@@ -1,5 +1,8 @@
 #pragma once
 
+namespace battle {
+class GameController;
+}
 namespace engine {
 class World;
 }
@@ -8,13 +11,16 @@ namespace content {
 
 // The battle: the camera, the arena floor, the player on its cell below the
 // centre, the arena's rings measured from the player, the battle controller that
-// brings in the current level's boss, and the keyboard steering.
+// brings in the current level's boss, the keyboard steering and the status lines.
 class GameScene {
 public:
     static constexpr const char* Name = "Game";
 
     // Needs the templates (see RegisterGame) and a level list naming a level.
     static void Build(engine::World& world);
+
+private:
+    static void AddStatusText(engine::World& world, battle::GameController& controller);
 };
 
 }  // namespace content

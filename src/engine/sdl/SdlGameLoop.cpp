@@ -1,5 +1,6 @@
 #include "engine/sdl/SdlGameLoop.h"
 
+#include "engine/Application.h"
 #include "engine/RenderBackend.h"
 #include "engine/Screen.h"
 #include "engine/World.h"
@@ -93,7 +94,7 @@ void SdlGameLoop::Run() {
     _renderer.Attach(_world);
     SyncScreen();
     Uint64 previous = SDL_GetPerformanceCounter();
-    while (_running) {
+    while (_running && !_world.Service<Application>().IsQuitting()) {
         Uint64 frameStart = SDL_GetPerformanceCounter();
         SDL_Event event;
         while (SDL_PollEvent(&event)) Handle(event);

@@ -14,7 +14,8 @@ namespace engine::sdl {
 class SdlInput;
 class SdlWindow;
 
-// Runs the world in real time in a window until the window is closed: one
+// Runs the world in real time in a window until the window is closed or the
+// game asks the Application to quit: one
 // World::Step per frame with the real time since the previous one, paced by
 // vsync and the screen's target frame rate. While the window is minimised,
 // unfocused or the app is in the background, game time is held: no frame runs,

@@ -12,14 +12,16 @@
 
 namespace {
 
-TEST(DemoSceneShot, ArenaAndBossAreDrawnOverTheBackground) {
+TEST(BattleShot, ArenaAndBossAreDrawnOverTheBackground) {
     engine::sdl::SdlSession session(engine::sdl::SdlSession::Mode::Offscreen);
     engine::World world;
     world.Service<engine::Screen>().SetSize(540, 960);
-    app::GameSetup::Prepare(world, "Demo");
+    app::GameSetup::Open(world, "Game");
     engine::sdl::SdlOffscreen image(540, 960, engine::SpriteCatalog::Shared(), app::GameSetup::FontFile());
+    world.Step(1.0f / 60);  // the start scene hands over to the battle at the end of its first frame
     image.Renderer().Attach(world);
-    world.Step(0);
+    world.Step(1.0f / 60);
+    image.Renderer().Detach();
 
     const engine::Camera& camera = *engine::Camera::Main(world);
     auto pixelAt = [&](engine::Vec2 world) {

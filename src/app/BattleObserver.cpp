@@ -1,0 +1,160 @@
+#include "app/BattleObserver.h"
+
+#include <cxxabi.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include "engine/Preferences.h"
+#include "engine/World.h"
+#include "game/attacks/bullets/IFromToBullet.h"
+#include "game/attacks/bullets/core/Bullet.h"
+#include "game/common/Health.h"
+#include "game/enemy/basis/EnemyBase.h"
+#include "game/enemy/common/enemiesList/EnemiesList.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerMovement.h"
+#include "game/player/PlayerShooter.h"
+
+namespace app {
+
+namespace {
+
+// The class name without its namespaces: "PlainFromToBullet".
+std::string KindOf(const attacks::bullets::core::Bullet& bullet) {
+    const char* mangled = typeid(bullet).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 ? readable.get() : mangled;
+    auto last = name.rfind("::");
+    return last == std::string::npos ? name : name.substr(last + 2);
+}
+
+// Rounded to 1e-5 so that float noise around zero does not clutter the log.
+nlohmann::ordered_json Point(engine::Vec2 p) {
+    auto round = [](float v) { return std::round(static_cast<double>(v) * 1e5) / 1e5 + 0.0; };
+    return nlohmann::ordered_json::array({round(p.x), round(p.y)});
+}
+
+const char* GradeName(enemy::common::enemiesList::WinType grade) {
+    using enemy::common::enemiesList::WinType;
+    switch (grade) {
+        case WinType::Bronze: return "Bronze";
+        case WinType::Silver: return "Silver";
+        case WinType::Gold: return "Gold";
+        case WinType::None: break;
+    }
+    return "None";
+}
+
+}  // namespace
+
+BattleObserver::BattleObserver(engine::World& world, EventLog& log)
+    : _world(world),
+      _log(log),
+      _logSink([this](engine::LogLevel level, std::string_view message) {
+          _log.Write("log", {{"level", engine::ToString(level)}, {"message", std::string(message)}});
+      }) {
+    // Every event of a frame carries that frame's number and game time.
+    _inputHook = world.AddHook(engine::FramePhase::Input, [this] {
+        _log.SetTime(_world.GetClock().FrameCount(), _world.GetClock().GameTime());
+    });
+    world.Scenes().ObserveActiveSceneChanged().Subscribe([this](const std::string& scene) {
+        _log.Write("scene_loaded", {{"scene", scene}});
+    }).AddTo(_subscriptions);
+    world.ObserveComponentDestroyed().Subscribe([this](engine::Component* c) { OnDestroyed(*c); }).AddTo(_subscriptions);
+    world.ObserveComponentCreated().Subscribe([this](engine::Component* c) { OnCreated(*c); }).AddTo(_subscriptions);
+    engine::Preferences::Instance().OnWrite([this](const std::string& key) { _log.Write("prefs_write", {{"key", key}}); });
+}
+
+BattleObserver::~BattleObserver() {
+    engine::Preferences::Instance().OnWrite(nullptr);
+    _world.RemoveHook(_inputHook);
+}
+
+void BattleObserver::OnCreated(engine::Component& component) {
+    if (auto* bullet = dynamic_cast<attacks::bullets::core::Bullet*>(&component)) {
+        WatchBullet(*bullet);
+        return;
+    }
+    if (auto* health = dynamic_cast<common::Health*>(&component)) {
+        bool isPlayer = health->Object().GetComponent<player::Player>() != nullptr;
+        bool isBoss = health->Object().GetComponent<enemy::basis::EnemyBase>() != nullptr;
+        if (!isPlayer && !isBoss) return;
+        std::string who = isPlayer ? "player" : "boss";
+        health->ObserveHealth().Subscribe([this, who](int value) {
+            _log.Write("health", {{"who", who}, {"value", value}});
+        }).AddTo(_subscriptions);
+        health->ObserveDeath().Subscribe([this, isPlayer](int) {
+            if (_outcome != Outcome::None) return;
+            if (isPlayer) {
+                _outcome = Outcome::Loss;
+                _log.Write("battle_lost");
+                return;
+            }
+            _outcome = Outcome::Win;
+            auto* levels = enemy::common::enemiesList::EnemiesList::Instance();
+            _grade = levels ? GradeName(levels->GetLastWinType()) : "None";
+            _log.Write("battle_won", {{"grade", _grade}});
+        }).AddTo(_subscriptions);
+        return;
+    }
+    if (auto* enemy = dynamic_cast<enemy::basis::EnemyBase*>(&component)) {
+        enemy->ObservePhase().Subscribe([this](float threshold) {
+            _log.Write("phase", {{"threshold", threshold}});
+        }).AddTo(_subscriptions);
+        return;
+    }
+    if (auto* movement = dynamic_cast<player::PlayerMovement*>(&component)) {
+        engine::Ref<player::PlayerMovement> watched(*movement);
+        movement->ObserveMovement().Subscribe([this, watched](player::PlayerMovement::MovementDirection direction) {
+            _stepDirection = direction == player::PlayerMovement::MovementDirection::Left ? "Left" : "Right";
+            if (watched) _stepFrom = watched->CurrPosition().angle;
+        }).AddTo(_subscriptions);
+        movement->ObservePosition().Subscribe([this](const data::PositionData& cell) {
+            if (!_stepFrom || *_stepFrom == cell.angle) return;
+            _log.Write("player_step", {{"direction", _stepDirection}, {"from", *_stepFrom}, {"to", cell.angle}});
+            _stepFrom.reset();
+        }).AddTo(_subscriptions);
+        return;
+    }
+    if (auto* shooter = dynamic_cast<player::PlayerShooter*>(&component)) {
+        shooter->ObserveShoot().Subscribe([this](const rx::Unit&) { _log.Write("player_shot"); }).AddTo(_subscriptions);
+    }
+}
+
+void BattleObserver::WatchBullet(attacks::bullets::core::Bullet& bullet) {
+    auto tracked = std::make_shared<TrackedBullet>(TrackedBullet{KindOf(bullet)});
+    nlohmann::ordered_json fields{{"kind", tracked->kind}, {"template", bullet.Object().name}};
+    if (auto* fromTo = dynamic_cast<attacks::bullets::IFromToBullet*>(&bullet)) {
+        fields["from"] = Point(fromTo->From());
+        fields["to"] = Point(fromTo->To());
+    }
+    _log.Write("bullet_spawned", fields);
+
+    auto ending = [this, tracked](const char* how) {
+        return [this, tracked, how] {
+            if (tracked->ended) return;
+            tracked->ended = true;
+            _log.Write("bullet_ended", {{"kind", tracked->kind}, {"how", how}});
+        };
+    };
+    bullet.OnDestroy(ending("destroy"));
+    bullet.OnCollideDestroy(ending("collide"));
+    bullet.OnForceDestroy(ending("force"));
+    _bullets[&bullet] = std::move(tracked);
+}
+
+void BattleObserver::OnDestroyed(engine::Component& component) {
+    auto found = _bullets.find(&component);
+    if (found == _bullets.end()) return;
+    // A bullet that ends by its own chain has announced it already; one that goes
+    // with its scene says nothing itself. One whose chain ends silently stays silent.
+    if (!found->second->ended && _world.Scenes().IsUnloading())
+        _log.Write("bullet_ended", {{"kind", found->second->kind}, {"how", "unload"}});
+    _bullets.erase(found);
+}
+
+}  // namespace app

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "app/EventLog.h"
+#include "engine/Log.h"
+#include "rx/SubscriptionBag.h"
+
+namespace attacks::bullets::core {
+class Bullet;
+}
+namespace engine {
+class Component;
+class World;
+}
+
+namespace app {
+
+// Watches a run of the game from outside and writes what happens to an event
+// log: scenes, bullets, the player's steps and shots, hit points, phases, the
+// outcome, preference writes and log lines. The game does not know it is there.
+class BattleObserver {
+public:
+    enum class Outcome { None, Win, Loss };
+
+    BattleObserver(engine::World& world, EventLog& log);
+    ~BattleObserver();
+    BattleObserver(const BattleObserver&) = delete;
+    BattleObserver& operator=(const BattleObserver&) = delete;
+
+    Outcome GetOutcome() const { return _outcome; }
+    // The grade's name of a win ("Gold"), empty otherwise.
+    const std::string& Grade() const { return _grade; }
+
+private:
+    struct TrackedBullet {
+        std::string kind;
+        bool ended = false;
+    };
+
+    void OnCreated(engine::Component& component);
+    void WatchBullet(attacks::bullets::core::Bullet& bullet);
+    void OnDestroyed(engine::Component& component);
+
+    engine::World& _world;
+    EventLog& _log;
+    rx::SubscriptionBag _subscriptions;
+    // Live bullets by their component; an entry is shared with the bullet's ending callbacks.
+    std::unordered_map<const engine::Component*, std::shared_ptr<TrackedBullet>> _bullets;
+    std::optional<int> _stepFrom;
+    std::string _stepDirection;
+    Outcome _outcome = Outcome::None;
+    std::string _grade;
+    std::uint64_t _inputHook = 0;
+    engine::ScopedLogSink _logSink;
+};
+
+}  // namespace app

@@ -1,0 +1,122 @@
+#include "app/SimCommand.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/BattleObserver.h"
+#include "app/CommandLineError.h"
+#include "app/EventLog.h"
+#include "app/GameSetup.h"
+#include "app/KeyScript.h"
+#include "app/LevelChoice.h"
+#include "content/GameScene.h"
+#include "engine/HeadlessInput.h"
+#include "engine/Preferences.h"
+#include "engine/Random.h"
+#include "engine/World.h"
+
+namespace app {
+
+namespace {
+
+constexpr double LongestRunInSec = 600;
+
+// Where the run keeps its preferences: the given folder, or a fresh one that is
+// removed afterwards, so a simulation never touches the player's own saves.
+class PrefsFolder {
+public:
+    explicit PrefsFolder(const std::optional<std::string>& given) {
+        if (given) {
+            _path = *given;
+            return;
+        }
+        std::string pattern = (std::filesystem::temp_directory_path() / "ringbound-sim-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a preferences folder for the run");
+        _path = pattern;
+        _temporary = true;
+    }
+    ~PrefsFolder() {
+        std::error_code ignored;
+        if (_temporary) std::filesystem::remove_all(_path, ignored);
+    }
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+    bool _temporary = false;
+};
+
+const char* OutcomeName(BattleObserver::Outcome outcome) {
+    switch (outcome) {
+        case BattleObserver::Outcome::Win: return "win";
+        case BattleObserver::Outcome::Loss: return "loss";
+        case BattleObserver::Outcome::None: break;
+    }
+    return "none";
+}
+
+int Sim(const CommandLine& line) {
+    LevelChoice level = LevelChoice::Parse(line.ValueOr("level", "0:0"));
+    double fps = line.Number("fps").value_or(60);
+    if (!(fps >= 1 && fps <= 1000)) throw CommandLineError("--fps needs a frame rate from 1 to 1000");
+    auto seed = line.Number("seed");
+    std::string until = line.ValueOr("until", "end");
+    std::optional<double> untilSeconds;
+    if (until != "end" && until != "win" && until != "loss") {
+        char* end = nullptr;
+        untilSeconds = std::strtod(until.c_str(), &end);
+        if (end == until.c_str() || *end != '\0' || *untilSeconds < 0)
+            throw CommandLineError("--until needs win, loss or a number of game seconds");
+    }
+    KeyScript keys = KeyScript::Parse(line.ValueOr("keys", ""));
+
+    PrefsFolder prefs(line.Value("prefs"));
+    engine::Preferences::Open(prefs.Path());
+    engine::Random::Seed(seed ? static_cast<std::uint64_t>(*seed) : 0);
+
+    EventLog log(line.ValueOr("events", ""));
+    engine::World world;
+    engine::HeadlessInput input;
+    world.SetInputBackend(&input);
+    BattleObserver observer(world, log);
+    GameSetup::Open(world, content::GameScene::Name, level);
+
+    const auto started = std::chrono::steady_clock::now();
+    const float delta = static_cast<float>(1.0 / fps);
+    const double limit = untilSeconds.value_or(LongestRunInSec);
+    for (std::int64_t frame = 0;; ++frame) {
+        double next = static_cast<double>(frame + 1) / fps;
+        if (next > limit + 1e-9) break;
+        keys.Apply(next, input);
+        world.Step(delta);
+        // A battle that ended goes no further, whichever end was asked for.
+        if (!untilSeconds && observer.GetOutcome() != BattleObserver::Outcome::None) break;
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const double simulated = world.GetClock().UnscaledTime();
+    std::printf("outcome=%s grade=%s game_seconds=%.3f wall_seconds=%.3f ratio=%.1f\n", OutcomeName(observer.GetOutcome()),
+                observer.Grade().empty() ? "-" : observer.Grade().c_str(), simulated, wall,
+                wall > 0 ? simulated / wall : 0.0);
+    return 0;
+}
+
+}  // namespace
+
+Command MakeSimCommand() {
+    return {"sim",
+            "run a battle headless and deterministically",
+            {{"level", true, "chapter and level index, CHAPTER:LEVEL (default 0:0)"},
+             {"seed", true, "seed of every random generator of the run (default 0)"},
+             {"fps", true, "frames per second of the fixed frame delta (default 60)"},
+             {"until", true, "win, loss or game seconds (default: the battle's end, at most 600 s)"},
+             {"prefs", true, "preferences folder of the run (default: a fresh one, removed afterwards)"},
+             {"keys", true, "held keys over game time, such as A@1.0-1.5,D@3 (A held, D pressed one frame)"},
+             {"events", true, "JSON Lines event log to write, - for standard output"}},
+            Sim};
+}
+
+}  // namespace app
