@@ -3,8 +3,8 @@
 #include "engine/Component.h"
 #include "engine/Fresh.h"
 #include "engine/Ref.h"
-#include "engine/Routine.h"
 #include "engine/SpriteRenderer.h"
+#include "tween/Tween.h"
 
 namespace player {
 
@@ -22,16 +22,12 @@ public:
     void Stop();
 
 protected:
-    // Takes the sprite's own alpha as the start of the blink.
+    // Builds the blink halted; it takes the sprite's own alpha when first played.
     void Start() override;
+    void OnDestroyed() override;
 
 private:
-    engine::Routine Blink();
-    void ShowBlinkAt(float blinkTimeInSec);
-
-    engine::Fresh<engine::RoutineHandle> _animation;
-    engine::Fresh<float> _blinkTimeInSec;
-    engine::Fresh<float> _ownAlpha;
+    engine::Fresh<tween::Tween> _animation;
 };
 
 }  // namespace player

@@ -1,22 +1,17 @@
 #include "game/player/PlayerMovement.h"
 
-#include "engine/Clock.h"
-#include "engine/Scheduler.h"
 #include "engine/Transform.h"
-#include "engine/World.h"
 #include "engine/Vector.h"
 #include "game/common/FieldLayer.h"
 #include "game/common/FieldPositionHelper.h"
 #include "game/common/Utils.h"
+#include "tween/Ease.h"
+#include "tween/ValueTweens.h"
 
 namespace player {
 
 using common::FieldLayer;
 using common::FieldPositionHelper;
-
-namespace {
-constexpr float EndTolerance = 1e-5f;
-}  // namespace
 
 rx::Observable<data::PositionData> PlayerMovement::ObservePosition() const {
     return _currPosition->AsObservable()
@@ -54,37 +49,28 @@ bool PlayerMovement::CanGoRight() const {
 // A step accepted but not yet under way refuses a second one too, and so does
 // not having been placed on a cell yet.
 bool PlayerMovement::CanStep() const {
-    const bool isStepAccepted = *_stepRoutine && GetWorld().GetScheduler().IsRunning(_stepRoutine->Id());
-    return !*_isRecharging && !IsMoving() && !isStepAccepted && !IsLocked() && _currPosition->Value().has_value();
+    return !*_isRecharging && !IsMoving() && !_step->IsActive() && !IsLocked() && _currPosition->Value().has_value();
 }
 
-void PlayerMovement::Move(const data::PositionData& from, const data::PositionData& to) {
-    const int turn = common::Utils::DirectedAngleBetween(from.angle, to.angle);
-    *_stepRoutine = StartRoutine(Step(GetTransform().Position(), static_cast<float>(turn), to));
-}
-
-// Plays like a linear tween of t from 0 to 1 over stepDurationInSec: its first
-// update comes in the frame after the start, then one per frame in game time.
 // The player turns about the centre, so it follows the ring rather than the chord.
-engine::Routine PlayerMovement::Step(engine::Vec3 start, float turn, data::PositionData target) {
-    co_await engine::NextFrame{};
-    _isMovingProperty->SetAndForceNotify(true);
-    float elapsed = 0;
-    for (;;) {
-        elapsed += engine::Time::DeltaTime();
-        // A step that ends within a hair of a frame ends in it, as the engine's waits do.
-        const float t = elapsed + EndTolerance >= stepDurationInSec ? 1.0f : elapsed / stepDurationInSec;
-        const engine::Vec2 onRing = engine::Rotate(start.xy(), turn * t);
-        GetTransform().SetPosition({onRing.x, onRing.y, start.z});
-        if (t >= 1) break;
-        co_await engine::NextFrame{};
-    }
-
-    // The cell changes only now, and the moving flag falls after it is published.
-    PlaceAt(target);
-    _currPosition->SetAndForceNotify(target);
-    StartRecharging();
-    _isMovingProperty->SetAndForceNotify(false);
+void PlayerMovement::Move(const data::PositionData& from, const data::PositionData& to) {
+    const auto turn = static_cast<float>(common::Utils::DirectedAngleBetween(from.angle, to.angle));
+    const engine::Vec3 start = GetTransform().Position();
+    *_step = tween::Float(0, 1, stepDurationInSec,
+                          [this, start, turn](float t) {
+                              const engine::Vec2 onRing = engine::Rotate(start.xy(), turn * t);
+                              GetTransform().SetPosition({onRing.x, onRing.y, start.z});
+                          })
+                 .SetEase(tween::Ease::Linear)
+                 .SetTarget(*this)
+                 .OnStart([this] { _isMovingProperty->SetAndForceNotify(true); })
+                 .OnComplete([this, to] {
+                     // The cell changes only now, and the moving flag falls after it is published.
+                     PlaceAt(to);
+                     _currPosition->SetAndForceNotify(to);
+                     StartRecharging();
+                     _isMovingProperty->SetAndForceNotify(false);
+                 });
 }
 
 void PlayerMovement::StartRecharging() {

@@ -11,6 +11,7 @@
 #include "rx/EventStream.h"
 #include "rx/Observable.h"
 #include "rx/ObservableValue.h"
+#include "tween/Tween.h"
 
 namespace player {
 
@@ -53,11 +54,10 @@ protected:
 
 private:
     bool CanStep() const;
-    engine::Routine Step(engine::Vec3 start, float turn, data::PositionData target);
     engine::Routine Recharge(float delayInSec);
     void PlaceAt(const data::PositionData& cell);
 
-    engine::Fresh<engine::RoutineHandle> _stepRoutine;
+    engine::Fresh<tween::Tween> _step;
     engine::Fresh<bool> _isRecharging;
     engine::Fresh<rx::ObservableValue<bool>> _isMovingProperty;
     // None until the first frame.

@@ -110,9 +110,9 @@ TEST_F(Movement, AStepFollowsTheRingTheShortWayAcrossTheSeam) {
     EXPECT_NEAR(object.GetTransform().Position().xy().Length(), playertest::Radius, 1e-4);
 }
 
-// A request every frame: a 0.1 s step takes 5 frames after the frame it was
+// A request every frame: a 0.1 s step takes 5 frames from the frame it was
 // accepted in, the 0.12 s recharge 6 more, and the next request after that is
-// taken: one step every 12 frames. Requests in between are dropped silently.
+// taken: one step every 11 frames. Requests in between are dropped silently.
 TEST_F(Movement, StepsWhileHeldComeOnceTheStepAndItsRechargeAreOver) {
     Frames movingChanges;
     movement.ObserveIsMoving()
@@ -122,9 +122,10 @@ TEST_F(Movement, StepsWhileHeldComeOnceTheStepAndItsRechargeAreOver) {
     Hold([this] { movement.GoLeft(); });
     StepUntil(30);
 
-    EXPECT_EQ(acceptedFrames, (Frames{2, 14, 26}));
-    EXPECT_EQ(movingChanges, (Frames{3, 7, 15, 19, 27}));
-    EXPECT_EQ(movement.CurrPosition().angle, 210);
+    // The step's tween first moves in the tween phase of the accepting frame, after Update; the recharge begins after that frame's routines.
+    EXPECT_EQ(acceptedFrames, (Frames{2, 13, 24}));
+    EXPECT_EQ(movingChanges, (Frames{2, 6, 13, 17, 24, 28}));
+    EXPECT_EQ(movement.CurrPosition().angle, 180);
 }
 
 TEST_F(Movement, ACellIsPublishedBeforeTheMovingFlagFalls) {
