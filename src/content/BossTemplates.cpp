@@ -82,7 +82,7 @@ void BossTemplates::Create(engine::World& world) {
 
     auto& cat = MakeBoss<enemy::CatMage>(world, Cat, "cat_mage", "cat_mage_preview", CatMaxHealth);
     cat.simpleBullet = BulletTemplate<fromTo::PlainFromToBullet>(world, BulletTemplates::Plain);
-    cat.spikeBullet = BulletTemplate<fromTo::ScalingFromToBullet>(world, BulletTemplates::Scaling);
+    cat.spikeBullet = BulletTemplate<fromTo::ScalingFromToBullet>(world, BulletTemplates::Spike);
 }
 
 }  // namespace content

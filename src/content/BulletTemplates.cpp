@@ -1,6 +1,7 @@
 #include "content/BulletTemplates.h"
 
 #include "content/Layers.h"
+#include "content/SortedSprite.h"
 #include "engine/CircleCollider.h"
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
@@ -15,7 +16,6 @@
 #include "game/attacks/bullets/fromToBullet/ScalingFromToBullet.h"
 #include "game/attacks/bullets/fromToBullet/ShieldFromToBullet.h"
 #include "game/common/PositionTransform.h"
-#include "game/common/SortOrderByYPosition.h"
 
 namespace content {
 
@@ -41,16 +41,6 @@ struct BulletParts {
     engine::SpriteRenderer& spriteRenderer;
 };
 
-engine::SpriteRenderer& AddSorted(engine::SceneObject& view, engine::SceneObject& part, const char* sprite,
-                                  int zOrderOffset) {
-    auto& renderer = part.AddComponent<engine::SpriteRenderer>();
-    renderer.sprite = engine::Sprite{sprite};
-    auto& sorter = view.AddComponent<common::SortOrderByYPosition>();
-    sorter.spriteRendererToSort = renderer;
-    sorter.zOrderOffset = zOrderOffset;
-    return renderer;
-}
-
 // A drawn child that shows the logical root where the squashed arena has it.
 engine::SceneObject& AddView(engine::SceneObject& root) {
     auto& view = root.CreateChild("view");
@@ -70,10 +60,10 @@ std::pair<Kind&, BulletParts> MakeBullet(engine::World& world, const char* name,
 
     auto& view = AddView(root);
     auto& shadow = view.CreateChild("shadow");
-    auto& shadowRenderer = AddSorted(view, shadow, "shadow", 0);
+    auto& shadowRenderer = SortedSprite::Add(view, shadow, "shadow", 0);
     auto& picture = view.CreateChild("sprite");
     picture.GetTransform().SetLocalPosition({0, FlightHeight, 0});
-    auto& spriteRenderer = AddSorted(view, picture, sprite, 1);
+    auto& spriteRenderer = SortedSprite::Add(view, picture, sprite, 1);
     return {kind, BulletParts{root, collider, shadow, shadowRenderer, picture, spriteRenderer}};
 }
 
@@ -103,9 +93,9 @@ void MakePlain(engine::World& world, const char* name, int layer, const char* sp
     bullet.collider2d = parts.collider;
 }
 
-void MakeScaling(engine::World& world) {
-    auto [bullet, parts] = MakeBullet<fromTo::ScalingFromToBullet>(world, BulletTemplates::Scaling,
-                                                                   Layers::EnemyBullet, "bullet_simple");
+// The scaling shot, also drawn as the cat mage's spike.
+void MakeScaling(engine::World& world, const char* name, const char* sprite) {
+    auto [bullet, parts] = MakeBullet<fromTo::ScalingFromToBullet>(world, name, Layers::EnemyBullet, sprite);
     bullet.bulletSpriteRenderer = parts.spriteRenderer;
     bullet.shadowSpriteRenderer = parts.shadowRenderer;
     bullet.spriteTransform = parts.sprite;
@@ -115,7 +105,7 @@ void MakeScaling(engine::World& world) {
 
 void MakeShield(engine::World& world) {
     auto [bullet, parts] =
-        MakeBullet<fromTo::ShieldFromToBullet>(world, BulletTemplates::Shield, Layers::EnemyBullet, "bullet_spike");
+        MakeBullet<fromTo::ShieldFromToBullet>(world, BulletTemplates::Shield, Layers::EnemyBullet, "bullet_shield");
     bullet.fromY = 1.5f;
     bullet.bulletSpriteRenderer = parts.spriteRenderer;
     bullet.shadowSpriteRenderer = parts.shadowRenderer;
@@ -125,14 +115,13 @@ void MakeShield(engine::World& world) {
 
 void MakeEssence(engine::World& world) {
     auto [bullet, parts] = MakeBullet<fromTo::EssenceFromToBullet>(world, BulletTemplates::Essence,
-                                                                   Layers::EnemyBullet, "bullet_simple");
-    parts.spriteRenderer.color = {0.7f, 0.9f, 1, 1};
+                                                                   Layers::EnemyBullet, "bullet_essence");
     bullet.waitSec = 0.5f;
 }
 
 void MakeCurved(engine::World& world) {
     auto [bullet, parts] =
-        MakeBullet<fromTo::CurvedFromToBullet>(world, BulletTemplates::Curved, Layers::EnemyBullet, "bullet_spike");
+        MakeBullet<fromTo::CurvedFromToBullet>(world, BulletTemplates::Curved, Layers::EnemyBullet, "bullet_curved");
     bullet.collider2d = parts.collider;
     bullet.maxHeight = 2;
     bullet.heightToAttack = 0.5f;
@@ -144,10 +133,9 @@ void MakeCurved(engine::World& world) {
 
 void MakeCloud(engine::World& world) {
     auto [bullet, parts] =
-        MakeBullet<fromTo::CloudFromToBullet>(world, BulletTemplates::Cloud, Layers::EnemyBullet, "shadow_large");
+        MakeBullet<fromTo::CloudFromToBullet>(world, BulletTemplates::Cloud, Layers::EnemyBullet, "bullet_cloud");
     // A cloud casts no shadow of its own.
     parts.shadowRenderer.sprite = engine::Sprite{};
-    parts.spriteRenderer.color = {0.85f, 0.85f, 0.95f, 0.8f};
     bullet.bulletSpriteRenderer = parts.spriteRenderer;
     bullet.spriteTransform = parts.sprite;
     bullet.ease = tween::Ease::OutSine;
@@ -155,7 +143,7 @@ void MakeCloud(engine::World& world) {
 
 void MakeBlockedBomb(engine::World& world, attacks::bullets::WarningCircle& warningCircle) {
     auto [bullet, parts] = MakeBullet<fromTo::BlockedBombFromToBullet>(world, BulletTemplates::BlockedBomb,
-                                                                       Layers::EnemyBullet, "bullet_spike");
+                                                                       Layers::EnemyBullet, "bullet_bomb_blocked");
     bullet.warningCircle = warningCircle;
     bullet.warningCircleDuration = bullet.duration;
     bullet.warningCircleColor = {1, 0.3f, 0.2f, 0.8f};
@@ -163,8 +151,7 @@ void MakeBlockedBomb(engine::World& world, attacks::bullets::WarningCircle& warn
 
 void MakeBomb(engine::World& world) {
     auto [bullet, parts] =
-        MakeBullet<fromTo::BombFromToBullet>(world, BulletTemplates::Bomb, Layers::EnemyBullet, "bullet_simple");
-    parts.spriteRenderer.color = {1, 0.55f, 0.3f, 1};
+        MakeBullet<fromTo::BombFromToBullet>(world, BulletTemplates::Bomb, Layers::EnemyBullet, "bullet_bomb");
     bullet.spriteTransform = parts.sprite;
     bullet.shadowTransform = parts.shadow;
 }
@@ -174,7 +161,8 @@ void MakeBomb(engine::World& world) {
 void BulletTemplates::Create(engine::World& world) {
     MakePlain(world, Plain, Layers::EnemyBullet, "bullet_simple");
     MakePlain(world, Player, Layers::PlayerBullet, "player_bullet");
-    MakeScaling(world);
+    MakeScaling(world, Scaling, "bullet_scaling");
+    MakeScaling(world, Spike, "bullet_spike");
     MakeShield(world);
     MakeEssence(world);
     MakeCurved(world);

@@ -17,6 +17,7 @@ public:
     static constexpr const char* Plain = "PlainBullet";
     static constexpr const char* Player = "PlayerBullet";  // a plain shot on the player's bullet layer
     static constexpr const char* Scaling = "ScalingBullet";
+    static constexpr const char* Spike = "SpikeBullet";  // a scaling shot drawn as the cat mage's crystal spike
     static constexpr const char* Shield = "ShieldBullet";
     static constexpr const char* Essence = "EssenceBullet";
     static constexpr const char* Curved = "CurvedBullet";

@@ -57,9 +57,12 @@ void GameScene::AddStatusText(engine::World& world, battle::GameController& cont
     };
     auto& status = hud.AddComponent<ui::BattleStatusText>();
     status.gameController = controller;
-    status.playerText = line("Player", {0, 1}, {24, -24}, 30);
-    status.enemyText = line("Enemy", {1, 1}, {-24, -24}, 30);
-    auto& outcome = line("Outcome", {0.5f, 0}, {0, 120}, 30);
+    // One above the other in the middle: side by side they run into each other on
+    // screens narrower than 9:16, where the boss's line alone takes most of the width.
+    status.enemyText = line("Enemy", {0.5f, 1}, {0, -20}, 30);
+    status.playerText = line("Player", {0.5f, 1}, {0, -60}, 30);
+    // The win line with its grade and both keys is the longest: smaller, it fits screens down to 9:20.
+    auto& outcome = line("Outcome", {0.5f, 0}, {0, 120}, 22);
     outcome.color = {1, 0.86f, 0.45f, 1};
     status.outcomeText = outcome;
 }
