@@ -3,7 +3,6 @@
 #include "game/attacks/bullets/core/state/State.h"
 #include "game/attacks/bullets/fromToBullet/plain/state/FromToPhysicsProcessor.h"
 #include "game/common/FieldPositionHelper.h"
-#include "engine/World.h"
 
 namespace attacks::bullets::fromToBullet {
 
@@ -14,11 +13,9 @@ using plain::state::FromToPhysicsProcessor;
 
 engine::SceneObject& BlockedBombFromToBullet::NewInstance(const data::PositionData& from,
                                                           const data::PositionData& to, float speedScale) {
-    _from = from.position;
-    _to = to.position;
     _clockwiseTo = FieldPositionHelper::NextClockwise(FieldLayer::Far, to).position;
     _counterclockwiseTo = FieldPositionHelper::NextCounterclockwise(FieldLayer::Far, to).position;
-    return GetWorld().Clone(Object());
+    return CloneFlying(from.position, to.position);
 }
 
 std::unique_ptr<core::state::IState> BlockedBombFromToBullet::Alive(core::state::StatesHolder& statesHolder) {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "game/attacks/bullets/IFromToBullet.h"
 #include "game/attacks/bullets/WarningCircle.h"
-#include "game/attacks/bullets/core/Bullet.h"
+#include "game/attacks/bullets/fromToBullet/TravellingBullet.h"
 #include "engine/Ref.h"
 #include "engine/Vector.h"
 
@@ -10,8 +9,7 @@ namespace attacks::bullets::fromToBullet {
 
 // A bomb that marks its target cell and the two cells beside it with warning
 // circles and drops onto it; it ends where it lands and falls through whatever it touches.
-class BlockedBombFromToBullet : public engine::Cloneable<BlockedBombFromToBullet, core::Bullet>,
-                                public IFromToBullet {
+class BlockedBombFromToBullet : public engine::Cloneable<BlockedBombFromToBullet, TravellingBullet> {
 public:
     float duration = 1;
     engine::Ref<WarningCircle> warningCircle;  // a template

@@ -2,13 +2,11 @@
 
 #include <vector>
 
-#include "game/attacks/bullets/AttackMaker.h"
 #include "game/attacks/bullets/core/state/State.h"
 #include "game/attacks/bullets/core/state/processors/common/impl/DelayedPhysicsProcessor.h"
 #include "game/attacks/bullets/core/state/processors/common/impl/ScaleViewAnimator.h"
 #include "game/attacks/bullets/fromToBullet/plain/state/FromToPhysicsProcessor.h"
 #include "game/attacks/bullets/staticBullet/fire/state/EndlessScaleViewAnimator.h"
-#include "engine/World.h"
 
 namespace attacks::bullets::fromToBullet {
 
@@ -21,9 +19,8 @@ using staticBullet::fire::state::EndlessScaleViewAnimator;
 
 engine::SceneObject& BombFromToBullet::NewInstance(const data::PositionData& from, const data::PositionData& to,
                                                    float speedScale) {
-    _from = AttackMaker::CalculateOffset(from.position, to.position, AttackMaker::DefaultOffset) * 1.5f;
-    _to = to.position;
-    return GetWorld().Clone(Object());
+    // The lead taken as a point: three quarters of a unit out from the centre.
+    return CloneFlying(Lead(from, to) * 1.5f, to.position);
 }
 
 std::unique_ptr<core::state::IState> BombFromToBullet::Alive(core::state::StatesHolder& statesHolder) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "game/attacks/bullets/IFromToBullet.h"
-#include "game/attacks/bullets/core/Bullet.h"
+#include "game/attacks/bullets/fromToBullet/TravellingBullet.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/Vector.h"
@@ -10,7 +9,7 @@ namespace attacks::bullets::fromToBullet {
 
 // A bomb that grows on its way. Touching something on the way, it explodes: it
 // pulses where it is for a second and vanishes.
-class BombFromToBullet : public engine::Cloneable<BombFromToBullet, core::Bullet>, public IFromToBullet {
+class BombFromToBullet : public engine::Cloneable<BombFromToBullet, TravellingBullet> {
 public:
     engine::Ref<engine::SceneObject> spriteTransform;
     engine::Ref<engine::SceneObject> shadowTransform;
@@ -30,7 +29,6 @@ private:
     static constexpr float ExplosionMaxScale = 2;
     static constexpr float ExplosionStepDurationInSec = 0.25f;
     static constexpr float ExplosionDurationInSec = 1;
-
 };
 
 }  // namespace attacks::bullets::fromToBullet

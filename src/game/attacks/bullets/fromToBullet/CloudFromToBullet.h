@@ -1,7 +1,6 @@
 #pragma once
 
-#include "game/attacks/bullets/IFromToBullet.h"
-#include "game/attacks/bullets/core/Bullet.h"
+#include "game/attacks/bullets/fromToBullet/TravellingBullet.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
@@ -12,7 +11,7 @@ namespace attacks::bullets::fromToBullet {
 
 // A cloud drifting in while it appears; past its target it drifts on outward
 // while fading. It drifts through whatever it touches.
-class CloudFromToBullet : public engine::Cloneable<CloudFromToBullet, core::Bullet>, public IFromToBullet {
+class CloudFromToBullet : public engine::Cloneable<CloudFromToBullet, TravellingBullet> {
 public:
     engine::Ref<engine::SpriteRenderer> bulletSpriteRenderer;
     engine::Ref<engine::SceneObject> spriteTransform;

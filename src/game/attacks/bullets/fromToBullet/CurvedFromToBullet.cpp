@@ -1,10 +1,8 @@
 #include "game/attacks/bullets/fromToBullet/CurvedFromToBullet.h"
 
-#include "game/attacks/bullets/AttackMaker.h"
 #include "game/attacks/bullets/core/state/State.h"
 #include "game/attacks/bullets/fromToBullet/curved/state/CurvedViewAnimator.h"
 #include "game/attacks/bullets/fromToBullet/plain/state/FromToPhysicsProcessor.h"
-#include "engine/World.h"
 
 namespace attacks::bullets::fromToBullet {
 
@@ -14,11 +12,8 @@ using plain::state::FromToPhysicsProcessor;
 
 engine::SceneObject& CurvedFromToBullet::NewInstance(const data::PositionData& from, const data::PositionData& to,
                                                      float speedScale) {
-    engine::Vec2 offset = AttackMaker::CalculateOffset(from.position, to.position, AttackMaker::DefaultOffset);
-    _from = from.position + offset;
-    _to = to.position;
     _speedScale = speedScale;
-    return GetWorld().Clone(Object());
+    return CloneFlying(from.position + Lead(from, to), to.position);
 }
 
 std::unique_ptr<core::state::IState> CurvedFromToBullet::Alive(core::state::StatesHolder& statesHolder) {

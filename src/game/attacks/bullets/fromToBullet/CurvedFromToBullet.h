@@ -1,7 +1,6 @@
 #pragma once
 
-#include "game/attacks/bullets/IFromToBullet.h"
-#include "game/attacks/bullets/core/Bullet.h"
+#include "game/attacks/bullets/fromToBullet/TravellingBullet.h"
 #include "engine/Collider.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
@@ -11,7 +10,7 @@ namespace attacks::bullets::fromToBullet {
 
 // A thrown object on an arc, which can only hit near the ground; it ends where
 // it lands and flies through whatever it touches.
-class CurvedFromToBullet : public engine::Cloneable<CurvedFromToBullet, core::Bullet>, public IFromToBullet {
+class CurvedFromToBullet : public engine::Cloneable<CurvedFromToBullet, TravellingBullet> {
 public:
     engine::Ref<engine::Collider> collider2d;
     int maxHeight = 0;         // local height of the top of the arc

@@ -1,10 +1,8 @@
 #include "game/attacks/bullets/fromToBullet/EssenceFromToBullet.h"
 
-#include "game/attacks/bullets/AttackMaker.h"
 #include "game/attacks/bullets/core/state/State.h"
 #include "game/attacks/bullets/core/state/processors/common/impl/DelayedPhysicsProcessor.h"
 #include "game/attacks/bullets/fromToBullet/plain/state/FromToPhysicsProcessor.h"
-#include "engine/World.h"
 
 namespace attacks::bullets::fromToBullet {
 
@@ -14,9 +12,8 @@ using plain::state::FromToPhysicsProcessor;
 
 engine::SceneObject& EssenceFromToBullet::NewInstance(const data::PositionData& from, const data::PositionData& to,
                                                       float speedScale) {
-    _from = AttackMaker::CalculateOffset(from.position, to.position, AttackMaker::DefaultOffset);
-    _to = to.position;
-    return GetWorld().Clone(Object());
+    // The lead taken as a point: half a unit out from the centre.
+    return CloneFlying(Lead(from, to), to.position);
 }
 
 std::unique_ptr<core::state::IState> EssenceFromToBullet::Initializing(core::state::StatesHolder& statesHolder) {

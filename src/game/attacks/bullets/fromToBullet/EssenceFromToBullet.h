@@ -1,14 +1,13 @@
 #pragma once
 
-#include "game/attacks/bullets/IFromToBullet.h"
-#include "game/attacks/bullets/core/Bullet.h"
+#include "game/attacks/bullets/fromToBullet/TravellingBullet.h"
 #include "engine/Vector.h"
 
 namespace attacks::bullets::fromToBullet {
 
 // Flies out to a cell, waits there and flies back to where it started; its first
 // contact ends it.
-class EssenceFromToBullet : public engine::Cloneable<EssenceFromToBullet, core::Bullet>, public IFromToBullet {
+class EssenceFromToBullet : public engine::Cloneable<EssenceFromToBullet, TravellingBullet> {
 public:
     float appearDurationInSec = 1;
     float disappearDurationInSec = 1;
@@ -22,8 +21,6 @@ protected:
     std::unique_ptr<core::state::IState> Initializing(core::state::StatesHolder& statesHolder) override;
     std::unique_ptr<core::state::IState> Alive(core::state::StatesHolder& statesHolder) override;
     std::unique_ptr<core::state::IState> Destroying(core::state::StatesHolder& statesHolder) override;
-
-private:
 };
 
 }  // namespace attacks::bullets::fromToBullet

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "game/attacks/bullets/IFromToBullet.h"
-#include "game/attacks/bullets/core/Bullet.h"
+#include "game/attacks/bullets/fromToBullet/TravellingBullet.h"
 #include "engine/Collider.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
@@ -13,7 +12,7 @@ namespace attacks::bullets::fromToBullet {
 // The plain shot, the boss's and the player's: a straight flight, optionally
 // turned along its way; past its target it flies on outward while fading, and
 // its first contact ends it.
-class PlainFromToBullet : public engine::Cloneable<PlainFromToBullet, core::Bullet>, public IFromToBullet {
+class PlainFromToBullet : public engine::Cloneable<PlainFromToBullet, TravellingBullet> {
 public:
     bool rotateByDirection = false;
     engine::Ref<engine::SpriteRenderer> bulletSpriteRenderer;

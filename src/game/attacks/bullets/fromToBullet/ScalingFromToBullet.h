@@ -1,7 +1,6 @@
 #pragma once
 
-#include "game/attacks/bullets/IFromToBullet.h"
-#include "game/attacks/bullets/core/Bullet.h"
+#include "game/attacks/bullets/fromToBullet/TravellingBullet.h"
 #include "engine/Collider.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
@@ -12,7 +11,7 @@ namespace attacks::bullets::fromToBullet {
 
 // A straight flight while growing from nothing; past its target it flies on
 // outward while fading. It flies through whatever it touches.
-class ScalingFromToBullet : public engine::Cloneable<ScalingFromToBullet, core::Bullet>, public IFromToBullet {
+class ScalingFromToBullet : public engine::Cloneable<ScalingFromToBullet, TravellingBullet> {
 public:
     engine::Ref<engine::SpriteRenderer> bulletSpriteRenderer;
     engine::Ref<engine::SpriteRenderer> shadowSpriteRenderer;

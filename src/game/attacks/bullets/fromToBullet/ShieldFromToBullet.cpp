@@ -1,29 +1,23 @@
 #include "game/attacks/bullets/fromToBullet/ShieldFromToBullet.h"
 
-#include "game/attacks/bullets/AttackMaker.h"
 #include "game/attacks/bullets/core/state/State.h"
 #include "game/attacks/bullets/core/state/processors/common/impl/DelayedPhysicsProcessor.h"
-#include "game/attacks/bullets/core/state/processors/common/impl/DisappearAlphaViewAnimator.h"
 #include "game/attacks/bullets/fromToBullet/plain/state/FromToPhysicsProcessor.h"
 #include "game/attacks/bullets/fromToBullet/shield/state/AppearYViewAnimator.h"
-#include "engine/World.h"
 
 namespace attacks::bullets::fromToBullet {
 
 using core::state::State;
 using core::state::processors::common::impl::DelayedPhysicsProcessor;
-using core::state::processors::common::impl::DisappearAlphaViewAnimator;
 using plain::state::FromToPhysicsProcessor;
 using shield::state::AppearYViewAnimator;
 
 engine::SceneObject& ShieldFromToBullet::NewInstance(const data::PositionData& from, const data::PositionData& to,
                                                      float speedScale) {
-    engine::Vec2 offset = AttackMaker::CalculateOffset(from.position, to.position, AttackMaker::DefaultOffset);
-    // It rises a whole unit out from where it is fired.
-    _from = from.position + offset * 2;
-    _to = to.position + offset;
+    const engine::Vec2 lead = Lead(from, to);
     _speedScale = speedScale;
-    return GetWorld().Clone(Object());
+    // It rises a whole unit out from where it is fired.
+    return CloneFlying(from.position + lead * 2, to.position + lead);
 }
 
 std::unique_ptr<core::state::IState> ShieldFromToBullet::Initializing(core::state::StatesHolder& statesHolder) {
@@ -45,16 +39,9 @@ std::unique_ptr<core::state::IState> ShieldFromToBullet::Alive(core::state::Stat
 }
 
 std::unique_ptr<core::state::IState> ShieldFromToBullet::Destroying(core::state::StatesHolder& statesHolder) {
-    float distance = destroyingDuration * engine::Vec2::Distance(_from, _to) / moveDuration / _speedScale;
-    auto destroying = std::make_unique<State>(
-        statesHolder,
-        std::make_unique<DisappearAlphaViewAnimator>(bulletSpriteRenderer, shadowSpriteRenderer,
-                                                     destroyingDuration / _speedScale),
-        FromToPhysicsProcessor::Outward(Object(), _to, distance, destroyingDuration / _speedScale));
-    destroying->OnStart([this] {
-        if (collider2d) collider2d->SetEnabled(false);
-    });
-    return destroying;
+    const float onwardDuration = destroyingDuration / _speedScale;
+    return FlyingOnWhileFading(statesHolder, bulletSpriteRenderer, shadowSpriteRenderer, collider2d, onwardDuration,
+                               destroyingDuration * ShotLength() / moveDuration / _speedScale, onwardDuration);
 }
 
 }  // namespace attacks::bullets::fromToBullet

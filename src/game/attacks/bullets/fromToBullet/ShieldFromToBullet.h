@@ -1,7 +1,6 @@
 #pragma once
 
-#include "game/attacks/bullets/IFromToBullet.h"
-#include "game/attacks/bullets/core/Bullet.h"
+#include "game/attacks/bullets/fromToBullet/TravellingBullet.h"
 #include "engine/Collider.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
@@ -12,7 +11,7 @@ namespace attacks::bullets::fromToBullet {
 
 // Rises into view where it starts, waits, then flies; past its target it flies
 // on outward while fading. It flies through whatever it touches.
-class ShieldFromToBullet : public engine::Cloneable<ShieldFromToBullet, core::Bullet>, public IFromToBullet {
+class ShieldFromToBullet : public engine::Cloneable<ShieldFromToBullet, TravellingBullet> {
 public:
     float fromY = 0;  // the local height the picture rises from
     engine::Ref<engine::SpriteRenderer> bulletSpriteRenderer;
