@@ -48,22 +48,9 @@ std::shared_ptr<ISequenceItem> CatMage::GetSpikeAttack() {
     });
 }
 
-void CatMage::Start() {
-    *_attacksHolder = std::make_unique<AttacksHolder>([this](AttacksHolder::Program attack) {
-        *_currAttack = std::move(attack);
-        NotifyPhase((*_attacksHolder)->CurrHealthPercent());
-    });
-    (*_attacksHolder)->AddAttack(1, GetFirstAttack());
-    (*_attacksHolder)->AddAttack(0.4f, GetSecondAttack());
-    health->ObserveHealthPercent()
-        .Subscribe([this](float percent) { (*_attacksHolder)->UpdateCurrHealthPercent(percent); })
-        .AddTo(*_healthDisposable);
+void CatMage::AddAttacks(AttacksHolder& attacksHolder) {
+    attacksHolder.AddAttack(1, GetFirstAttack());
+    attacksHolder.AddAttack(0.4f, GetSecondAttack());
 }
-
-void CatMage::FixedUpdate() {
-    if (!IsLocked() && *_currAttack) (*_currAttack)->Update();
-}
-
-void CatMage::OnDestroyed() { _healthDisposable->Dispose(); }
 
 }  // namespace enemy

@@ -2,22 +2,19 @@
 
 #include <memory>
 
-#include "engine/Component.h"
-#include "engine/Fresh.h"
 #include "engine/Ref.h"
 #include "game/attacks/bullets/fromToBullet/PlainFromToBullet.h"
 #include "game/attacks/bullets/fromToBullet/ScalingFromToBullet.h"
 #include "game/attacks/sequence/ISequenceItem.h"
 #include "game/enemy/basis/AttacksHolder.h"
-#include "game/enemy/basis/EnemyBase.h"
-#include "rx/SubscriptionBag.h"
+#include "game/enemy/basis/PhasedEnemyBase.h"
 
 namespace enemy {
 
 // The second boss: two single shots at the player's cell, then a volley of three
 // spikes over the player's cell and both its neighbours; below 40 % health only
 // volleys, faster. Its program ticks every physics step.
-class CatMage : public engine::Cloneable<CatMage, basis::EnemyBase> {
+class CatMage : public engine::Cloneable<CatMage, basis::PhasedEnemyBase> {
 public:
     engine::Ref<attacks::bullets::fromToBullet::PlainFromToBullet> simpleBullet;
     engine::Ref<attacks::bullets::fromToBullet::ScalingFromToBullet> spikeBullet;
@@ -30,14 +27,8 @@ public:
     std::shared_ptr<attacks::sequence::ISequenceItem> GetSpikeAttack();
 
 protected:
-    void Start() override;
-    void FixedUpdate() override;
-    void OnDestroyed() override;
-
-private:
-    engine::Fresh<std::unique_ptr<basis::AttacksHolder>> _attacksHolder;
-    engine::Fresh<basis::AttacksHolder::Program> _currAttack;
-    engine::Fresh<rx::SubscriptionBag> _healthDisposable;
+    void AddAttacks(basis::AttacksHolder& attacksHolder) override;
+    void FixedUpdate() override { TickCurrAttack(); }
 };
 
 }  // namespace enemy

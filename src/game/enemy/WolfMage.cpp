@@ -32,22 +32,9 @@ std::shared_ptr<ISequenceItem> WolfMage::GetFirstAttack() { return GetShootAttac
 
 std::shared_ptr<ISequenceItem> WolfMage::GetSecondAttack() { return GetShootAttackWithOffset(0.7f); }
 
-void WolfMage::Start() {
-    *_attacksHolder = std::make_unique<AttacksHolder>([this](AttacksHolder::Program attack) {
-        *_currAttack = std::move(attack);
-        NotifyPhase((*_attacksHolder)->CurrHealthPercent());
-    });
-    (*_attacksHolder)->AddAttack(1, GetFirstAttack());
-    (*_attacksHolder)->AddAttack(0.5f, GetSecondAttack());
-    health->ObserveHealthPercent()
-        .Subscribe([this](float percent) { (*_attacksHolder)->UpdateCurrHealthPercent(percent); })
-        .AddTo(*_healthDisposable);
+void WolfMage::AddAttacks(AttacksHolder& attacksHolder) {
+    attacksHolder.AddAttack(1, GetFirstAttack());
+    attacksHolder.AddAttack(0.5f, GetSecondAttack());
 }
-
-void WolfMage::FixedUpdate() {
-    if (!IsLocked() && *_currAttack) (*_currAttack)->Update();
-}
-
-void WolfMage::OnDestroyed() { _healthDisposable->Dispose(); }
 
 }  // namespace enemy

@@ -2,20 +2,17 @@
 
 #include <memory>
 
-#include "engine/Component.h"
-#include "engine/Fresh.h"
 #include "engine/Ref.h"
 #include "game/attacks/bullets/fromToBullet/PlainFromToBullet.h"
 #include "game/attacks/sequence/ISequenceItem.h"
 #include "game/enemy/basis/AttacksHolder.h"
-#include "game/enemy/basis/EnemyBase.h"
-#include "rx/SubscriptionBag.h"
+#include "game/enemy/basis/PhasedEnemyBase.h"
 
 namespace enemy {
 
 // The first boss: single shots at the player's cell, one a second, and one every
 // 0.7 s once it is down to half health. Its program ticks every physics step.
-class WolfMage : public engine::Cloneable<WolfMage, basis::EnemyBase> {
+class WolfMage : public engine::Cloneable<WolfMage, basis::PhasedEnemyBase> {
 public:
     engine::Ref<attacks::bullets::fromToBullet::PlainFromToBullet> simpleBullet;
 
@@ -25,14 +22,8 @@ public:
     std::shared_ptr<attacks::sequence::ISequenceItem> GetSecondAttack();
 
 protected:
-    void Start() override;
-    void FixedUpdate() override;
-    void OnDestroyed() override;
-
-private:
-    engine::Fresh<std::unique_ptr<basis::AttacksHolder>> _attacksHolder;
-    engine::Fresh<basis::AttacksHolder::Program> _currAttack;
-    engine::Fresh<rx::SubscriptionBag> _healthDisposable;
+    void AddAttacks(basis::AttacksHolder& attacksHolder) override;
+    void FixedUpdate() override { TickCurrAttack(); }
 };
 
 }  // namespace enemy
