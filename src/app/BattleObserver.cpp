@@ -11,6 +11,7 @@
 #include "engine/World.h"
 #include "game/attacks/bullets/IFromToBullet.h"
 #include "game/attacks/bullets/core/Bullet.h"
+#include "game/battle/GameController.h"
 #include "game/common/Health.h"
 #include "game/enemy/basis/EnemyBase.h"
 #include "game/enemy/common/enemiesList/EnemiesList.h"
@@ -87,17 +88,19 @@ void BattleObserver::OnCreated(engine::Component& component) {
         health->ObserveHealth().Subscribe([this, who](int value) {
             _log.Write("health", {{"who", who}, {"value", value}});
         }).AddTo(_subscriptions);
-        health->ObserveDeath().Subscribe([this, isPlayer](int) {
+        if (!isPlayer) return;
+        health->ObserveDeath().Subscribe([this](int) {
             if (_outcome != Outcome::None) return;
-            if (isPlayer) {
-                _outcome = Outcome::Loss;
-                _log.Write("battle_lost");
-                return;
-            }
-            _outcome = Outcome::Win;
-            auto* levels = enemy::common::enemiesList::EnemiesList::Instance();
-            _grade = levels ? GradeName(levels->GetLastWinType()) : "None";
-            _log.Write("battle_won", {{"grade", _grade}});
+            _outcome = Outcome::Loss;
+            _log.Write("battle_lost");
+        }).AddTo(_subscriptions);
+        return;
+    }
+    if (auto* controller = dynamic_cast<battle::GameController*>(&component)) {
+        // The controller stores the grade in its own watch of the boss's death, made while
+        // it was created; a watch made after that one reads the grade just stored.
+        controller->WaitForEnemyInit().First().Subscribe([this](const engine::Ref<enemy::basis::EnemyBase>& boss) {
+            boss->health->ObserveDeath().Subscribe([this](int) { OnBossDeath(); }).AddTo(_subscriptions);
         }).AddTo(_subscriptions);
         return;
     }
@@ -123,6 +126,14 @@ void BattleObserver::OnCreated(engine::Component& component) {
     if (auto* shooter = dynamic_cast<player::PlayerShooter*>(&component)) {
         shooter->ObserveShoot().Subscribe([this](const rx::Unit&) { _log.Write("player_shot"); }).AddTo(_subscriptions);
     }
+}
+
+void BattleObserver::OnBossDeath() {
+    if (_outcome != Outcome::None) return;
+    _outcome = Outcome::Win;
+    auto* levels = enemy::common::enemiesList::EnemiesList::Instance();
+    _grade = levels ? GradeName(levels->GetLastWinType()) : "None";
+    _log.Write("battle_won", {{"grade", _grade}});
 }
 
 void BattleObserver::WatchBullet(attacks::bullets::core::Bullet& bullet) {

@@ -42,6 +42,7 @@ private:
     };
 
     void OnCreated(engine::Component& component);
+    void OnBossDeath();
     void WatchBullet(attacks::bullets::core::Bullet& bullet);
     void OnDestroyed(engine::Component& component);
 

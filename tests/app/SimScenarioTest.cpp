@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/CommandLine.h"
+#include "app/SimCommand.h"
+
+namespace {
+
+using Json = nlohmann::json;
+using Events = std::vector<Json>;
+
+// At this frame rate every frame runs exactly one fixed step, so frames count steps.
+constexpr int StepsPerSecond = 50;
+constexpr const char* OneStepPerFrame = "50";
+constexpr int ImmortalSteps = 2 * StepsPerSecond;
+constexpr const char* WolfShot = "PlainBullet";
+
+// A fresh folder for one test's event logs and preferences, removed afterwards.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ringbound-sim-test-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");
+        _path = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return _path; }
+    std::string operator/(const std::string& name) const { return (_path / name).string(); }
+
+private:
+    std::filesystem::path _path;
+};
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Runs `ringbound sim` in this process, writing its events to `eventsFile`, and reads them back.
+Events Sim(std::vector<std::string> options, const std::string& eventsFile) {
+    options.insert(options.end(), {"--events", eventsFile});
+    app::Command sim = app::MakeSimCommand();
+    EXPECT_EQ(sim.run(app::CommandLine::Parse(options, sim.options)), 0);
+    Events events;
+    std::ifstream in(eventsFile);
+    for (std::string line; std::getline(in, line);) events.push_back(Json::parse(line));
+    return events;
+}
+
+Events Select(const Events& events, const std::string& event) {
+    Events selected;
+    for (const Json& e : events)
+        if (e["event"] == event) selected.push_back(e);
+    return selected;
+}
+
+Events PlayerHealth(const Events& events) {
+    Events health;
+    for (const Json& e : Select(events, "health"))
+        if (e["who"] == "player") health.push_back(e);
+    return health;
+}
+
+Events WolfShots(const Events& events) {
+    Events shots;
+    for (const Json& e : Select(events, "bullet_spawned"))
+        if (e["template"] == WolfShot) shots.push_back(e);
+    return shots;
+}
+
+std::optional<std::string> WinGrade(const Events& events) {
+    Events won = Select(events, "battle_won");
+    if (won.empty()) return std::nullopt;
+    return won.front()["grade"].get<std::string>();
+}
+
+// The saved grades as the game stores them: a JSON text under one preference key.
+std::string SavedGrades(const ScratchFolder& prefs) {
+    Json stored = Json::parse(ReadFile(prefs / "preferences.json"));
+    return stored.value("enemiesSavedState", "");
+}
+
+// One step to the left a little after each of the wolf's shots: the shot flies on to the
+// cell the player has left, and the next one is aimed at the new cell. Shots after the
+// last one seen are expected at the last pause seen. The first `hitsTaken` are not dodged.
+std::string DodgeScript(const Events& seenShots, int hitsTaken) {
+    constexpr double StepAfterShotInSec = 0.1;
+    constexpr double PlannedUntilSec = 180;
+    std::vector<double> shots;
+    for (const Json& shot : seenShots) shots.push_back(shot["t"].get<double>());
+    if (shots.size() >= 2)
+        for (double pause = shots.back() - shots[shots.size() - 2]; shots.back() < PlannedUntilSec;)
+            shots.push_back(shots.back() + pause);
+    std::string script;
+    char entry[32];
+    for (std::size_t i = static_cast<std::size_t>(hitsTaken); i < shots.size(); ++i) {
+        std::snprintf(entry, sizeof entry, "%sA@%.3f", script.empty() ? "" : ",", shots[i] + StepAfterShotInSec);
+        script += entry;
+    }
+    return script;
+}
+
+// Keys that beat the wolf, learnt as a player learns a boss: stand still and lose, then
+// dodge every shot seen so far and expect the rest at the same pace; the faster half
+// shows itself on the second try and is beaten on the third. A try plays like the one
+// before up to the first shot it was wrong about, so the wolf fires at the same moments.
+// Learnt once per process, in a folder of its own.
+const std::string& WolfWinScript(int hitsTaken) {
+    static std::map<int, std::string> learnt;
+    if (auto found = learnt.find(hitsTaken); found != learnt.end()) return found->second;
+    ScratchFolder scratch;
+    Events shots;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        std::string keys = DodgeScript(shots, hitsTaken);
+        Events events =
+            Sim({"--fps", OneStepPerFrame, "--prefs", scratch.Path().string(), "--keys", keys}, scratch / "try.jsonl");
+        if (!Select(events, "battle_won").empty()) return learnt[hitsTaken] = keys;
+        shots = WolfShots(events);
+    }
+    ADD_FAILURE() << "no dodging script beat the wolf";
+    return learnt[hitsTaken];
+}
+
+class SimScenarioTest : public ::testing::Test {
+protected:
+    ScratchFolder folder;
+};
+
+class WolfShotInterval : public SimScenarioTest, public ::testing::WithParamInterface<int> {};
+
+// A lap is the wait's 52 steps (fifty float sums of 0.02 fall just short of 1 s) and
+// the step of the shot, whatever the frame rate.
+TEST_P(WolfShotInterval, IsFiftyThreeFixedSteps) {
+    const int fps = GetParam();
+    Events events = Sim({"--fps", std::to_string(fps), "--until", "6.5"}, folder / "events.jsonl");
+
+    std::vector<int> stepsBetweenShots;
+    std::optional<int> lastStep;
+    for (const Json& shot : WolfShots(events)) {
+        // The fixed steps run by the end of the shot's frame.
+        int step = shot["frame"].get<int>() * StepsPerSecond / fps;
+        if (lastStep) stepsBetweenShots.push_back(step - *lastStep);
+        lastStep = step;
+    }
+    EXPECT_EQ(stepsBetweenShots, std::vector<int>(5, 53));
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, WolfShotInterval, ::testing::Values(50, 60));
+
+// A standing player is hit by the first shot. The next shot reaches it while it is
+// immortal and costs nothing; the first shot to land after the 2 s hits again.
+TEST_F(SimScenarioTest, AHitPlayerIsImmortalForTwoSeconds) {
+    Events events = Sim({"--fps", OneStepPerFrame, "--until", "5"}, folder / "events.jsonl");
+    Events health = PlayerHealth(events);
+    Events shots = WolfShots(events);
+    ASSERT_EQ(health.size(), 3u);
+    ASSERT_GE(shots.size(), 3u);
+    EXPECT_EQ(health[0]["value"], 3);
+    EXPECT_EQ(health[1]["value"], 2);
+    EXPECT_EQ(health[2]["value"], 1);
+
+    const int hit = health[1]["frame"];
+    const int flight = hit - shots[0]["frame"].get<int>();
+    auto landing = [&](const Json& shot) { return shot["frame"].get<int>() + flight; };
+    EXPECT_EQ(shots[1]["to"], shots[0]["to"]) << "aimed at the same cell";
+    EXPECT_LT(landing(shots[1]), hit + ImmortalSteps);
+    bool absorbed = false;
+    for (const Json& ended : Select(events, "bullet_ended"))
+        absorbed |= ended["frame"] == landing(shots[1]) && ended["how"] == "collide";
+    EXPECT_TRUE(absorbed) << "the shot during immortality still meets the player";
+
+    EXPECT_GT(landing(shots[2]), hit + ImmortalSteps);
+    EXPECT_EQ(health[2]["frame"], landing(shots[2]));
+}
+
+TEST_F(SimScenarioTest, AWinStoresItsGradeForTheLevel) {
+    Events events = Sim({"--fps", OneStepPerFrame, "--prefs", folder.Path().string(), "--keys", WolfWinScript(0)},
+                        folder / "events.jsonl");
+
+    EXPECT_EQ(WinGrade(events), "Gold");
+    EXPECT_EQ(SavedGrades(folder), R"({"enemyGroupList":[{"enemies":[{"winType":3},{"winType":0}]}]})");
+}
+
+TEST_F(SimScenarioTest, ALaterWinWithFewerHitPointsKeepsTheBetterGrade) {
+    Sim({"--fps", OneStepPerFrame, "--prefs", folder.Path().string(), "--keys", WolfWinScript(0)},
+        folder / "gold.jsonl");
+    Events again = Sim({"--fps", OneStepPerFrame, "--prefs", folder.Path().string(), "--keys", WolfWinScript(1)},
+                       folder / "silver.jsonl");
+
+    EXPECT_EQ(WinGrade(again), "Silver");
+    for (const Json& write : Select(again, "prefs_write")) EXPECT_NE(write["key"], "enemiesSavedState");
+    EXPECT_EQ(SavedGrades(folder), R"({"enemyGroupList":[{"enemies":[{"winType":3},{"winType":0}]}]})");
+}
+
+class SameRunTwice : public SimScenarioTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SameRunTwice, WritesTheSameEventLog) {
+    auto run = [&](const std::string& file) {
+        Events events = Sim({"--level", GetParam(), "--seed", "7", "--until", "8", "--keys", "A@1.3,D@2.6,A@3.5-4.2"},
+                            folder / file);
+        bool bossFired = false;
+        for (const Json& spawned : Select(events, "bullet_spawned")) bossFired |= spawned["template"] != "PlayerBullet";
+        EXPECT_TRUE(bossFired);
+        EXPECT_FALSE(Select(events, "player_step").empty());
+        return ReadFile(folder / file);
+    };
+    std::string first = run("first.jsonl");
+    EXPECT_EQ(first, run("second.jsonl"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, SameRunTwice, ::testing::Values("0:0", "0:1"));
+
+}  // namespace
