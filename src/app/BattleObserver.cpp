@@ -137,8 +137,8 @@ void BattleObserver::OnBossDeath() {
 }
 
 void BattleObserver::WatchBullet(attacks::bullets::core::Bullet& bullet) {
-    auto tracked = std::make_shared<TrackedBullet>(TrackedBullet{KindOf(bullet)});
-    nlohmann::ordered_json fields{{"kind", tracked->kind}, {"template", bullet.Object().name}};
+    auto tracked = std::make_shared<TrackedBullet>(TrackedBullet{KindOf(bullet), bullet.Object().name});
+    nlohmann::ordered_json fields{{"kind", tracked->kind}, {"template", tracked->templateName}};
     if (auto* fromTo = dynamic_cast<attacks::bullets::IFromToBullet*>(&bullet)) {
         fields["from"] = Point(fromTo->From());
         fields["to"] = Point(fromTo->To());
@@ -149,7 +149,7 @@ void BattleObserver::WatchBullet(attacks::bullets::core::Bullet& bullet) {
         return [this, tracked, how] {
             if (tracked->ended) return;
             tracked->ended = true;
-            _log.Write("bullet_ended", {{"kind", tracked->kind}, {"how", how}});
+            _log.Write("bullet_ended", {{"kind", tracked->kind}, {"template", tracked->templateName}, {"how", how}});
         };
     };
     bullet.OnDestroy(ending("destroy"));
@@ -164,7 +164,7 @@ void BattleObserver::OnDestroyed(engine::Component& component) {
     // A bullet that ends by its own chain has announced it already; one that goes
     // with its scene says nothing itself. One whose chain ends silently stays silent.
     if (!found->second->ended && _world.Scenes().IsUnloading())
-        _log.Write("bullet_ended", {{"kind", found->second->kind}, {"how", "unload"}});
+        _log.Write("bullet_ended", {{"kind", found->second->kind}, {"template", found->second->templateName}, {"how", "unload"}});
     _bullets.erase(found);
 }
 

@@ -38,6 +38,7 @@ public:
 private:
     struct TrackedBullet {
         std::string kind;
+        std::string templateName;
         bool ended = false;
     };
 

@@ -150,7 +150,8 @@ class WolfShotInterval : public SimScenarioTest, public ::testing::WithParamInte
 // the step of the shot, whatever the frame rate.
 TEST_P(WolfShotInterval, IsFiftyThreeFixedSteps) {
     const int fps = GetParam();
-    Events events = Sim({"--fps", std::to_string(fps), "--until", "6.5"}, folder / "events.jsonl");
+    // Until 5.5 s: the standing player's third hit, a little later, ends the fight.
+    Events events = Sim({"--fps", std::to_string(fps), "--until", "5.5"}, folder / "events.jsonl");
 
     std::vector<int> stepsBetweenShots;
     std::optional<int> lastStep;
@@ -160,7 +161,7 @@ TEST_P(WolfShotInterval, IsFiftyThreeFixedSteps) {
         if (lastStep) stepsBetweenShots.push_back(step - *lastStep);
         lastStep = step;
     }
-    EXPECT_EQ(stepsBetweenShots, std::vector<int>(5, 53));
+    EXPECT_EQ(stepsBetweenShots, std::vector<int>(4, 53));
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, WolfShotInterval, ::testing::Values(50, 60));

@@ -54,6 +54,8 @@ void BattleStatusText::ShowOutcome(bool won) {
     if (_isOver) return;
     _isOver = true;
     _isWon = won;
+    // Both fighters stand still once the battle is decided, as the win and defeat panels will hold them.
+    if (auto* controller = gameController.Get()) controller->StopGame();
     if (!outcomeText) return;
     if (won) {
         auto* levels = enemy::common::enemiesList::EnemiesList::Instance();
