@@ -106,7 +106,7 @@ void MakeScaling(engine::World& world, const char* name, const char* sprite) {
 void MakeShield(engine::World& world) {
     auto [bullet, parts] =
         MakeBullet<fromTo::ShieldFromToBullet>(world, BulletTemplates::Shield, Layers::EnemyBullet, "bullet_shield");
-    bullet.fromY = 1.5f;
+    bullet.fromY = 0;  // rises out of the floor to its flight height
     bullet.bulletSpriteRenderer = parts.spriteRenderer;
     bullet.shadowSpriteRenderer = parts.shadowRenderer;
     bullet.spriteTransform = parts.sprite;

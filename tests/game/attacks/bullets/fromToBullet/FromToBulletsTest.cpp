@@ -143,7 +143,8 @@ TEST_F(FromToBulletsTest, AShieldAtSpeedScaleTwoRisesInAQuarterWaitsToAHalfThenF
     EXPECT_NEAR(sprite.GetTransform().LocalPosition().y, shield.fromY, Near);
 
     Steps(6);
-    EXPECT_GT(sprite.GetTransform().LocalPosition().y, restingY + 0.1f);
+    EXPECT_GT(sprite.GetTransform().LocalPosition().y, shield.fromY + 0.05f);
+    EXPECT_LT(sprite.GetTransform().LocalPosition().y, restingY - 0.05f) << "on its way up";
     Steps(7);  // 0.26 s
     EXPECT_NEAR(sprite.GetTransform().LocalPosition().y, restingY, Near);
     Steps(11);  // 0.48 s: still where it rose, a unit out
