@@ -8,11 +8,11 @@ namespace engine::sdl {
 
 namespace {
 
-// Shrinks the requested size, keeping its shape, until it fits the usable part of the display.
+// Scales the requested size, keeping its portrait shape, to most of the display's usable height.
 void FitToDisplay(int& width, int& height) {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return;
-    float fit = std::min({1.0f, usable.w * 0.95f / width, usable.h * 0.9f / height});
+    float fit = std::min(usable.w * 0.95f / width, usable.h * 0.85f / height);
     width = static_cast<int>(width * fit);
     height = static_cast<int>(height * fit);
 }
