@@ -13,10 +13,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, const 
         const std::string& argument = arguments[i];
         if (argument.rfind("--", 0) != 0) throw CommandLineError("unexpected argument \"" + argument + "\"");
         std::string name = argument.substr(2);
-        auto spec = std::find_if(accepted.begin(), accepted.end(), [&](const OptionSpec& o) { return o.name == name; });
-        if (spec == accepted.end()) throw CommandLineError("unknown option " + argument);
+        auto option = std::find_if(accepted.begin(), accepted.end(), [&](const OptionSpec& o) { return o.name == name; });
+        if (option == accepted.end()) throw CommandLineError("unknown option " + argument);
         if (line.Has(name)) throw CommandLineError("option " + argument + " given twice");
-        if (!spec->takesValue) {
+        if (!option->takesValue) {
             line._values[name] = "";
             continue;
         }
