@@ -29,8 +29,9 @@ namespace fromTo = attacks::bullets::fromToBullet;
 // shooting with the dodging in between.
 constexpr int WolfMaxHealth = 250;
 // The cat asks for two steps against each volley and, below 40 %, for a dance of
-// two steps every 0.76 s with a few shots in between: about a minute and a half.
-constexpr int CatMaxHealth = 350;
+// two steps every 0.76 s with a few shots in between. Its last phase is mostly
+// dodging, so it is kept short: about 75 s in all, half a minute more than the wolf.
+constexpr int CatMaxHealth = 300;
 
 // The mages' bodies fill the dais; the player's shots hit them a little before the centre.
 constexpr float BossColliderRadius = 0.8f;
