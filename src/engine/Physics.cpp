@@ -29,7 +29,7 @@ struct Physics::Proxy {
     Vec2 min, max;
 };
 
-Physics::Physics(World&) { _touches.fill(LayerMask::All()); }
+Physics::Physics() { _touches.fill(LayerMask::All()); }
 
 Physics::~Physics() = default;
 

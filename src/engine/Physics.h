@@ -10,7 +10,6 @@
 namespace engine {
 
 class Collider;
-class World;
 
 // Trigger contacts between the colliders that take part (enabled, on an active
 // object). After each fixed step's component calls, Step finds the pairs that
@@ -20,7 +19,7 @@ class World;
 // first, so a run repeats exactly. See Collider for who hears the calls.
 class Physics {
 public:
-    explicit Physics(World& world);
+    Physics();
     ~Physics();
     Physics(const Physics&) = delete;
     Physics& operator=(const Physics&) = delete;

@@ -30,7 +30,7 @@ std::vector<Ref<Component>> ComponentsOfTree(SceneObject& root) {
 }  // namespace
 
 World::World()
-    : _scheduler(_clock), _physics(*this), _templates(*this), _scenes(*this), _previous(current) {
+    : _scheduler(_clock), _templates(*this), _scenes(*this), _previous(current) {
     current = this;
     _timerScheduler = std::make_unique<GameTimeScheduler>(_scheduler);
     rx::SetScheduler(_timerScheduler.get());
