@@ -39,17 +39,6 @@ nlohmann::ordered_json Point(engine::Vec2 p) {
     return nlohmann::ordered_json::array({round(p.x), round(p.y)});
 }
 
-const char* GradeName(enemy::common::enemiesList::WinType grade) {
-    using enemy::common::enemiesList::WinType;
-    switch (grade) {
-        case WinType::Bronze: return "Bronze";
-        case WinType::Silver: return "Silver";
-        case WinType::Gold: return "Gold";
-        case WinType::None: break;
-    }
-    return "None";
-}
-
 }  // namespace
 
 BattleObserver::BattleObserver(engine::World& world, EventLog& log)
@@ -132,7 +121,7 @@ void BattleObserver::OnBossDeath() {
     if (_outcome != Outcome::None) return;
     _outcome = Outcome::Win;
     auto* levels = enemy::common::enemiesList::EnemiesList::Instance();
-    _grade = levels ? GradeName(levels->GetLastWinType()) : "None";
+    _grade = levels ? enemy::common::enemiesList::ToString(levels->GetLastWinType()) : "None";
     _log.Write("battle_won", {{"grade", _grade}});
 }
 

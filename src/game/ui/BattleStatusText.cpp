@@ -19,17 +19,6 @@ std::string Hearts(int count) {
     return hearts.empty() ? "-" : hearts;
 }
 
-const char* GradeName(enemy::common::enemiesList::WinType grade) {
-    using enemy::common::enemiesList::WinType;
-    switch (grade) {
-        case WinType::Gold: return "Gold";
-        case WinType::Silver: return "Silver";
-        case WinType::Bronze: return "Bronze";
-        case WinType::None: break;
-    }
-    return "-";
-}
-
 }  // namespace
 
 void BattleStatusText::Start() {
@@ -59,7 +48,7 @@ void BattleStatusText::ShowOutcome(bool won) {
     if (!outcomeText) return;
     if (won) {
         auto* levels = enemy::common::enemiesList::EnemiesList::Instance();
-        std::string grade = levels ? GradeName(levels->GetLastWinType()) : "-";
+        std::string grade = levels ? enemy::common::enemiesList::ToString(levels->GetLastWinType()) : "-";
         outcomeText->text = "Victory! " + grade + "   Enter: next   R: again";
     } else {
         outcomeText->text = "Defeated   R: try again";

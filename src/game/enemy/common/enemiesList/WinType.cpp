@@ -11,4 +11,14 @@ WinType WinTypeFromHealthCount(int playerHealthCount) {
 
 bool IsKnownWinType(WinType winType) { return winType >= WinType::None && winType <= WinType::Gold; }
 
+const char* ToString(WinType winType) {
+    switch (winType) {
+        case WinType::Bronze: return "Bronze";
+        case WinType::Silver: return "Silver";
+        case WinType::Gold: return "Gold";
+        case WinType::None: break;
+    }
+    return "None";
+}
+
 }  // namespace enemy::common::enemiesList

@@ -16,4 +16,7 @@ WinType WinTypeFromHealthCount(int playerHealthCount);
 
 bool IsKnownWinType(WinType winType);
 
+// The grade's name as players read it: "None", "Bronze", "Silver", "Gold".
+const char* ToString(WinType winType);
+
 }  // namespace enemy::common::enemiesList
