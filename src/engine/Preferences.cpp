@@ -133,46 +133,63 @@ void Preferences::MoveAsideCorrupt(const std::string& reason) {
                  " and starting with default settings");
 }
 
-int Preferences::GetInt(const std::string& key, int defaultValue) const {
+const nlohmann::json* Preferences::Find(const std::string& key, bool (*isWanted)(const nlohmann::json&),
+                                        const char* kind) const {
     auto found = _values.find(key);
-    if (found == _values.end() || !found->is_number_integer()) return defaultValue;
-    if (found->is_number_unsigned()) {
-        auto value = found->get<std::uint64_t>();
-        return std::in_range<int>(value) ? static_cast<int>(value) : defaultValue;
+    if (found == _values.end()) return nullptr;
+    if (isWanted(*found)) return &*found;
+    if (_reportedKeys.insert(key).second) {
+        Log::Warning("preferences: \"" + key + "\" holds " + found->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+                     ", which is not " + kind + "; using the default instead");
     }
-    auto value = found->get<std::int64_t>();
-    return std::in_range<int>(value) ? static_cast<int>(value) : defaultValue;
+    return nullptr;
+}
+
+int Preferences::GetInt(const std::string& key, int defaultValue) const {
+    auto* found = Find(key, [](const nlohmann::json& value) {
+        if (value.is_number_unsigned()) return std::in_range<int>(value.get<std::uint64_t>());
+        return value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
+    }, "a whole number in the range of an int");
+    return found ? static_cast<int>(found->get<std::int64_t>()) : defaultValue;
 }
 
 float Preferences::GetFloat(const std::string& key, float defaultValue) const {
-    auto found = _values.find(key);
-    if (found == _values.end() || !found->is_number()) return defaultValue;
-    double value = found->get<double>();
-    if (std::abs(value) > static_cast<double>(std::numeric_limits<float>::max())) return defaultValue;
-    return static_cast<float>(value);
+    auto* found = Find(key, [](const nlohmann::json& value) {
+        if (!value.is_number()) return false;
+        double number = value.get<double>();
+        return std::isfinite(number) && std::abs(number) <= static_cast<double>(std::numeric_limits<float>::max());
+    }, "a number in the range of a float");
+    return found ? static_cast<float>(found->get<double>()) : defaultValue;
 }
 
 std::string Preferences::GetString(const std::string& key, const std::string& defaultValue) const {
-    auto found = _values.find(key);
-    if (found == _values.end() || !found->is_string()) return defaultValue;
-    return found->get<std::string>();
+    auto* found = Find(key, [](const nlohmann::json& value) { return value.is_string(); }, "a text");
+    return found ? found->get<std::string>() : defaultValue;
 }
 
 bool Preferences::HasKey(const std::string& key) const { return _values.contains(key); }
 
 void Preferences::SetInt(const std::string& key, int value) { Store(key, value); }
 
-void Preferences::SetFloat(const std::string& key, float value) { Store(key, ShortestDouble(value)); }
+void Preferences::SetFloat(const std::string& key, float value) {
+    if (!std::isfinite(value)) {
+        Log::Warning("preferences: \"" + key + "\" cannot keep " + std::to_string(value) + "; it keeps its old value");
+        return;
+    }
+    Store(key, ShortestDouble(value));
+}
 
 void Preferences::SetString(const std::string& key, const std::string& value) { Store(key, value); }
 
 void Preferences::DeleteKey(const std::string& key) {
     if (_values.erase(key) == 0) return;
+    _reportedKeys.erase(key);
     if (Save()) WroteKey(key);
 }
 
 void Preferences::Store(const std::string& key, nlohmann::json value) {
     _values[key] = std::move(value);
+    _reportedKeys.erase(key);
     if (Save()) WroteKey(key);
 }
 

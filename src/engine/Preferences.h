@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -30,13 +31,16 @@ public:
     // RINGBOUND_PREFS, else $XDG_CONFIG_HOME/ringbound, else $HOME/.config/ringbound.
     static std::filesystem::path DefaultFolder();
 
-    // A stored value of another kind reads as the default; an integer reads as a float.
+    // A stored value of another kind, or a number the kind cannot hold, reads as the
+    // default, with one warning naming the key; the value itself stays in the file.
+    // An integer reads as a float.
     int GetInt(const std::string& key, int defaultValue = 0) const;
     float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
     std::string GetString(const std::string& key, const std::string& defaultValue = {}) const;
     bool HasKey(const std::string& key) const;
 
     void SetInt(const std::string& key, int value);
+    // A non-finite value cannot be kept: it is refused with a warning and the old value stays.
     void SetFloat(const std::string& key, float value);
     void SetString(const std::string& key, const std::string& value);
     void DeleteKey(const std::string& key);
@@ -55,10 +59,15 @@ private:
     void MoveAsideCorrupt(const std::string& reason);
     void Store(const std::string& key, nlohmann::json value);
     void WroteKey(const std::string& key);
+    // The stored value of the key when present and of the wanted kind, else null
+    // (after one warning per key for a value of another kind).
+    const nlohmann::json* Find(const std::string& key, bool (*isWanted)(const nlohmann::json&),
+                               const char* kind) const;
 
     std::filesystem::path _folder;
     nlohmann::json _values = nlohmann::json::object();  // keys kept sorted
     WriteListener _onWrite;
+    mutable std::set<std::string> _reportedKeys;  // keys whose unusable value was warned about
 };
 
 }  // namespace engine

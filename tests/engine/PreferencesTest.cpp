@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -79,6 +80,8 @@ TEST_F(PreferencesTest, MissingKeysAndOtherKindsReadAsTheDefault) {
     WriteFile((fs::create_directories(folder), folder / "preferences.json"),
               R"({"text":"7","whole":7,"fraction":1.5,"huge":5000000000,"list":[1],"nothing":null})");
     Preferences prefs(folder);
+    std::vector<std::string> warnings;
+    engine::ScopedLogSink sink([&](engine::LogLevel, std::string_view message) { warnings.emplace_back(message); });
 
     EXPECT_FALSE(prefs.HasKey("missing"));
     EXPECT_EQ(prefs.GetInt("missing", -1), -1);
@@ -97,6 +100,28 @@ TEST_F(PreferencesTest, MissingKeysAndOtherKindsReadAsTheDefault) {
     EXPECT_EQ(prefs.GetInt("whole", -1), 7);
     EXPECT_EQ(prefs.GetFloat("whole", -1), 7.0f);  // a hand-edited 7 for 7.0
     EXPECT_EQ(prefs.GetFloat("fraction", -1), 1.5f);
+
+    // One warning for each key that held something unusable, naming it, however often it is read.
+    EXPECT_EQ(prefs.GetInt("text", -1), -1);
+    EXPECT_EQ(prefs.GetInt("huge", -1), -1);
+    const char* unusable[] = {"\"text\"", "\"fraction\"", "\"huge\"", "\"whole\"", "\"list\"", "\"nothing\""};
+    ASSERT_EQ(warnings.size(), std::size(unusable));
+    for (std::size_t i = 0; i < warnings.size(); ++i)
+        EXPECT_NE(warnings[i].find(unusable[i]), std::string::npos) << warnings[i];
+}
+
+TEST_F(PreferencesTest, AFloatTooLargeOrNotFiniteIsNeitherReadNorStored) {
+    WriteFile((fs::create_directories(folder), folder / "preferences.json"), R"({"big":1e39,"keep":0.5})");
+    Preferences prefs(folder);
+    int warnings = 0;
+    engine::ScopedLogSink sink([&](engine::LogLevel, std::string_view) { ++warnings; });
+
+    EXPECT_EQ(prefs.GetFloat("big", 2), 2.0f);
+    EXPECT_EQ(warnings, 1);
+    for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()})
+        prefs.SetFloat("keep", bad);
+    EXPECT_EQ(warnings, 3);
+    EXPECT_EQ(Preferences(folder).GetFloat("keep", 0), 0.5f);
 }
 
 TEST_F(PreferencesTest, UnreadableFileIsKeptAsideWithAWarningAndDefaultsAreUsed) {

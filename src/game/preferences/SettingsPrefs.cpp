@@ -1,0 +1,30 @@
+#include "game/preferences/SettingsPrefs.h"
+
+#include "engine/Preferences.h"
+
+namespace preferences {
+
+float SettingsPrefs::GetNeutralArea() {
+    return engine::Preferences::Instance().GetFloat(NeutralAreaKey, DefaultNeutralArea);
+}
+
+void SettingsPrefs::SetNeutralArea(float value) { engine::Preferences::Instance().SetFloat(NeutralAreaKey, value); }
+
+float SettingsPrefs::GetJoystickWidthScaleFactor() {
+    return engine::Preferences::Instance().GetFloat(JoystickWidthScaleFactorKey, DefaultJoystickWidthScaleFactor);
+}
+
+void SettingsPrefs::SetJoystickWidthScaleFactor(float scaleFactor) {
+    engine::Preferences::Instance().SetFloat(JoystickWidthScaleFactorKey, scaleFactor);
+}
+
+control::InputType SettingsPrefs::GetControllerType() {
+    return static_cast<control::InputType>(
+        engine::Preferences::Instance().GetInt(CurrentControllerKey, static_cast<int>(control::InputType::Buttons)));
+}
+
+void SettingsPrefs::SetControllerType(control::InputType type) {
+    engine::Preferences::Instance().SetInt(CurrentControllerKey, static_cast<int>(type));
+}
+
+}  // namespace preferences
