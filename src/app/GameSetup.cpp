@@ -1,16 +1,39 @@
 #include "app/GameSetup.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "app/CommandLineError.h"
 #include "content/BootScene.h"
 #include "content/GameScene.h"
 #include "content/RegisterGame.h"
+#include "engine/Localization.h"
 #include "engine/SpriteCatalog.h"
 #include "engine/World.h"
 #include "game/enemy/common/enemiesList/EnemiesList.h"
 
 namespace app {
+
+namespace {
+
+// The user's languages, most wanted first, as the C library would read them.
+std::vector<std::string> SystemLanguages() {
+    std::vector<std::string> languages;
+    if (const char* list = std::getenv("LANGUAGE")) {
+        std::string text = list;
+        for (std::size_t start = 0; start <= text.size();) {
+            std::size_t end = std::min(text.find(':', start), text.size());
+            if (end > start) languages.push_back(text.substr(start, end - start));
+            start = end + 1;
+        }
+    }
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(name); value && *value) languages.emplace_back(value);
+    return languages;
+}
+
+}  // namespace
 
 const char* const GameSetup::StartScene = content::BootScene::Name;
 
@@ -26,8 +49,15 @@ void GameSetup::LoadSprites() {
         engine::SpriteCatalog::SetShared(engine::SpriteCatalog::Load(AssetsDirectory() / "sprites"));
 }
 
+void GameSetup::LoadTexts() {
+    auto& texts = engine::Localization::Instance();
+    if (texts.AvailableLocales().empty()) texts.LoadFolder(AssetsDirectory() / "locale");
+    texts.SelectPreferred(SystemLanguages());
+}
+
 void GameSetup::Open(engine::World& world, const std::string& scene, LevelChoice level) {
     LoadSprites();
+    LoadTexts();
     content::RegisterGame(world);
     if (!world.Scenes().IsRegistered(scene)) throw CommandLineError("there is no scene named \"" + scene + "\"");
 

@@ -24,7 +24,10 @@ public:
 
     // Reads the sprite manifest once per process; throws std::runtime_error for broken assets.
     static void LoadSprites();
-    // Loads the sprites, registers the game and opens the scene. The battle ("Game")
+    // Reads the text catalogues once per process; each run then starts in the
+    // system's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) when it is offered.
+    static void LoadTexts();
+    // Loads the sprites and texts, registers the game and opens the scene. The battle ("Game")
     // is reached through the start scene, which makes the level list: `level` becomes
     // current before the battle begins, one frame later.
     // Throws CommandLineError for an unknown scene.
