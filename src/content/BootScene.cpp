@@ -5,12 +5,15 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "game/enemy/common/enemiesList/EnemiesList.h"
+#include "game/preferences/GameSettings.h"
 
 namespace content {
 
 using enemy::common::enemiesList::EnemiesList;
 
 void BootScene::Build(engine::World& world) {
+    // The run's settings, first of all, so that every text is made in the chosen language.
+    if (!preferences::GameSettings::Instance()) world.CreateObject("GameSettings").AddComponent<preferences::GameSettings>();
     // The run's one level list: made on the first boot, kept across loads after that.
     EnemiesList* enemiesList = EnemiesList::Instance();
     if (!enemiesList) enemiesList = &world.CreateObject("EnemiesList").AddComponent<EnemiesList>();

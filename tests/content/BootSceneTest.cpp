@@ -8,6 +8,7 @@
 #include "content/ContentRig.h"
 #include "content/GameScene.h"
 #include "engine/Component.h"
+#include "engine/Localization.h"
 #include "engine/Preferences.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
@@ -16,6 +17,7 @@
 #include "game/enemy/CatMage.h"
 #include "game/enemy/common/enemiesList/EnemiesList.h"
 #include "game/enemy/common/enemiesList/WinType.h"
+#include "game/preferences/GameSettings.h"
 #include "rx/SubscriptionBag.h"
 
 namespace {
@@ -80,6 +82,25 @@ TEST_F(BootSceneTest, BootingAgainKeepsTheRunsLevelListAndItsCurrentLevel) {
     ASSERT_TRUE(cat);
     // The cat's first lap ends with a volley of three spikes after about 3.7 s.
     EXPECT_EQ(spikes, 3);
+}
+
+// The boot makes the run's settings before anything else, which select the stored language.
+TEST_F(BootSceneTest, TheBootMakesTheRunsSettingsOnceAndTheyApplyTheStoredLanguage) {
+    auto& texts = engine::Localization::Instance();
+    texts.Clear();
+    for (const char* code : {"en", "de"})
+        texts.AddCatalogue(engine::PoCatalog::Parse(std::string("msgid \"\"\nmsgstr \"X-Sort-Order: ") +
+                                                    (code[0] == 'e' ? "0" : "1") + "\\n\"\n"), code);
+    texts.SelectLocale("en");
+    engine::Preferences::Instance().SetInt(preferences::GameSettings::CurrentLanguageKey, 1);
+
+    Boot();
+    preferences::GameSettings* settings = preferences::GameSettings::Instance();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(texts.SelectedLocale().code, "de");
+    Boot();
+    EXPECT_EQ(preferences::GameSettings::Instance(), settings);
+    texts.Clear();
 }
 
 }  // namespace
