@@ -1,6 +1,7 @@
 #include "engine/Preferences.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,11 +10,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <iterator>
+#include <algorithm>
 #include <limits>
 #include <utility>
 
+#include "engine/JsonParse.h"
 #include "engine/JsonRecord.h"
 #include "engine/Log.h"
 
@@ -66,6 +67,68 @@ std::string Timestamp() {
     return text;
 }
 
+// Temp files of every write share this prefix, so leftovers of a killed run are found.
+std::string TempPrefix() { return std::string(Preferences::FileName) + ".tmp-"; }
+
+const char* KindOfFile(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    return "not a regular file";
+}
+
+// The bytes of a regular file (or of the one a link leads to) of at most `limit` bytes.
+// Never blocks: a pipe or device is refused before a byte is read.
+struct RawRead {
+    bool missing = false;
+    std::string text;
+    std::string damage;
+};
+
+RawRead ReadRegularFile(const std::filesystem::path& path, std::size_t limit) {
+    RawRead read;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        int error = errno;
+        struct stat link {};
+        if (error == ENOENT && ::lstat(path.c_str(), &link) != 0) read.missing = true;
+        else if (error == ENOENT) read.damage = "is a link to a file that does not exist";
+        else if (error == ELOOP) read.damage = "is a loop of links";
+        else read.damage = "cannot be opened (" + ErrnoText(error) + ")";
+        return read;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        read.damage = "cannot be examined (" + ErrnoText(errno) + ")";
+    } else if (!S_ISREG(info.st_mode)) {
+        read.damage = std::string("is ") + KindOfFile(info.st_mode) + ", not a file of settings";
+    } else if (static_cast<std::uintmax_t>(info.st_size) > limit) {
+        read.damage = "is larger than " + std::to_string(limit / (1024 * 1024)) + " MB";
+    } else {
+        // The size may have changed since fstat: read at most one byte past the limit to tell.
+        read.text.resize(static_cast<std::size_t>(info.st_size) + 1);
+        std::size_t got = 0;
+        while (got < read.text.size() && got <= limit) {
+            ssize_t n = ::read(fd, read.text.data() + got, read.text.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                read.damage = "cannot be read (" + ErrnoText(errno) + ")";
+                break;
+            }
+            if (n == 0) break;
+            got += static_cast<std::size_t>(n);
+            if (got == read.text.size() && got <= limit) read.text.resize(std::min(read.text.size() * 2, limit + 1));
+        }
+        read.text.resize(got);
+        if (read.damage.empty() && got > limit)
+            read.damage = "is larger than " + std::to_string(limit / (1024 * 1024)) + " MB";
+    }
+    ::close(fd);
+    if (!read.damage.empty()) read.text.clear();
+    return read;
+}
+
 }  // namespace
 
 Preferences::Preferences(std::filesystem::path folder) : _folder(std::move(folder)) { Load(); }
@@ -87,7 +150,9 @@ std::filesystem::path Preferences::DefaultFolder() {
     if (const char* prefs = NonEmptyEnv("RINGBOUND_PREFS")) return prefs;
     if (const char* config = NonEmptyEnv("XDG_CONFIG_HOME")) return std::filesystem::path(config) / "ringbound";
     if (const char* home = NonEmptyEnv("HOME")) return std::filesystem::path(home) / ".config" / "ringbound";
-    return std::filesystem::current_path() / "ringbound-prefs";
+    std::error_code error;
+    auto here = std::filesystem::current_path(error);
+    return (error ? std::filesystem::path(".") : here) / "ringbound-prefs";
 }
 
 void Preferences::Load() {
@@ -97,40 +162,77 @@ void Preferences::Load() {
         Log::Warning("preferences: cannot create folder " + _folder.string() + " (" + error.message() +
                      "); settings will not be kept");
     }
+    RemoveLeftoverTemps();
 
-    auto path = FilePath();
-    auto status = std::filesystem::status(path, error);
-    if (status.type() == std::filesystem::file_type::not_found) return;  // first start
-
-    std::ifstream in(path, std::ios::binary);
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in.good() && !in.eof()) {
-        MoveAsideCorrupt("cannot be read");
+    FileRead main = ReadStoreFile(FilePath());
+    if (main.missing) return;  // first start
+    if (main.damage.empty()) {
+        _values = std::move(main.values);
+        KeepBackup(main.text);
         return;
     }
-    auto parsed = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        MoveAsideCorrupt("is not a JSON object of settings");
+
+    std::string warning = "preferences: " + FilePath().string() + " " + main.damage + MoveAside(FilePath());
+    FileRead backup = ReadStoreFile(BackupPath());
+    if (backup.missing) {
+        Log::Warning(warning + "; starting with default settings");
         return;
     }
-    _values = std::move(parsed);
+    if (!backup.damage.empty()) {
+        Log::Warning(warning + "; the backup " + BackupPath().string() + " " + backup.damage + MoveAside(BackupPath()) +
+                     "; starting with default settings");
+        return;
+    }
+    _values = std::move(backup.values);
+    Log::Warning(warning + "; restored the settings of the last good start from " + BackupPath().string());
+    Save();
 }
 
-void Preferences::MoveAsideCorrupt(const std::string& reason) {
-    auto path = FilePath();
-    auto base = path.string() + ".corrupt-" + Timestamp();
-    std::filesystem::path backup = base;
-    for (int n = 2; std::filesystem::exists(backup); ++n) backup = base + "-" + std::to_string(n);
+Preferences::FileRead Preferences::ReadStoreFile(const std::filesystem::path& path) const {
+    RawRead raw = ReadRegularFile(path, MaxFileBytes);
+    FileRead read;
+    read.missing = raw.missing;
+    read.damage = std::move(raw.damage);
+    if (read.missing || !read.damage.empty()) return read;
 
+    JsonParse parsed = JsonParse::Of(raw.text);
+    if (!parsed.Ok()) read.damage = parsed.error;
+    else if (!parsed.value.is_object()) read.damage = "is not a JSON object of settings";
+    else read.values = std::move(parsed.value);
+    read.text = std::move(raw.text);
+    return read;
+}
+
+void Preferences::KeepBackup(const std::string& text) {
+    RawRead current = ReadRegularFile(BackupPath(), MaxFileBytes);
+    if (current.damage.empty() && !current.missing && current.text == text) return;
+    if (auto error = WriteAtomically(BackupPath(), text); !error.empty())
+        Log::Warning("preferences: cannot keep a backup of the settings: " + error);
+}
+
+std::string Preferences::MoveAside(const std::filesystem::path& path) const {
+    auto base = path.string() + ".corrupt-" + Timestamp();
+    std::filesystem::path aside = base;
     std::error_code error;
-    std::filesystem::rename(path, backup, error);
-    if (error) {
-        Log::Warning("preferences: " + path.string() + " " + reason + " and could not be moved aside (" +
-                     error.message() + "); starting with default settings");
-        return;
+    for (int n = 2; std::filesystem::symlink_status(aside, error).type() != std::filesystem::file_type::not_found;
+         ++n) {
+        if (n > 1000) return "; it could not be moved aside (too many kept already)";
+        aside = base + "-" + std::to_string(n);
     }
-    Log::Warning("preferences: " + path.string() + " " + reason + "; kept it as " + backup.string() +
-                 " and starting with default settings");
+    std::filesystem::rename(path, aside, error);
+    if (error) return "; it could not be moved aside (" + error.message() + ")";
+    return "; kept it as " + aside.string();
+}
+
+void Preferences::RemoveLeftoverTemps() const {
+    std::error_code error;
+    std::filesystem::directory_iterator entries(_folder, error);
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        const auto& entry = *entries;
+        std::error_code ignored;
+        if (entry.path().filename().string().starts_with(TempPrefix()) && entry.is_regular_file(ignored))
+            std::filesystem::remove(entry.path(), ignored);
+    }
 }
 
 const nlohmann::json* Preferences::Find(const std::string& key, bool (*isWanted)(const nlohmann::json&),
@@ -169,6 +271,12 @@ std::string Preferences::GetString(const std::string& key, const std::string& de
 
 bool Preferences::HasKey(const std::string& key) const { return _values.contains(key); }
 
+std::optional<std::string> Preferences::GetJsonText(const std::string& key) const {
+    auto found = _values.find(key);
+    if (found == _values.end()) return std::nullopt;
+    return found->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 void Preferences::SetInt(const std::string& key, int value) { Store(key, value); }
 
 void Preferences::SetFloat(const std::string& key, float value) {
@@ -202,30 +310,32 @@ void Preferences::OnWrite(WriteListener listener) { _onWrite = std::move(listene
 bool Preferences::Save() {
     // Bytes that are not UTF-8 are replaced rather than refused, so a write never fails on content.
     std::string text = _values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    auto target = FilePath();
-    auto temp = _folder / (std::string(FileName) + ".tmp");
+    std::string error = text.size() > MaxFileBytes
+                            ? "the settings would be larger than " + std::to_string(MaxFileBytes / (1024 * 1024)) + " MB"
+                            : WriteAtomically(FilePath(), text);
+    if (error.empty()) return true;
+    Log::Warning("preferences: " + error + "; the change is not saved yet, the next change tries again");
+    return false;
+}
 
+std::string Preferences::WriteAtomically(const std::filesystem::path& target, const std::string& text) const {
+    std::string temp = (_folder / (TempPrefix() + "XXXXXX")).string();
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0) return "cannot create a file in " + _folder.string() + " (" + ErrnoText(errno) + ")";
     auto fail = [&](const std::string& what, int error) {
-        Log::Warning("preferences: " + what + " (" + ErrnoText(error) + "); the change is not saved");
         ::unlink(temp.c_str());
-        return false;
+        return what + " (" + ErrnoText(error) + ")";
     };
-
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return fail("cannot create " + temp.string(), errno);
-    if (!WriteAll(fd, text) || ::fsync(fd) != 0) {
+    if (::fchmod(fd, 0644) != 0 || !WriteAll(fd, text) || ::fsync(fd) != 0) {
         int error = errno;
         ::close(fd);
-        return fail("cannot write " + temp.string(), error);
+        return fail("cannot write " + temp, error);
     }
-    if (::close(fd) != 0) return fail("cannot write " + temp.string(), errno);
+    if (::close(fd) != 0) return fail("cannot write " + temp, errno);
     if (::rename(temp.c_str(), target.c_str()) != 0) return fail("cannot replace " + target.string(), errno);
-    if (!SyncFolder(_folder)) {
-        Log::Warning("preferences: cannot sync folder " + _folder.string() + " (" + ErrnoText(errno) +
-                     "); the change may be lost on power failure");
-        return false;
-    }
-    return true;
+    if (!SyncFolder(_folder))
+        return "cannot sync folder " + _folder.string() + " (" + ErrnoText(errno) + "); the change may be lost on power failure";
+    return {};
 }
 
 }  // namespace engine

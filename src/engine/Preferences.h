@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -13,15 +15,21 @@ namespace engine {
 // What the game remembers between runs: integers, floats and strings by key, kept as
 // one readable JSON file, preferences.json, in a preferences folder. Every change is
 // written through at once, atomically, so a crash leaves the old or the new file whole.
-// One game process per folder.
+// The file of the last start that read well is kept as preferences.json.bak; a damaged
+// file is moved aside and the backup serves instead. One game process per folder.
 class Preferences {
 public:
     using WriteListener = std::function<void(const std::string& key)>;
 
     static constexpr const char* FileName = "preferences.json";
+    static constexpr const char* BackupFileName = "preferences.json.bak";
+    // A larger file is damage: the store is a few settings and the grades.
+    static constexpr std::size_t MaxFileBytes = 16 * 1024 * 1024;
 
-    // Loads the store of the folder, creating the folder when missing. A file that
-    // cannot be read is moved aside with a warning and the store starts empty.
+    // Loads the store of the folder, creating the folder when missing. Only a regular
+    // file (or a link to one) of at most MaxFileBytes holding a JSON object is read;
+    // anything else is moved aside with a warning naming it, and the backup is read
+    // in its place, or the store starts empty. Never throws.
     explicit Preferences(std::filesystem::path folder);
 
     // The game's store. Without an Open() call it lives in DefaultFolder().
@@ -38,6 +46,8 @@ public:
     float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
     std::string GetString(const std::string& key, const std::string& defaultValue = {}) const;
     bool HasKey(const std::string& key) const;
+    // The stored value as compact JSON text, whatever its kind; nothing when the key is missing.
+    std::optional<std::string> GetJsonText(const std::string& key) const;
 
     void SetInt(const std::string& key, int value);
     // A non-finite value cannot be kept: it is refused with a warning and the old value stays.
@@ -46,6 +56,7 @@ public:
     void DeleteKey(const std::string& key);
 
     // Writes the whole store to disk; false (with a warning logged) when it could not.
+    // The values stay in memory, so the next save writes them again.
     bool Save();
 
     // One listener, told the key after each change that reached the disk. Empty clears it.
@@ -53,10 +64,25 @@ public:
 
     const std::filesystem::path& Folder() const { return _folder; }
     std::filesystem::path FilePath() const { return _folder / FileName; }
+    std::filesystem::path BackupPath() const { return _folder / BackupFileName; }
 
 private:
+    // What reading one file of the store gave: its values, or why it could not serve.
+    struct FileRead {
+        bool missing = false;
+        nlohmann::json values;
+        std::string text;    // the bytes read, when they were
+        std::string damage;  // empty when the file served
+    };
+
     void Load();
-    void MoveAsideCorrupt(const std::string& reason);
+    FileRead ReadStoreFile(const std::filesystem::path& path) const;
+    void KeepBackup(const std::string& text);
+    // Moves a damaged file out of the way; the words to add to the warning about it.
+    std::string MoveAside(const std::filesystem::path& path) const;
+    void RemoveLeftoverTemps() const;
+    // Writes the text in place of `target` through a fresh temp file; an error message, empty when done.
+    std::string WriteAtomically(const std::filesystem::path& target, const std::string& text) const;
     void Store(const std::string& key, nlohmann::json value);
     void WroteKey(const std::string& key);
     // The stored value of the key when present and of the wanted kind, else null

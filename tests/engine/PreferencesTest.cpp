@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <random>
@@ -124,40 +126,120 @@ TEST_F(PreferencesTest, AFloatTooLargeOrNotFiniteIsNeitherReadNorStored) {
     EXPECT_EQ(Preferences(folder).GetFloat("keep", 0), 0.5f);
 }
 
-TEST_F(PreferencesTest, UnreadableFileIsKeptAsideWithAWarningAndDefaultsAreUsed) {
+// Files in the place of preferences.json that must not stop a start: each is moved aside
+// under a name the warning gives, and the store serves defaults, or the last good start's.
+struct DamagedFile {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+};
+
+std::string Nested(int depth) { return "{\"k\":" + std::string(depth, '[') + std::string(depth, ']') + "}"; }
+
+const DamagedFile DamagedFiles[] = {
+    {"cut short", [](const fs::path& p) { WriteFile(p, R"({"currentLang": 2, )"); }},
+    {"not an object", [](const fs::path& p) { WriteFile(p, "[1, 2]"); }},
+    {"empty", [](const fs::path& p) { WriteFile(p, ""); }},
+    {"not UTF-8", [](const fs::path& p) { WriteFile(p, "{\"currentLang\": \"\xff\"}"); }},
+    {"nested too deep", [](const fs::path& p) { WriteFile(p, Nested(20000)); }},
+    {"one level too deep", [](const fs::path& p) { WriteFile(p, Nested(64)); }},
+    {"larger than 16 MB",
+     [](const fs::path& p) { WriteFile(p, "{\"pad\": \"" + std::string(Preferences::MaxFileBytes, ' ') + "\"}"); }},
+    {"a folder", [](const fs::path& p) { fs::create_directory(p); }},
+    {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+    {"a pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+    {"a loop of links", [](const fs::path& p) { fs::create_symlink(p.filename(), p); }},
+    {"a link to nothing", [](const fs::path& p) { fs::create_symlink("missing.json", p); }},
+};
+
+TEST_F(PreferencesTest, ADamagedFileIsKeptAsideWithAWarningAndTheStoreStartsWithDefaults) {
     fs::create_directories(folder);
     std::vector<std::string> warnings;
     engine::ScopedLogSink sink([&](engine::LogLevel level, std::string_view message) {
         if (level == engine::LogLevel::Warning) warnings.emplace_back(message);
     });
 
-    const std::string contents[] = {R"({"currentLang": 2, )", "[1, 2]", ""};
-    for (const auto& content : contents) {
-        SCOPED_TRACE(content);
-        WriteFile(folder / "preferences.json", content);
+    for (const auto& damaged : DamagedFiles) {
+        SCOPED_TRACE(damaged.name);
+        damaged.make(folder / "preferences.json");
         warnings.clear();
 
         auto backupsBefore = Backups();
         Preferences prefs(folder);
         EXPECT_EQ(prefs.GetInt("currentLang", -1), -1);
-        EXPECT_FALSE(fs::exists(folder / "preferences.json"));
+        EXPECT_EQ(fs::symlink_status(folder / "preferences.json").type(), fs::file_type::not_found);
         ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find("default settings"), std::string::npos) << warnings[0];
 
-        // One new backup, named by the warning, holding the bad file byte for byte.
+        // One new file aside, named by the warning.
         auto backups = Backups();
         ASSERT_EQ(backups.size(), backupsBefore.size() + 1);
         std::string backup = *std::find_if(backups.begin(), backups.end(), [&](const std::string& name) {
             return std::find(backupsBefore.begin(), backupsBefore.end(), name) == backupsBefore.end();
         });
-        EXPECT_NE(warnings[0].find((folder / backup).string() + " "), std::string::npos) << warnings[0];
-        EXPECT_EQ(ReadFile(folder / backup), content);
+        EXPECT_NE(warnings[0].find((folder / backup).string()), std::string::npos) << warnings[0];
 
         prefs.SetInt("currentLang", 1);
         EXPECT_EQ(Preferences(folder).GetInt("currentLang", -1), 1);
         fs::remove(folder / "preferences.json");
+        fs::remove(folder / "preferences.json.bak");
     }
-    // Backups made within the same second do not replace each other.
-    EXPECT_EQ(Backups().size(), std::size(contents));
+    // Files put aside within the same second do not replace each other.
+    EXPECT_EQ(Backups().size(), std::size(DamagedFiles));
+}
+
+TEST_F(PreferencesTest, ADamagedFileFallsBackToTheFileOfTheLastGoodStart) {
+    fs::create_directories(folder);
+    std::vector<std::string> warnings;
+    engine::ScopedLogSink sink([&](engine::LogLevel level, std::string_view message) {
+        if (level == engine::LogLevel::Warning) warnings.emplace_back(message);
+    });
+    for (const auto& damaged : DamagedFiles) {
+        SCOPED_TRACE(damaged.name);
+        WriteFile(folder / "preferences.json", R"({"currentLang": 1})");
+        Preferences{folder};  // a good start keeps its file as the backup
+        Preferences(folder).SetInt("currentLang", 0);  // written after that start: not in the backup
+        fs::remove(folder / "preferences.json");
+        damaged.make(folder / "preferences.json");
+        warnings.clear();
+
+        EXPECT_EQ(Preferences(folder).GetInt("currentLang", -1), 1);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find("restored"), std::string::npos) << warnings[0];
+        EXPECT_NE(warnings[0].find((folder / "preferences.json.bak").string()), std::string::npos) << warnings[0];
+        // The restored settings are the file again, so the start after reads them without a word.
+        warnings.clear();
+        fs::remove(folder / "preferences.json.bak");
+        EXPECT_EQ(Preferences(folder).GetInt("currentLang", -1), 1);
+        EXPECT_TRUE(warnings.empty());
+    }
+
+    // A damaged backup is put aside too, and the store starts with defaults.
+    WriteFile(folder / "preferences.json", "{");
+    WriteFile(folder / "preferences.json.bak", "[");
+    warnings.clear();
+    EXPECT_EQ(Preferences(folder).GetInt("currentLang", -1), -1);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("preferences.json.bak.corrupt-"), std::string::npos) << warnings[0];
+    EXPECT_FALSE(fs::exists(folder / "preferences.json.bak"));
+}
+
+TEST_F(PreferencesTest, ReadableOddFilesServeAsTheyAre) {
+    fs::create_directories(folder);
+    WriteFile(folder / "elsewhere.json", R"({"viaLink": 3})");
+    fs::create_symlink("elsewhere.json", folder / "preferences.json");
+    EXPECT_EQ(Preferences(folder).GetInt("viaLink", 0), 3);
+
+    fs::remove(folder / "preferences.json");
+    WriteFile(folder / "preferences.json", "{\"deep\": " + Nested(63).substr(5, 126) + ", \"huge\": 1e400, \"kept\": 2}");
+    std::vector<std::string> warnings;
+    engine::ScopedLogSink sink([&](engine::LogLevel, std::string_view message) { warnings.emplace_back(message); });
+    Preferences prefs(folder);
+    EXPECT_TRUE(prefs.HasKey("deep"));
+    EXPECT_EQ(prefs.GetInt("kept", 0), 2);
+    EXPECT_EQ(prefs.GetFloat("huge", 0.5f), 0.5f);  // too large for any number: the default, and a warning
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("\"huge\""), std::string::npos);
+    EXPECT_TRUE(Backups().empty());
 }
 
 TEST_F(PreferencesTest, ListenerHearsEachWriteThatReachedTheDisk) {
@@ -172,24 +254,54 @@ TEST_F(PreferencesTest, ListenerHearsEachWriteThatReachedTheDisk) {
     prefs.DeleteKey("never-set");
     EXPECT_EQ(written, (std::vector<std::string>{"a", "b", "c", "a"}));
 
-    // A temp path that cannot be created makes the write fail: a warning, no event, old file intact.
-    fs::create_directory(folder / "preferences.json.tmp");
-    int warnings = 0;
-    {
-        engine::ScopedLogSink sink([&](engine::LogLevel level, std::string_view) {
-            warnings += level == engine::LogLevel::Warning;
-        });
-        prefs.SetInt("d", 4);
-    }
-    EXPECT_EQ(warnings, 1);
-    EXPECT_EQ(written.size(), 4u);
-    EXPECT_EQ(prefs.GetInt("d", 0), 4);  // still known for the rest of the run
-    EXPECT_FALSE(Preferences(folder).HasKey("d"));
-
     prefs.OnWrite({});
-    fs::remove(folder / "preferences.json.tmp");
     prefs.SetInt("e", 5);
     EXPECT_EQ(written.size(), 4u);
+}
+
+TEST_F(PreferencesTest, AFailedSaveWarnsAndTheNextSaveWritesItAll) {
+    Preferences prefs(folder);
+    std::vector<std::string> written;
+    prefs.OnWrite([&](const std::string& key) { written.push_back(key); });
+    prefs.SetInt("a", 1);
+    // Leftovers of any kind under the old and the new temp names block nothing.
+    fs::create_directory(folder / "preferences.json.tmp");
+    fs::create_directory(folder / "preferences.json.tmp-AAAAAA");
+    prefs.SetInt("b", 2);
+    EXPECT_EQ(Preferences(folder).GetInt("b", 0), 2);
+
+    // The folder gone and a file in its place: no write can succeed.
+    fs::rename(folder, folder.string() + ".away");
+    WriteFile(folder, "");
+    int warnings = 0;
+    {
+        engine::ScopedLogSink sink([&](engine::LogLevel level, std::string_view message) {
+            warnings += level == engine::LogLevel::Warning;
+            EXPECT_NE(message.find("not saved"), std::string::npos) << message;
+        });
+        prefs.SetInt("c", 3);
+        prefs.SetInt("d", 4);
+    }
+    EXPECT_EQ(warnings, 2);
+    EXPECT_EQ(prefs.GetInt("c", 0), 3);  // still known for the rest of the run
+
+    fs::remove(folder);
+    fs::rename(folder.string() + ".away", folder);
+    prefs.SetInt("e", 5);
+    Preferences reread(folder);
+    for (const char* key : {"a", "b", "c", "d", "e"}) EXPECT_TRUE(reread.HasKey(key)) << key;
+    EXPECT_EQ(written, (std::vector<std::string>{"a", "b", "e"}));  // the failed writes reached no disk
+}
+
+TEST_F(PreferencesTest, AFolderThatCannotBeMadeGivesWarningsAndAStoreInMemory) {
+    fs::create_directories(folder);
+    WriteFile(folder / "file", "");
+    std::vector<std::string> warnings;
+    engine::ScopedLogSink sink([&](engine::LogLevel, std::string_view message) { warnings.emplace_back(message); });
+    Preferences prefs(folder / "file" / "prefs");
+    EXPECT_FALSE(warnings.empty());
+    prefs.SetInt("a", 1);
+    EXPECT_EQ(prefs.GetInt("a", 0), 1);
 }
 
 TEST_F(PreferencesTest, OpenRepointsTheSharedStoreAndKeepsItsListener) {
@@ -296,7 +408,8 @@ TEST_F(PreferencesTest, KilledWriterLeavesTheOldOrTheNewFileWhole) {
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
 
-        killsMidWrite += fs::exists(folder / "preferences.json.tmp");
+        for (const auto& entry : fs::directory_iterator(folder))
+            killsMidWrite += entry.path().filename().string().starts_with("preferences.json.tmp-");
         auto counter = CounterOfCompleteFile(ReadFile(folder / "preferences.json"));
         ASSERT_TRUE(counter.has_value()) << "torn file after kill " << kill;
         ASSERT_GE(*counter, firstCounter) << "the file went back to older content";
