@@ -78,6 +78,7 @@ void BattleObserver::OnCreated(engine::Component& component) {
             _log.Write("health", {{"who", who}, {"value", value}});
         }).AddTo(_subscriptions);
         if (!isPlayer) return;
+        health->ObserveDamage().Subscribe([this](int) { ++_playerHits; }).AddTo(_subscriptions);
         health->ObserveDeath().Subscribe([this](int) {
             if (_outcome != Outcome::None) return;
             _outcome = Outcome::Loss;

@@ -34,6 +34,8 @@ public:
     Outcome GetOutcome() const { return _outcome; }
     // The grade's name of a win ("Gold"), empty otherwise.
     const std::string& Grade() const { return _grade; }
+    // Hit points the player lost.
+    int PlayerHits() const { return _playerHits; }
 
 private:
     struct TrackedBullet {
@@ -56,6 +58,7 @@ private:
     std::string _stepDirection;
     Outcome _outcome = Outcome::None;
     std::string _grade;
+    int _playerHits = 0;
     std::uint64_t _inputHook = 0;
     engine::ScopedLogSink _logSink;
 };

@@ -5,9 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/BattleObserver.h"
+#include "app/Bot.h"
+#include "app/BotSkill.h"
 #include "app/CommandLineError.h"
 #include "app/EventLog.h"
 #include "app/GameSetup.h"
@@ -73,6 +76,8 @@ int Sim(const CommandLine& line) {
             throw CommandLineError("--until needs win, loss or a number of game seconds");
     }
     KeyScript keys = KeyScript::Parse(line.ValueOr("keys", ""));
+    if (line.Has("bot-skill") && !line.Has("bot")) throw CommandLineError("--bot-skill needs --bot");
+    const BotSkill skill = BotSkill::FromLevel(line.Number("bot-skill").value_or(1));
 
     PrefsFolder prefs(line.Value("prefs"));
     engine::Preferences::Open(prefs.Path());
@@ -83,6 +88,8 @@ int Sim(const CommandLine& line) {
     engine::HeadlessInput input;
     world.SetInputBackend(&input);
     BattleObserver observer(world, log);
+    std::optional<Bot> bot;
+    if (line.Has("bot")) bot.emplace(world, skill, seed ? static_cast<std::uint64_t>(*seed) : 0);
     GameSetup::Open(world, content::GameScene::Name, level);
 
     const auto started = std::chrono::steady_clock::now();
@@ -98,9 +105,9 @@ int Sim(const CommandLine& line) {
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const double simulated = world.GetClock().UnscaledTime();
-    std::printf("outcome=%s grade=%s game_seconds=%.3f wall_seconds=%.3f ratio=%.1f\n", OutcomeName(observer.GetOutcome()),
-                observer.Grade().empty() ? "-" : observer.Grade().c_str(), simulated, wall,
-                wall > 0 ? simulated / wall : 0.0);
+    std::printf("outcome=%s grade=%s game_seconds=%.3f wall_seconds=%.3f ratio=%.1f hits=%d\n",
+                OutcomeName(observer.GetOutcome()), observer.Grade().empty() ? "-" : observer.Grade().c_str(), simulated,
+                wall, wall > 0 ? simulated / wall : 0.0, observer.PlayerHits());
     return 0;
 }
 
@@ -115,7 +122,9 @@ Command MakeSimCommand() {
              {"until", true, "win, loss or game seconds (default: the battle's end, at most 600 s)"},
              {"prefs", true, "preferences folder of the run (default: a fresh one, removed afterwards)"},
              {"keys", true, "held keys over game time, such as A@1.0-1.5,D@3 (A held, D pressed one frame)"},
-             {"events", true, "JSON Lines event log to write, - for standard output"}},
+             {"events", true, "JSON Lines event log to write, - for standard output"},
+             {"bot", false, "the bot plays: it dodges what it sees and stands still to shoot"},
+             {"bot-skill", true, "the bot's skill from 0 to 1 (default 1, its best; 0.5 reacts in about 0.25 s)"}},
             Sim};
 }
 

@@ -1,76 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "app/CommandLine.h"
-#include "app/SimCommand.h"
+#include "app/SimRig.h"
 
 namespace {
 
-using Json = nlohmann::json;
-using Events = std::vector<Json>;
+using namespace sim_rig;
 
 // At this frame rate every frame runs exactly one fixed step, so frames count steps.
 constexpr int StepsPerSecond = 50;
 constexpr const char* OneStepPerFrame = "50";
 constexpr int ImmortalSteps = 2 * StepsPerSecond;
 constexpr const char* WolfShot = "PlainBullet";
-
-// A fresh folder for one test's event logs and preferences, removed afterwards.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ringbound-sim-test-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");
-        _path = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return _path; }
-    std::string operator/(const std::string& name) const { return (_path / name).string(); }
-
-private:
-    std::filesystem::path _path;
-};
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Runs `ringbound sim` in this process, writing its events to `eventsFile`, and reads them back.
-Events Sim(std::vector<std::string> options, const std::string& eventsFile) {
-    options.insert(options.end(), {"--events", eventsFile});
-    app::Command sim = app::MakeSimCommand();
-    EXPECT_EQ(sim.run(app::CommandLine::Parse(options, sim.options)), 0);
-    Events events;
-    std::ifstream in(eventsFile);
-    for (std::string line; std::getline(in, line);) events.push_back(Json::parse(line));
-    return events;
-}
-
-Events Select(const Events& events, const std::string& event) {
-    Events selected;
-    for (const Json& e : events)
-        if (e["event"] == event) selected.push_back(e);
-    return selected;
-}
 
 Events PlayerHealth(const Events& events) {
     Events health;

@@ -1,0 +1,69 @@
+#include "app/BotDangerMap.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace app {
+
+namespace {
+
+constexpr float DegreesPerRadian = 57.2957795f;
+// A touch is guessed wider the further ahead it lies: what is sampled once a
+// frame is off by part of a frame, and a bullet that speeds up or turns is ahead
+// of its straight line.
+constexpr float MarginAtOnce = 0.06f;
+constexpr float MarginPerSec = 0.3f;
+// Closer than this beyond a touch is a near miss.
+constexpr float NearMissWidth = 0.35f;
+
+// The half-angle of the ring's arc within `reach` of a point at distance `r` from the centre.
+float HalfArc(float r, float ringRadius, float reach) {
+    if (std::fabs(r - ringRadius) > reach) return -1;
+    if (r < 1e-4f) return 180;
+    const float cosine = (r * r + ringRadius * ringRadius - reach * reach) / (2 * r * ringRadius);
+    return std::acos(std::clamp(cosine, -1.0f, 1.0f)) * DegreesPerRadian;
+}
+
+}  // namespace
+
+int BotDangerMap::Slot(float angle) {
+    const int slot = static_cast<int>(std::lround(angle / SlotDegrees)) % Slots;
+    return slot < 0 ? slot + Slots : slot;
+}
+
+void BotDangerMap::Fill(const BotView& view) {
+    for (auto& row : _cells) row.fill(0);
+    if (!view.hasPlayer) return;
+    for (const BotThreat& threat : view.threats) Add(threat, view);
+}
+
+void BotDangerMap::Add(const BotThreat& threat, const BotView& view) {
+    for (int i = 0; i < Samples; ++i) {
+        const float t = (i + 1) * SampleInSec;
+        if (t > threat.untilInSec) break;
+        if (t < threat.fromInSec || t < view.body.immortalForInSec) continue;
+        const engine::Vec2 at = threat.position + threat.velocity * t;
+        const float r = at.Length();
+        const float reach = view.body.radius + threat.radius + MarginAtOnce + MarginPerSec * t;
+        const float nearArc = HalfArc(r, view.ringRadius, reach + NearMissWidth);
+        if (nearArc < 0) continue;
+        const float angle = std::atan2(at.y, at.x) * DegreesPerRadian;
+        Mark(i, angle, nearArc, NearMiss);
+        const float hitArc = HalfArc(r, view.ringRadius, reach);
+        if (hitArc >= 0) Mark(i, angle, hitArc, Hit);
+    }
+}
+
+void BotDangerMap::Mark(int sample, float angle, float halfWidth, std::uint8_t flag) {
+    auto& row = _cells[sample];
+    if (halfWidth >= 180) {
+        for (auto& cell : row) cell |= flag;
+        return;
+    }
+    // Every slot that an angle within the arc rounds to.
+    const int first = static_cast<int>(std::ceil((angle - halfWidth) / SlotDegrees - 0.5f));
+    const int last = static_cast<int>(std::floor((angle + halfWidth) / SlotDegrees + 0.5f));
+    for (int s = first; s <= last; ++s) row[((s % Slots) + Slots) % Slots] |= flag;
+}
+
+}  // namespace app

@@ -1,0 +1,170 @@
+#include "app/BotSight.h"
+
+#include <cmath>
+
+#include "engine/Collider.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "game/attacks/bullets/IFromToBullet.h"
+#include "game/attacks/bullets/WarningCircle.h"
+#include "game/attacks/bullets/core/Bullet.h"
+#include "game/common/FieldLayer.h"
+#include "game/common/FieldPositionHelper.h"
+#include "game/common/Health.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerMovement.h"
+
+namespace app {
+
+namespace {
+
+constexpr float DegreesPerRadian = 57.2957795f;
+// What lands when a warning circle has grown is about a bullet's size; it may
+// come a little early and stays a moment after the circle is gone.
+constexpr float WarningRadius = 0.45f;
+constexpr double WarningLeadInSec = 0.25;
+constexpr double WarningTailInSec = 0.3;
+
+float AngleOf(engine::Vec2 point) { return std::atan2(point.y, point.x) * DegreesPerRadian; }
+
+// The same direction as `angle`, written within half a turn of `near`.
+float Near(float angle, float near) {
+    float d = std::remainder(angle - near, 360.0f);
+    return near + d;
+}
+
+bool IsPastTarget(engine::Vec2 at, const attacks::bullets::IFromToBullet& shot) {
+    const engine::Vec2 path = shot.To() - shot.From();
+    const float length = path.Dot(path);
+    return length <= 1e-8f || (at - shot.From()).Dot(path) >= length - 1e-4f;
+}
+
+}  // namespace
+
+BotSight::BotSight(engine::World& world) : _world(world) {
+    world.ObserveComponentCreated().Subscribe([this](engine::Component* c) { OnCreated(*c); }).AddTo(_subscriptions);
+}
+
+double BotSight::Now() const { return _world.GetClock().GameTime(); }
+
+control::IPlayerControl* BotSight::Control() const { return _player.Get(); }
+
+void BotSight::OnCreated(engine::Component& component) {
+    if (auto* collider = dynamic_cast<engine::Collider*>(&component)) {
+        Watched watched;
+        watched.collider = *collider;
+        watched.bullet = collider->Object().GetComponent<attacks::bullets::core::Bullet>();
+        _colliders.push_back(std::move(watched));
+        return;
+    }
+    if (auto* circle = dynamic_cast<attacks::bullets::WarningCircle*>(&component)) {
+        Warning warning;
+        warning.circle = *circle;
+        _warnings.push_back(std::move(warning));
+        return;
+    }
+    if (auto* hero = dynamic_cast<player::Player*>(&component)) {
+        _player = *hero;
+        if (auto* movement = hero->Object().GetComponent<player::PlayerMovement>()) WatchHero(*movement);
+    }
+}
+
+void BotSight::WatchHero(player::PlayerMovement& movement) {
+    _movement = movement;
+    _health = _player->health;
+    _heroCollider = movement.Object().GetComponent<engine::Collider>();
+    _isPlaced = false;
+    movement.ObservePosition().Subscribe([this](const data::PositionData& cell) {
+        _isPlaced = true;
+        _cellAngle = cell.angle;
+        _view.ringRadius = cell.position.Length();
+        _arrivedAt = Now();
+    }).AddTo(_subscriptions);
+    movement.ObserveMovement().Subscribe([this](player::PlayerMovement::MovementDirection direction) {
+        ++_stepsBegun;
+        _lastStepDirection = direction == player::PlayerMovement::MovementDirection::Left ? -1 : 1;
+    }).AddTo(_subscriptions);
+    if (_health) {
+        _health->ObserveDamage().Subscribe([this](int) { _lastDamageAt = Now(); }).AddTo(_subscriptions);
+    }
+}
+
+void BotSight::Look(double reactionInSec) {
+    const double now = Now();
+    LookAtHero(now);
+    _view.threats.clear();
+    if (!_view.hasPlayer) return;
+    for (int i = 0; i < BotView::Cells; ++i)
+        _view.blocked[i] = common::FieldPositionHelper::IsPositionTaken(i * BotView::CellAngle, common::FieldLayer::Far);
+    LookAtColliders(now, reactionInSec);
+    LookAtWarnings(now, reactionInSec);
+}
+
+void BotSight::LookAtHero(double now) {
+    _view.hasPlayer = _player && _movement && _isPlaced;
+    if (!_view.hasPlayer) return;
+    const player::PlayerMovement& movement = *_movement;
+    BotBody& body = _view.body;
+    const float frame = _world.GetClock().DeltaTime();
+    const float recharge = movement.moveRechargingTimeInSec + frame;
+    body.stepInSec = movement.stepDurationInSec;
+    body.cycleInSec = body.stepInSec + recharge;
+    body.angle = Near(AngleOf(movement.GetTransform().Position().xy()), static_cast<float>(_cellAngle));
+    if (movement.IsMoving()) {
+        body.cellAngle = _cellAngle + _lastStepDirection * BotView::CellAngle;
+        const float left = std::fabs(static_cast<float>(body.cellAngle) - body.angle) / BotView::CellAngle;
+        body.arriveInSec = left * body.stepInSec;
+        body.readyInSec = body.arriveInSec + recharge;
+    } else {
+        body.cellAngle = _cellAngle;
+        body.arriveInSec = 0;
+        body.readyInSec = static_cast<float>(std::max(0.0, _arrivedAt + recharge - now));
+    }
+    body.radius = _heroCollider ? _heroCollider->WorldShape().radius : 0;
+    const double immortalEnds = _lastDamageAt + _player->immortalAfterDamageTimeInSec;
+    body.immortalForInSec = _health && _health->IsImmortal() ? static_cast<float>(std::max(0.0, immortalEnds - now)) : 0;
+}
+
+void BotSight::LookAtColliders(double now, double reactionInSec) {
+    const engine::LayerMask hurts = _player->damageLayers;
+    std::erase_if(_colliders, [](const Watched& w) { return !w.collider; });
+    for (Watched& watched : _colliders) {
+        const engine::Collider& collider = *watched.collider;
+        const engine::SceneObject& object = collider.Object();
+        if (!object.ActiveInHierarchy() || !hurts.Contains(object.layer)) continue;
+
+        const engine::Collider::Shape shape = collider.WorldShape();
+        engine::Vec2 velocity;
+        if (watched.firstSeenAt < 0) {
+            watched.firstSeenAt = now;
+        } else if (now > watched.lastSeenAt) {
+            velocity = (shape.center - watched.lastPosition) / static_cast<float>(now - watched.lastSeenAt);
+        }
+        watched.lastPosition = shape.center;
+        watched.lastSeenAt = now;
+        const bool enabled = collider.Enabled();
+        watched.wasEnabled |= enabled;
+
+        const auto* shot = dynamic_cast<const attacks::bullets::IFromToBullet*>(watched.bullet.Get());
+        const bool counts = enabled || (shot ? !IsPastTarget(shape.center, *shot) : !watched.wasEnabled);
+        if (!counts || now - watched.firstSeenAt + 1e-9 < reactionInSec) continue;
+        const float radius = shape.radius > 0 ? shape.radius : shape.halfSize.Length();
+        _view.threats.push_back({shape.center, velocity, radius});
+    }
+}
+
+void BotSight::LookAtWarnings(double now, double reactionInSec) {
+    std::erase_if(_warnings, [](const Warning& w) { return !w.circle; });
+    for (Warning& warning : _warnings) {
+        const attacks::bullets::WarningCircle& circle = *warning.circle;
+        if (!circle.Object().ActiveInHierarchy()) continue;
+        if (warning.firstSeenAt < 0) warning.firstSeenAt = now;
+        const double age = now - warning.firstSeenAt;
+        const double left = circle.duration - age;
+        if (left + WarningTailInSec <= 0 || age + 1e-9 < reactionInSec) continue;
+        _view.threats.push_back({circle.GetTransform().Position().xy(), {}, WarningRadius,
+                                 static_cast<float>(left - WarningLeadInSec), static_cast<float>(left + WarningTailInSec)});
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <vector>
+
+#include "app/BotView.h"
+#include "engine/Ref.h"
+#include "engine/Vector.h"
+#include "rx/SubscriptionBag.h"
+
+namespace attacks::bullets {
+class WarningCircle;
+}
+namespace attacks::bullets::core {
+class Bullet;
+}
+namespace common {
+class Health;
+}
+namespace control {
+class IPlayerControl;
+}
+namespace engine {
+class Collider;
+class Component;
+class World;
+}
+namespace player {
+class Player;
+class PlayerMovement;
+}
+
+namespace app {
+
+// What a player sees of the battle, gathered from outside the game: the hero's
+// cell and step, its blinking after a hit, blocked cells, warning circles, and
+// every collider that hurts the hero with the motion it showed between frames.
+//
+// A collider that hurts counts while it is enabled. A shot on its way to a cell
+// counts until it passes that cell, even while it is out of reach (high in its
+// arc); one that was never enabled yet (a falling thing over its shadow, one
+// still appearing) counts where it is; one that was enabled and is not any more
+// is spent (a shot flying on after a miss).
+class BotSight {
+public:
+    explicit BotSight(engine::World& world);
+    BotSight(const BotSight&) = delete;
+    BotSight& operator=(const BotSight&) = delete;
+
+    // Takes in the frame just drawn. Bullets and warnings newer than
+    // `reactionInSec` are not taken in yet.
+    void Look(double reactionInSec);
+    const BotView& View() const { return _view; }
+
+    // The hero as the keys steer it; null before the battle and after it.
+    control::IPlayerControl* Control() const;
+    // Steps the hero began, counted, and the way the last one went: -1 clockwise, +1 counter-clockwise.
+    int StepsBegun() const { return _stepsBegun; }
+    int LastStepDirection() const { return _lastStepDirection; }
+
+private:
+    struct Watched {
+        engine::Ref<engine::Collider> collider;
+        engine::Ref<attacks::bullets::core::Bullet> bullet;
+        double firstSeenAt = -1;
+        double lastSeenAt = 0;
+        engine::Vec2 lastPosition;
+        bool wasEnabled = false;
+    };
+    struct Warning {
+        engine::Ref<attacks::bullets::WarningCircle> circle;
+        double firstSeenAt = -1;
+    };
+
+    void OnCreated(engine::Component& component);
+    void WatchHero(player::PlayerMovement& movement);
+    void LookAtHero(double now);
+    void LookAtColliders(double now, double reactionInSec);
+    void LookAtWarnings(double now, double reactionInSec);
+    double Now() const;
+
+    engine::World& _world;
+    rx::SubscriptionBag _subscriptions;
+    BotView _view;
+
+    engine::Ref<player::Player> _player;
+    engine::Ref<player::PlayerMovement> _movement;
+    engine::Ref<common::Health> _health;
+    engine::Ref<engine::Collider> _heroCollider;
+    bool _isPlaced = false;
+    int _cellAngle = 0;
+    double _arrivedAt = 0;
+    double _lastDamageAt = -1e9;
+    int _stepsBegun = 0;
+    int _lastStepDirection = 0;
+
+    std::vector<Watched> _colliders;  // in the order they were made
+    std::vector<Warning> _warnings;
+};
+
+}  // namespace app

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/Vector.h"
+
+namespace app {
+
+// Something on the screen that would hurt the player if it touched it, as the
+// bot sees it now: a round area in the arena plane moving on at its last
+// speed, hurting from a moment on (what a warning announces lands as it ends)
+// and for a while or for as long as the bot looks ahead.
+struct BotThreat {
+    engine::Vec2 position;
+    engine::Vec2 velocity;  // units per second
+    float radius = 0;
+    float fromInSec = 0;
+    float untilInSec = 1e9f;
+};
+
+// The player as the bot sees it. Angles are degrees about the centre, counter-
+// clockwise; a step to the left on the keys goes clockwise.
+struct BotBody {
+    float angle = 0;        // where it is now, on a cell or between two
+    int cellAngle = 0;      // the cell it stands on, or steps onto
+    float arriveInSec = 0;  // until the running step ends; 0 when standing
+    float readyInSec = 0;   // until a new step can begin
+    float stepInSec = 0.1f;
+    float cycleInSec = 0.24f;  // from one step's start to the next one's, keys held
+    float radius = 0.3f;
+    float immortalForInSec = 0;
+};
+
+struct BotView {
+    static constexpr int Cells = 12;
+    static constexpr int CellAngle = 360 / Cells;
+
+    bool hasPlayer = false;
+    float ringRadius = 0;
+    BotBody body;
+    // Cells of the outer ring held by blocking bullets, by angle / CellAngle.
+    std::array<bool, Cells> blocked{};
+    std::vector<BotThreat> threats;
+
+    static int CellIndex(int angle) { return ((angle % 360) + 360) % 360 / CellAngle; }
+};
+
+}  // namespace app

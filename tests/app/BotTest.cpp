@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/BotDangerMap.h"
+#include "app/BotPlanner.h"
+#include "app/BotSkill.h"
+#include "app/BotView.h"
+#include "app/CommandLineError.h"
+#include "app/SimRig.h"
+
+namespace {
+
+using namespace sim_rig;
+
+// --- choosing a way ------------------------------------------------------------
+
+constexpr float Ring = 3.5f;
+constexpr int Bottom = 270;
+
+engine::Vec2 OnRing(int angle, float radius = Ring) {
+    const float r = static_cast<float>(angle) * 3.14159265f / 180;
+    return {std::cos(r) * radius, std::sin(r) * radius};
+}
+
+// A shot from near the centre towards a cell of the outer ring at the wolf's speed.
+app::BotThreat ShotAt(int angle) {
+    const engine::Vec2 from = OnRing(angle, 0.5f);
+    return {from, (OnRing(angle) - from).Normalized() * 5.3f, 0.25f};
+}
+
+// The hero standing ready on the bottom cell.
+app::BotView Standing(std::vector<app::BotThreat> threats) {
+    app::BotView view;
+    view.hasPlayer = true;
+    view.ringRadius = Ring;
+    view.body.angle = Bottom;
+    view.body.cellAngle = Bottom;
+    view.threats = std::move(threats);
+    return view;
+}
+
+app::BotPlan Choose(const app::BotView& view) {
+    app::BotDangerMap map;
+    map.Fill(view);
+    return app::BotPlanner::Choose(map, view);
+}
+
+struct WayCase {
+    const char* name;
+    app::BotView view;
+    int direction;  // of a step now; 0 stands
+    int steps;
+};
+
+std::vector<WayCase> WayCases() {
+    std::vector<WayCase> cases{
+        {"nothing on the screen: stands and shoots", Standing({}), 0, 0},
+        {"a shot at the next cell passes by", Standing({ShotAt(Bottom + 30)}), 0, 0},
+        {"a shot at its cell: one step", Standing({ShotAt(Bottom)}), -1, 1},
+        {"a volley over three cells: two steps", Standing({ShotAt(Bottom - 30), ShotAt(Bottom), ShotAt(Bottom + 30)}),
+         -1, 2},
+        {"away from a second shot on one side", Standing({ShotAt(Bottom), ShotAt(Bottom - 30)}), 1, 1},
+        {"a warning under it", Standing({{OnRing(Bottom), {}, 0.45f, 0.5f, 0.8f}}), -1, 1},
+        {"a warning far from ending yet", Standing({{OnRing(Bottom), {}, 0.45f, 2.5f, 3}}), 0, 0},
+        {"a fire that stays on the next cell", Standing({ShotAt(Bottom), {OnRing(Bottom - 30), {}, 0.25f, 0}}), 1, 1},
+    };
+    WayCase blocked{"not into a blocked cell", Standing({ShotAt(Bottom)}), 1, 1};
+    blocked.view.blocked[app::BotView::CellIndex(Bottom - 30)] = true;
+    cases.push_back(blocked);
+    WayCase blinking{"blinking after a hit: a shot arriving meanwhile costs nothing", Standing({ShotAt(Bottom)}), 0, 0};
+    blinking.view.body.immortalForInSec = 1.5f;
+    cases.push_back(blinking);
+    WayCase stepping{"mid-step: the shot aimed at the cell it leaves misses", Standing({ShotAt(Bottom)}), 0, 0};
+    stepping.view.body.angle = Bottom - 20;
+    stepping.view.body.cellAngle = Bottom - 30;
+    stepping.view.body.arriveInSec = 0.03f;
+    stepping.view.body.readyInSec = 0.17f;
+    cases.push_back(stepping);
+    return cases;
+}
+
+TEST(BotPlanner, TakesTheWayAPlayerWould) {
+    for (const WayCase& c : WayCases()) {
+        const app::BotPlan plan = Choose(c.view);
+        EXPECT_EQ(plan.StepsNow() ? plan.direction : 0, c.direction) << c.name;
+        EXPECT_EQ(plan.steps, c.steps) << c.name;
+    }
+}
+
+TEST(BotPlanner, WhenEveryWayIsTouchedPutsTheTouchOffLongest) {
+    // Shots at the five cells the hero can reach between two blocked ones; the one at
+    // the far right is slow.
+    app::BotThreat slow = ShotAt(Bottom + 60);
+    slow.velocity = slow.velocity * 0.5f;
+    app::BotView view = Standing({ShotAt(Bottom - 60), ShotAt(Bottom - 30), ShotAt(Bottom), ShotAt(Bottom + 30), slow});
+    view.blocked[app::BotView::CellIndex(Bottom - 90)] = true;
+    view.blocked[app::BotView::CellIndex(Bottom + 90)] = true;
+    const app::BotPlan plan = Choose(view);
+    EXPECT_EQ(plan.direction, 1) << "towards the shot that arrives last";
+    EXPECT_EQ(plan.steps, 2);
+}
+
+TEST(BotPlan, FollowsTheStepRhythmOfHeldKeys) {
+    app::BotBody body;
+    body.angle = Bottom;
+    body.cellAngle = Bottom;
+    const app::BotPlan plan{-1, 2, 0.1f};
+    EXPECT_FLOAT_EQ(plan.AngleAt(body, 0.05f), Bottom) << "waits out its delay";
+    EXPECT_FLOAT_EQ(plan.AngleAt(body, 0.15f), Bottom - 15) << "halfway through the first step";
+    EXPECT_FLOAT_EQ(plan.AngleAt(body, 0.3f), Bottom - 30) << "recharging on the first cell";
+    EXPECT_FLOAT_EQ(plan.AngleAt(body, 0.1f + body.cycleInSec + 0.05f), Bottom - 45);
+    EXPECT_FLOAT_EQ(plan.AngleAt(body, 5), Bottom - 60) << "stands after its last step";
+}
+
+// --- playing levels -------------------------------------------------------------
+
+TEST(BotSkill, AcceptsSkillsFromZeroToOne) {
+    EXPECT_DOUBLE_EQ(app::BotSkill::FromLevel(1).ReactionInSec(), 0);
+    EXPECT_DOUBLE_EQ(app::BotSkill::FromLevel(1).SlipsPerSec(), 0);
+    EXPECT_NEAR(app::BotSkill::FromLevel(0.5).ReactionInSec(), 0.25, 1e-9);
+    for (double bad : {-0.1, 1.5}) EXPECT_THROW(app::BotSkill::FromLevel(bad), app::CommandLineError) << bad;
+}
+
+class BotRun : public ::testing::Test {
+protected:
+    ScratchFolder folder;
+};
+
+TEST_F(BotRun, AtItsBestWinsTheFirstChapterUntouched) {
+    for (const char* level : {"0:0", "0:1"}) {
+        Events events = Sim({"--bot", "--level", level}, folder / "events.jsonl");
+        Events won = Select(events, "battle_won");
+        ASSERT_EQ(won.size(), 1u) << level;
+        EXPECT_EQ(won.front()["grade"], "Gold") << level;
+        EXPECT_FALSE(Select(events, "player_step").empty()) << level << ": it dodged";
+        EXPECT_FALSE(Select(events, "player_shot").empty()) << level << ": it shot";
+    }
+}
+
+TEST_F(BotRun, RepeatsARunForTheSameSeedAndSlipsByItsSeed) {
+    auto run = [&](const char* seed, const std::string& file) {
+        Sim({"--bot", "--bot-skill", "0.5", "--seed", seed, "--until", "20"}, folder / file);
+        return ReadFile(folder / file);
+    };
+    const std::string first = run("3", "first.jsonl");
+    EXPECT_EQ(first, run("3", "again.jsonl"));
+    EXPECT_NE(first, run("4", "other.jsonl")) << "another seed slips at other moments";
+}
+
+TEST_F(BotRun, SkillNeedsTheBot) {
+    app::Command sim = app::MakeSimCommand();
+    EXPECT_THROW(sim.run(app::CommandLine::Parse({"--bot-skill", "0.5"}, sim.options)), app::CommandLineError);
+    EXPECT_THROW(sim.run(app::CommandLine::Parse({"--bot", "--bot-skill", "2"}, sim.options)), app::CommandLineError);
+}
+
+}  // namespace
