@@ -8,11 +8,13 @@
 #include <typeinfo>
 
 #include "engine/Preferences.h"
+#include "engine/Screen.h"
 #include "engine/World.h"
 #include "game/attacks/bullets/IFromToBullet.h"
 #include "game/attacks/bullets/core/Bullet.h"
 #include "game/battle/GameController.h"
 #include "game/common/Health.h"
+#include "game/control/InputTypeWatcher.h"
 #include "game/enemy/basis/EnemyBase.h"
 #include "game/enemy/common/enemiesList/EnemiesList.h"
 #include "game/player/Player.h"
@@ -39,6 +41,17 @@ nlohmann::ordered_json Point(engine::Vec2 p) {
     return nlohmann::ordered_json::array({round(p.x), round(p.y)});
 }
 
+const char* PhaseName(engine::TouchPhase phase) {
+    switch (phase) {
+        case engine::TouchPhase::Began: return "began";
+        case engine::TouchPhase::Moved: return "moved";
+        case engine::TouchPhase::Stationary: return "stationary";
+        case engine::TouchPhase::Ended: return "ended";
+        case engine::TouchPhase::Cancelled: return "cancelled";
+    }
+    return "unknown";
+}
+
 }  // namespace
 
 BattleObserver::BattleObserver(engine::World& world, EventLog& log)
@@ -50,6 +63,7 @@ BattleObserver::BattleObserver(engine::World& world, EventLog& log)
     // Every event of a frame carries that frame's number and game time.
     _inputHook = world.AddHook(engine::FramePhase::Input, [this] {
         _log.SetTime(_world.GetClock().FrameCount(), _world.GetClock().GameTime());
+        LogTouches();
     });
     world.Scenes().ObserveActiveSceneChanged().Subscribe([this](const std::string& scene) {
         _log.Write("scene_loaded", {{"scene", scene}});
@@ -62,6 +76,17 @@ BattleObserver::BattleObserver(engine::World& world, EventLog& log)
 BattleObserver::~BattleObserver() {
     engine::Preferences::Instance().OnWrite(nullptr);
     _world.RemoveHook(_inputHook);
+}
+
+// Touches in screen fractions from the bottom left, as the touch script writes them;
+// a finger resting where it was is not news.
+void BattleObserver::LogTouches() {
+    engine::Vec2 screen = _world.Service<engine::Screen>().Size();
+    for (const engine::Touch& touch : _world.GetInput().Touches()) {
+        if (touch.phase == engine::TouchPhase::Stationary) continue;
+        auto at = Point({touch.position.x / screen.x, touch.position.y / screen.y});
+        _log.Write("touch", {{"finger", touch.fingerId}, {"phase", PhaseName(touch.phase)}, {"x", at[0]}, {"y", at[1]}});
+    }
 }
 
 void BattleObserver::OnCreated(engine::Component& component) {
@@ -97,6 +122,13 @@ void BattleObserver::OnCreated(engine::Component& component) {
     if (auto* enemy = dynamic_cast<enemy::basis::EnemyBase*>(&component)) {
         enemy->ObservePhase().Subscribe([this](float threshold) {
             _log.Write("phase", {{"threshold", threshold}});
+        }).AddTo(_subscriptions);
+        return;
+    }
+    if (auto* watcher = dynamic_cast<control::InputTypeWatcher*>(&component)) {
+        // The type that plays: any stored number but the joystick's plays with the buttons.
+        watcher->ObserveInputController().Subscribe([this](control::InputType type) {
+            _log.Write("input_type", {{"type", type == control::InputType::Joystick ? "joystick" : "buttons"}});
         }).AddTo(_subscriptions);
         return;
     }

@@ -16,11 +16,14 @@
 #include "app/GameSetup.h"
 #include "app/KeyScript.h"
 #include "app/LevelChoice.h"
+#include "app/TouchScript.h"
 #include "content/GameScene.h"
 #include "engine/HeadlessInput.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
+#include "engine/Screen.h"
 #include "engine/World.h"
+#include "game/preferences/SettingsPrefs.h"
 
 namespace app {
 
@@ -78,10 +81,18 @@ int Sim(const CommandLine& line) {
     KeyScript keys = KeyScript::Parse(line.ValueOr("keys", ""));
     if (line.Has("bot-skill") && !line.Has("bot")) throw CommandLineError("--bot-skill needs --bot");
     const BotSkill skill = BotSkill::FromLevel(line.Number("bot-skill").value_or(1));
+    TouchScript touches = TouchScript::Parse(line.ValueOr("touches", ""));
+    std::optional<control::InputType> inputType;
+    if (auto chosen = line.Value("input")) {
+        if (*chosen != "buttons" && *chosen != "joystick") throw CommandLineError("--input needs buttons or joystick");
+        inputType = *chosen == "joystick" ? control::InputType::Joystick : control::InputType::Buttons;
+    }
 
     PrefsFolder prefs(line.Value("prefs"));
     engine::Preferences::Open(prefs.Path());
     engine::Random::Seed(seed ? static_cast<std::uint64_t>(*seed) : 0);
+    // As if chosen in the settings before the game started.
+    if (inputType) preferences::SettingsPrefs::SetControllerType(*inputType);
 
     EventLog log(line.ValueOr("events", ""));
     engine::World world;
@@ -99,6 +110,7 @@ int Sim(const CommandLine& line) {
         double next = static_cast<double>(frame + 1) / fps;
         if (next > limit + 1e-9) break;
         keys.Apply(next, input);
+        touches.Apply(next, world.Service<engine::Screen>().Size(), input);
         world.Step(delta);
         // A battle that ended goes no further, whichever end was asked for.
         if (!untilSeconds && observer.GetOutcome() != BattleObserver::Outcome::None) break;
@@ -122,9 +134,13 @@ Command MakeSimCommand() {
              {"until", true, "win, loss or game seconds (default: the battle's end, at most 600 s)"},
              {"prefs", true, "preferences folder of the run (default: a fresh one, removed afterwards)"},
              {"keys", true, "held keys over game time, such as A@1.0-1.5,D@3 (A held, D pressed one frame)"},
-             {"events", true, "JSON Lines event log to write, - for standard output"},
              {"bot", false, "the bot plays: it dodges what it sees and stands still to shoot"},
-             {"bot-skill", true, "the bot's skill from 0 to 1 (default 1, its best; 0.5 reacts in about 0.25 s)"}},
+             {"bot-skill", true, "the bot's skill from 0 to 1 (default 1, its best; 0.5 reacts in about 0.25 s)"},
+             {"touches", true,
+              "fingers over game time in screen fractions from the bottom left, such as 0@1.0-1.5:0.2,0.3 "
+              "(finger 0 held) or 1@2.0:0.8,0.5>0.3,0.5 (a swipe)"},
+             {"input", true, "input type of the run: buttons or joystick (default: the stored one)"},
+             {"events", true, "JSON Lines event log to write, - for standard output"}},
             Sim};
 }
 

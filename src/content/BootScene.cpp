@@ -4,6 +4,7 @@
 #include "content/GameScene.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "game/control/InputTypeWatcher.h"
 #include "game/enemy/common/enemiesList/EnemiesList.h"
 #include "game/preferences/GameSettings.h"
 
@@ -18,6 +19,8 @@ void BootScene::Build(engine::World& world) {
     EnemiesList* enemiesList = EnemiesList::Instance();
     if (!enemiesList) enemiesList = &world.CreateObject("EnemiesList").AddComponent<EnemiesList>();
     Chapters::HandTo(*enemiesList, world);
+    // The input type chosen for the run, there before any battle's controllers.
+    if (!control::InputTypeWatcher::Instance()) world.CreateObject("InputTypeWatcher").AddComponent<control::InputTypeWatcher>();
     world.Scenes().Load(GameScene::Name);
 }
 

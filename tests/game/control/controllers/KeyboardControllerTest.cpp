@@ -9,23 +9,13 @@
 #include "engine/HeadlessInput.h"
 #include "engine/Key.h"
 #include "engine/World.h"
-#include "game/player/Player.h"
+#include "game/control/ControlRig.h"
 
 namespace {
 
 using engine::Key;
 
-// A player that writes down what it is asked instead of stepping.
-class ListeningPlayer : public engine::Cloneable<ListeningPlayer, player::Player> {
-public:
-    std::string requests;
-
-    void GoLeft() override { requests += 'L'; }
-    void GoRight() override { requests += 'R'; }
-
-protected:
-    void Start() override {}
-};
+using control_test::ListeningPlayer;
 
 struct KeysCase {
     const char* name;

@@ -1,0 +1,20 @@
+#include "game/control/InputControllerManager.h"
+
+#include "engine/SceneObject.h"
+#include "game/control/InputTypeWatcher.h"
+
+namespace control {
+
+void InputControllerManager::OnCreate() {
+    InputTypeWatcher::Instance()
+        ->ObserveInputController()
+        .Subscribe([this](InputType type) {
+            // Any stored number but the joystick's plays with the buttons.
+            bool isJoystick = type == InputType::Joystick;
+            if (tapInputController) tapInputController->Object().SetActive(isJoystick);
+            if (buttonsInputController) buttonsInputController->Object().SetActive(!isJoystick);
+        })
+        .AddTo(*_subscriptions);
+}
+
+}  // namespace control

@@ -1,0 +1,32 @@
+#include "game/control/InputTypeWatcher.h"
+
+#include "engine/Ref.h"
+#include "engine/World.h"
+#include "game/preferences/SettingsPrefs.h"
+
+namespace control {
+
+namespace {
+
+engine::Ref<InputTypeWatcher> instance;
+
+}  // namespace
+
+InputTypeWatcher* InputTypeWatcher::Instance() { return instance.Get(); }
+
+void InputTypeWatcher::OnCreate() {
+    if (InputTypeWatcher* first = Instance(); first && first != this) {
+        GetWorld().Destroy(*this);
+        return;
+    }
+    instance = this;
+    GetWorld().KeepAcrossLoads(Object());
+    _inputControllerType->SetAndForceNotify(preferences::SettingsPrefs::GetControllerType());
+}
+
+void InputTypeWatcher::SetCurrentControllerType(InputType type) {
+    preferences::SettingsPrefs::SetControllerType(type);
+    _inputControllerType->SetAndForceNotify(type);
+}
+
+}  // namespace control
