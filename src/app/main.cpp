@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BalanceCommand.h"
 #include "app/Command.h"
 #include "app/CommandLineError.h"
 #include "app/PlayCommand.h"
@@ -17,6 +18,7 @@ std::vector<app::Command> Commands() {
         app::MakePlayCommand(),
         app::MakeShotCommand(),
         app::MakeSimCommand(),
+        app::MakeBalanceCommand(),
     };
 }
 
