@@ -4,6 +4,8 @@
 
 namespace engine::sdl {
 
+SdlInput::SdlInput() : _gamepads([this](Key key, SDL_JoystickID pad, bool held) { Hold(key, pad, held); }) {}
+
 std::optional<Key> SdlInput::ToKey(SDL_Keycode key) {
     switch (key) {
         case SDLK_a: return Key::A;
@@ -47,20 +49,27 @@ int SdlInput::FreeFingerId() const {
     }
 }
 
+void SdlInput::Hold(Key key, int holder, bool held) {
+    if (held) {
+        auto& holders = _keyHolders[key];
+        if (holders.empty()) _frame.PressKey(key);
+        holders.insert(holder);
+        return;
+    }
+    auto found = _keyHolders.find(key);
+    if (found == _keyHolders.end() || !found->second.erase(holder)) return;
+    if (found->second.empty()) {
+        _frame.ReleaseKey(key);
+        _keyHolders.erase(found);
+    }
+}
+
 void SdlInput::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (event.key.repeat) break;
-            if (auto key = ToKey(event.key.keysym.sym)) {
-                if (event.type == SDL_KEYDOWN) {
-                    _frame.PressKey(*key);
-                    _heldKeys.insert(*key);
-                } else {
-                    _frame.ReleaseKey(*key);
-                    _heldKeys.erase(*key);
-                }
-            }
+            if (auto key = ToKey(event.key.keysym.sym)) Hold(*key, KeyboardHolder, event.type == SDL_KEYDOWN);
             break;
         case SDL_FINGERDOWN: {
             if (_fingerIds.count(event.tfinger.fingerId)) break;
@@ -97,13 +106,15 @@ void SdlInput::Handle(const SDL_Event& event) {
             _frame.TouchUp(MouseFingerId);
             break;
         default:
+            _gamepads.Handle(event);
             break;
     }
 }
 
 void SdlInput::ReleaseAll() {
-    for (Key key : _heldKeys) _frame.ReleaseKey(key);
-    _heldKeys.clear();
+    for (auto& [key, holders] : _keyHolders) _frame.ReleaseKey(key);
+    _keyHolders.clear();
+    _gamepads.Forget();
     for (auto& [sdlId, gameId] : _fingerIds) {
         _frame.TouchCancel(gameId);
         _endedThisFrame.insert(gameId);

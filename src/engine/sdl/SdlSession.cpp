@@ -15,7 +15,8 @@ SdlSession::SdlSession(Mode mode) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     // Full pixel density on Windows as well (elsewhere the window's high-density flag does it).
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
-    Uint32 subsystems = mode == Mode::Window ? SDL_INIT_VIDEO | SDL_INIT_EVENTS : 0;
+    // Game controllers already plugged in are announced as added once the loop polls.
+    Uint32 subsystems = mode == Mode::Window ? SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER : 0;
     if (SDL_Init(subsystems) != 0) throw SdlError("SDL_Init");
     IMG_Init(IMG_INIT_PNG);
     if (TTF_Init() != 0) {
