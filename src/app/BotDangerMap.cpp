@@ -42,7 +42,7 @@ void BotDangerMap::Add(const BotThreat& threat, const BotView& view) {
         const float t = (i + 1) * SampleInSec;
         if (t > threat.untilInSec) break;
         if (t < threat.fromInSec || t < view.body.immortalForInSec) continue;
-        const engine::Vec2 at = threat.position + threat.velocity * t;
+        const engine::Vec2 at = threat.At(t);
         const float r = at.Length();
         const float reach = view.body.radius + threat.radius + MarginAtOnce + MarginPerSec * t;
         const float nearArc = HalfArc(r, view.ringRadius, reach + NearMissWidth);

@@ -24,6 +24,10 @@ constexpr float DegreesPerRadian = 57.2957795f;
 constexpr float WarningRadius = 0.45f;
 constexpr double WarningLeadInSec = 0.25;
 constexpr double WarningTailInSec = 0.3;
+// Slower than this, in units per second, a thing stands still.
+constexpr float StillSpeed = 0.05f;
+// Nearer the centre than this, a thing's angle about it says too little to follow it by.
+constexpr float TurnsFromRadius = 0.3f;
 
 float AngleOf(engine::Vec2 point) { return std::atan2(point.y, point.x) * DegreesPerRadian; }
 
@@ -134,23 +138,51 @@ void BotSight::LookAtColliders(double now, double reactionInSec) {
         if (!object.ActiveInHierarchy() || !hurts.Contains(object.layer)) continue;
 
         const engine::Collider::Shape shape = collider.WorldShape();
-        engine::Vec2 velocity;
-        if (watched.firstSeenAt < 0) {
-            watched.firstSeenAt = now;
-        } else if (now > watched.lastSeenAt) {
-            velocity = (shape.center - watched.lastPosition) / static_cast<float>(now - watched.lastSeenAt);
+        if (watched.firstSeenAt < 0) watched.firstSeenAt = now;
+        BotThreat threat;
+        threat.position = shape.center;
+        threat.radius = shape.radius > 0 ? shape.radius : shape.halfSize.Length();
+        Extrapolate(watched, now, shape.center, threat);
+        if (now > watched.seenAt[0] || watched.sightings == 0) {
+            watched.seenAt[1] = watched.seenAt[0];
+            watched.seenPosition[1] = watched.seenPosition[0];
+            watched.seenAt[0] = now;
+            watched.seenPosition[0] = shape.center;
+            ++watched.sightings;
         }
-        watched.lastPosition = shape.center;
-        watched.lastSeenAt = now;
         const bool enabled = collider.Enabled();
         watched.wasEnabled |= enabled;
 
+        // Something standing still may come down again (a bouncing thing between its bounces).
+        const bool isStill = threat.velocity.Length() < StillSpeed && std::fabs(threat.radialSpeed) < StillSpeed;
         const auto* shot = dynamic_cast<const attacks::bullets::IFromToBullet*>(watched.bullet.Get());
-        const bool counts = enabled || (shot ? !IsPastTarget(shape.center, *shot) : !watched.wasEnabled);
+        const bool counts =
+            enabled || (shot ? !IsPastTarget(shape.center, *shot) : !watched.wasEnabled || isStill);
         if (!counts || now - watched.firstSeenAt + 1e-9 < reactionInSec) continue;
-        const float radius = shape.radius > 0 ? shape.radius : shape.halfSize.Length();
-        _view.threats.push_back({shape.center, velocity, radius});
+        _view.threats.push_back(threat);
     }
+}
+
+void BotSight::Extrapolate(const Watched& watched, double now, engine::Vec2 at, BotThreat& threat) {
+    if (watched.sightings < 1 || now <= watched.seenAt[0]) return;
+    const engine::Vec2 last = watched.seenPosition[0];
+    const auto step = static_cast<float>(now - watched.seenAt[0]);
+    threat.velocity = (at - last) / step;
+    if (watched.sightings < 2 || watched.seenAt[0] <= watched.seenAt[1]) return;
+    const engine::Vec2 before = watched.seenPosition[1];
+    if (before.Length() < TurnsFromRadius || last.Length() < TurnsFromRadius) return;
+
+    // Which way of moving on from the sighting before would have foretold this one better.
+    const float scale = step / static_cast<float>(watched.seenAt[0] - watched.seenAt[1]);
+    const engine::Vec2 alongLine = last + (last - before) * scale;
+    const float radial = (last.Length() - before.Length()) * scale;
+    const float turn = std::remainder(AngleOf(last) - AngleOf(before), 360.0f) * scale;
+    const engine::Vec2 aboutCentre = engine::Rotate(last * ((last.Length() + radial) / last.Length()), turn);
+    if (engine::Vec2::Distance(aboutCentre, at) + 1e-4f >= engine::Vec2::Distance(alongLine, at)) return;
+
+    threat.turns = true;
+    threat.radialSpeed = (at.Length() - last.Length()) / step;
+    threat.degreesPerSec = std::remainder(AngleOf(at) - AngleOf(last), 360.0f) / step;
 }
 
 void BotSight::LookAtWarnings(double now, double reactionInSec) {

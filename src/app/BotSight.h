@@ -33,7 +33,8 @@ namespace app {
 
 // What a player sees of the battle, gathered from outside the game: the hero's
 // cell and step, its blinking after a hit, blocked cells, warning circles, and
-// every collider that hurts the hero with the motion it showed between frames.
+// every collider that hurts the hero with the motion it showed between frames:
+// along a line, or about the centre when that told its last move better.
 //
 // A collider that hurts counts while it is enabled. A shot on its way to a cell
 // counts until it passes that cell, even while it is out of reach (high in its
@@ -62,8 +63,10 @@ private:
         engine::Ref<engine::Collider> collider;
         engine::Ref<attacks::bullets::core::Bullet> bullet;
         double firstSeenAt = -1;
-        double lastSeenAt = 0;
-        engine::Vec2 lastPosition;
+        // The last two sightings, the latest first.
+        double seenAt[2] = {0, 0};
+        engine::Vec2 seenPosition[2];
+        int sightings = 0;
         bool wasEnabled = false;
     };
     struct Warning {
@@ -76,6 +79,8 @@ private:
     void LookAtHero(double now);
     void LookAtColliders(double now, double reactionInSec);
     void LookAtWarnings(double now, double reactionInSec);
+    // How it moves on from `at` now, as it moved over the last sightings.
+    static void Extrapolate(const Watched& watched, double now, engine::Vec2 at, BotThreat& threat);
     double Now() const;
 
     engine::World& _world;

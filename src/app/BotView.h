@@ -8,15 +8,23 @@
 namespace app {
 
 // Something on the screen that would hurt the player if it touched it, as the
-// bot sees it now: a round area in the arena plane moving on at its last
-// speed, hurting from a moment on (what a warning announces lands as it ends)
-// and for a while or for as long as the bot looks ahead.
+// bot sees it now: a round area in the arena plane moving on as it moved last,
+// along a line or turning about the centre, hurting from a moment on (what a
+// warning announces lands as it ends) and for a while or for as long as the bot
+// looks ahead.
 struct BotThreat {
     engine::Vec2 position;
-    engine::Vec2 velocity;  // units per second
+    engine::Vec2 velocity;  // units per second, along a line
     float radius = 0;
     float fromInSec = 0;
     float untilInSec = 1e9f;
+    // Turning about the centre instead: its speeds away from it and about it.
+    bool turns = false;
+    float radialSpeed = 0;
+    float degreesPerSec = 0;
+
+    // Where it will be `t` seconds from now.
+    engine::Vec2 At(float t) const;
 };
 
 // The player as the bot sees it. Angles are degrees about the centre, counter-

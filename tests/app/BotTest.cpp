@@ -66,6 +66,10 @@ std::vector<WayCase> WayCases() {
         {"a warning far from ending yet", Standing({{OnRing(Bottom), {}, 0.45f, 2.5f, 3}}), 0, 0},
         {"a fire that stays on the next cell", Standing({ShotAt(Bottom), {OnRing(Bottom - 30), {}, 0.25f, 0}}), 1, 1},
     };
+    app::BotThreat sweeping{OnRing(Bottom + 60), {}, 0.25f};
+    sweeping.turns = true;
+    sweeping.degreesPerSec = -60;
+    cases.push_back({"a spike sweeping along the ring: out of its way for the next 1.5 s", Standing({sweeping}), -1, 2});
     WayCase blocked{"not into a blocked cell", Standing({ShotAt(Bottom)}), 1, 1};
     blocked.view.blocked[app::BotView::CellIndex(Bottom - 30)] = true;
     cases.push_back(blocked);
