@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
@@ -59,6 +60,9 @@ BattleObserver::BattleObserver(engine::World& world, EventLog& log)
       _log(log),
       _logSink([this](engine::LogLevel level, std::string_view message) {
           _log.Write("log", {{"level", engine::ToString(level)}, {"message", std::string(message)}});
+          // Whoever runs the sim sees what went wrong, whether or not it keeps an event log.
+          if (level != engine::LogLevel::Info)
+              std::fprintf(stderr, "[%s] %.*s\n", engine::ToString(level), static_cast<int>(message.size()), message.data());
       }) {
     // Every event of a frame carries that frame's number and game time.
     _inputHook = world.AddHook(engine::FramePhase::Input, [this] {

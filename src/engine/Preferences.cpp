@@ -271,10 +271,10 @@ std::string Preferences::GetString(const std::string& key, const std::string& de
 
 bool Preferences::HasKey(const std::string& key) const { return _values.contains(key); }
 
-std::optional<std::string> Preferences::GetJsonText(const std::string& key) const {
+std::optional<nlohmann::json> Preferences::GetValue(const std::string& key) const {
     auto found = _values.find(key);
     if (found == _values.end()) return std::nullopt;
-    return found->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return *found;
 }
 
 void Preferences::SetInt(const std::string& key, int value) { Store(key, value); }

@@ -46,8 +46,8 @@ public:
     float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
     std::string GetString(const std::string& key, const std::string& defaultValue = {}) const;
     bool HasKey(const std::string& key) const;
-    // The stored value as compact JSON text, whatever its kind; nothing when the key is missing.
-    std::optional<std::string> GetJsonText(const std::string& key) const;
+    // The stored value whatever its kind, for a reader with rules of its own; nothing when the key is missing.
+    std::optional<nlohmann::json> GetValue(const std::string& key) const;
 
     void SetInt(const std::string& key, int value);
     // A non-finite value cannot be kept: it is refused with a warning and the old value stays.

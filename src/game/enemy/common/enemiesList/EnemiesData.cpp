@@ -14,11 +14,16 @@ void EnemiesData::TakeGradesFrom(const EnemiesData& saved) {
     }
 }
 
-bool EnemiesData::HasOnlyKnownGrades() const {
-    return std::all_of(enemyGroupList.begin(), enemyGroupList.end(), [](const EnemyGroupData& group) {
-        return std::all_of(group.enemies.begin(), group.enemies.end(),
-                           [](const EnemyData& enemy) { return IsKnownWinType(enemy.winType); });
-    });
+EnemiesData EnemiesData::WithLevelsBeyond(const EnemiesData& other) const {
+    EnemiesData wider = *this;
+    auto& groups = wider.enemyGroupList;
+    if (groups.size() < other.enemyGroupList.size()) groups.resize(other.enemyGroupList.size());
+    for (std::size_t g = 0; g < other.enemyGroupList.size(); ++g) {
+        auto& enemies = groups[g].enemies;
+        const auto& otherEnemies = other.enemyGroupList[g].enemies;
+        for (std::size_t i = enemies.size(); i < otherEnemies.size(); ++i) enemies.push_back(otherEnemies[i]);
+    }
+    return wider;
 }
 
 }  // namespace enemy::common::enemiesList

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/World.h"
+#include "game/enemy/common/enemiesList/EnemiesSave.h"
 
 namespace enemy::common::enemiesList {
 
@@ -72,25 +73,37 @@ void EnemiesList::InitEnemiesTemplates(std::vector<EnemyTemplateGroup> enemyTemp
 
 EnemiesData EnemiesList::FillByActualEnemiesData(EnemiesData enemiesData) {
     _enemiesData = std::move(enemiesData);
-    std::string json = ReadSavedJson();
-    if (json.empty()) return _enemiesData;
+    _savedData = {};
+    auto stored = engine::Preferences::Instance().GetValue(EnemiesSaveKey);
+    if (!stored || *stored == "") return _enemiesData;  // nothing saved yet
 
-    EnemiesData saved;
-    engine::JsonResult result = engine::FromJsonOverwrite(json, saved);
-    if (!result.ok())
-        KeepCorruptSaveAside(json, result.error());
-    else if (!saved.HasOnlyKnownGrades())
-        KeepCorruptSaveAside(json, "a grade is not one of None, Bronze, Silver, Gold");
-    else
-        _enemiesData.TakeGradesFrom(saved);
+    EnemiesSave save = EnemiesSave::Read(*stored);
+    if (!save.IsSound()) KeepDamagedSaveAside(*stored, save.damage);
+    _savedData = std::move(save.data);
+    _enemiesData.TakeGradesFrom(_savedData);
     return _enemiesData;
 }
 
-void EnemiesList::KeepCorruptSaveAside(const std::string& json, const std::string& reason) {
+void EnemiesList::KeepDamagedSaveAside(const nlohmann::json& stored, const std::vector<std::string>& damage) {
     auto& preferences = engine::Preferences::Instance();
-    if (preferences.GetString(CorruptSaveKey) != json) preferences.SetString(CorruptSaveKey, json);
-    engine::Log::Warning(std::string("levels: the saved grades cannot be read (") + reason + "); kept them under \"" +
-                         CorruptSaveKey + "\" and starting without grades");
+    std::string text = stored.is_string() ? stored.get<std::string>()
+                                          : stored.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string key;
+    for (int n = 1;; ++n) {
+        key = DamagedSaveKeyPrefix + std::to_string(n);
+        auto kept = preferences.GetValue(key);
+        if (kept && *kept == text) break;  // kept at an earlier start
+        if (kept) continue;
+        preferences.SetString(key, text);
+        break;
+    }
+
+    constexpr std::size_t Listed = 8;
+    std::string what;
+    for (std::size_t i = 0; i < damage.size() && i < Listed; ++i) what += (i ? "; " : "") + damage[i];
+    if (damage.size() > Listed) what += "; and " + std::to_string(damage.size() - Listed) + " more";
+    engine::Log::Warning("levels: the saved grades are damaged (" + what + "); kept the saved text as \"" + key +
+                         "\"; every grade that reads well stays, the damaged levels read None");
 }
 
 void EnemiesList::OnEnemyDefeated(int playerHealthCount) {
@@ -124,7 +137,7 @@ bool EnemiesList::IsLastEnemy() const {
     return _currEnemyGroupId + 1 >= static_cast<int>(_enemiesData.enemyGroupList.size());
 }
 
-void EnemiesList::SaveEnemiesState() { SaveJson(engine::ToJson(_enemiesData)); }
+void EnemiesList::SaveEnemiesState() { SaveJson(engine::ToJson(_enemiesData.WithLevelsBeyond(_savedData))); }
 
 void EnemiesList::SaveJson(const std::string& json) { engine::Preferences::Instance().SetString(EnemiesSaveKey, json); }
 

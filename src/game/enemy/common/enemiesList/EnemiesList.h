@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
@@ -18,8 +20,9 @@ namespace enemy::common::enemiesList {
 class EnemiesList : public engine::Cloneable<EnemiesList> {
 public:
     static constexpr const char* EnemiesSaveKey = "enemiesSavedState";
-    // A save that could not be read waits here, so a damaged text is never lost for good.
-    static constexpr const char* CorruptSaveKey = "enemiesSavedState.corrupt";
+    // A damaged save is kept verbatim under this prefix and the first free number, 1 and up,
+    // before anything is written over it; a later damage takes the next number.
+    static constexpr const char* DamagedSaveKeyPrefix = "enemiesSavedState.damaged.";
 
     // Boss template of chapter g, level i at [g].templates[i].
     std::vector<EnemyTemplateGroup> templates;
@@ -43,7 +46,8 @@ public:
     void InitEnemiesTemplates(std::vector<EnemyTemplateGroup> enemyTemplates);
 
     // Takes the authored chapters (every grade None) and lays the saved grades over
-    // them level by level; returns the result.
+    // them level by level; returns the result. A damaged entry of the save reads None
+    // with a warning, and the damaged save is kept aside; every readable grade stays.
     EnemiesData FillByActualEnemiesData(EnemiesData enemiesData);
 
     // Records the win on the current level; the stored grade only ever rises, and saves when it does.
@@ -54,6 +58,7 @@ public:
     // The current chapter is the last one (or lies past it, so the game ends rather than loading no boss).
     bool IsLastEnemy() const;
 
+    // Saves the board's grades, and those of saved levels past the board's end.
     void SaveEnemiesState();
     void SaveJson(const std::string& json);
     // Empty when nothing was saved.
@@ -66,11 +71,12 @@ protected:
 
 private:
     EnemyData* CurrentEnemy();
-    void KeepCorruptSaveAside(const std::string& json, const std::string& reason);
+    void KeepDamagedSaveAside(const nlohmann::json& stored, const std::vector<std::string>& damage);
 
     int _currEnemyId = 0;
     int _currEnemyGroupId = 0;
     EnemiesData _enemiesData;
+    EnemiesData _savedData;  // the save as last read, in its own shape
     WinType _lastWinType = WinType::None;
 };
 

@@ -9,8 +9,6 @@ WinType WinTypeFromHealthCount(int playerHealthCount) {
         std::clamp(playerHealthCount, static_cast<int>(WinType::None), static_cast<int>(WinType::Gold)));
 }
 
-bool IsKnownWinType(WinType winType) { return winType >= WinType::None && winType <= WinType::Gold; }
-
 const char* ToString(WinType winType) {
     switch (winType) {
         case WinType::Bronze: return "Bronze";

@@ -14,8 +14,6 @@ enum class WinType {
 // The grade of a win with this many hit points left; counts past the scale keep to its ends.
 WinType WinTypeFromHealthCount(int playerHealthCount);
 
-bool IsKnownWinType(WinType winType);
-
 // The grade's name as players read it: "None", "Bronze", "Silver", "Gold".
 const char* ToString(WinType winType);
 

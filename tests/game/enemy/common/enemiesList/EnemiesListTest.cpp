@@ -1,9 +1,11 @@
 #include "game/enemy/common/enemiesList/EnemiesList.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -221,30 +223,100 @@ TEST_F(EnemiesListTest, AWinOnALevelTheSaveLackedWritesTheAuthoredShape) {
     EXPECT_EQ(Saved(), R"({"enemyGroupList":[{"enemies":[{"winType":3},{"winType":0}]},{"enemies":[{"winType":2}]}]})");
 }
 
-TEST_F(EnemiesListTest, AnUnreadableSaveIsKeptAsideAndTheAuthoredDataServes) {
-    const std::string texts[] = {
-        "{\"enemyGroupList\":[{\"enemies\":[{\"winType\":3}",
-        "not json",
-        " ",
-        R"({"enemyGroupList":{"enemies":[]}})",
-        R"({"enemyGroupList":[{"enemies":[{"winType":"gold"}]}]})",
-        R"({"enemyGroupList":[{"enemies":[{"winType":7}]}]})",
-        R"({"enemyGroupList":[{"enemies":[{"winType":-1}]}]})",
-    };
-    for (const std::string& text : texts) {
-        SCOPED_TRACE(text);
-        Save(text);
-        std::vector<std::string> warnings;
-        engine::ScopedLogSink sink([&](engine::LogLevel level, std::string_view message) {
-            if (level == engine::LogLevel::Warning) warnings.emplace_back(message);
-        });
-        auto& list = world.CreateObject("levels").AddComponent<EnemiesList>();
+// Saves as a damaged or hand-edited file may hold them: `stored` is the raw JSON of the
+// value under "enemiesSavedState" in preferences.json, read by the board {3 levels, 1 level}.
+struct DamagedSave {
+    const char* name;
+    std::string stored;
+    Grades expected;
+    const char* warned;  // a part of the one warning
+};
 
-        EXPECT_EQ(GradesOf(list.FillByActualEnemiesData(Authored({2}))), (Grades{{N, N}}));
-        EXPECT_EQ(warnings.size(), 1u);
-        EXPECT_EQ(Preferences::Instance().GetString(EnemiesList::CorruptSaveKey), text);
-        EXPECT_EQ(Saved(), text);
+std::string Quoted(const std::string& text) { return nlohmann::json(text).dump(); }
+std::string SaveOf(const std::string& firstChapter, const std::string& secondChapter = R"([{"winType":1}])") {
+    return R"({"enemyGroupList":[{"enemies":)" + firstChapter + R"(},{"enemies":)" + secondChapter + "}]}";
+}
+
+const DamagedSave DamagedSaves[] = {
+    {"a grade too large for any number", Quoted(SaveOf(R"([{"winType":3},{"winType":1e400}])")), {{G, N, N}, {B}},
+     "chapter 0 level 1"},
+    {"a field name damaged", Quoted(SaveOf(R"([{"winType":3},{"wintype":2}])")), {{G, N, N}, {B}},
+     "chapter 0 level 1: unknown field \"wintype\""},
+    {"a missing field", Quoted(SaveOf(R"([{},{"winType":2}])")), {{N, S, N}, {B}}, "chapter 0 level 0: no \"winType\""},
+    {"one unreadable grade among good ones", Quoted(SaveOf(R"([{"winType":3},{"winType":"gold"},{"winType":2}])")),
+     {{G, N, S}, {B}}, "chapter 0 level 1"},
+    {"grades past the scale", Quoted(SaveOf(R"([{"winType":7},{"winType":-1},{"winType":2.0}])")), {{N, N, N}, {B}},
+     "chapter 0 level 2"},
+    {"a grade past every integer", Quoted(SaveOf(R"([{"winType":18446744073709551615}])")), {{N, N, N}, {B}},
+     "chapter 0 level 0"},
+    {"a field too many beside a good grade", Quoted(SaveOf(R"([{"winType":3,"stars":1}])")), {{G, N, N}, {B}},
+     "unknown field \"stars\""},
+    {"a chapter that is no record", Quoted(R"({"enemyGroupList":[7,{"enemies":[]}]})"),
+     {{N, N, N}, {N}}, "chapter 0: 7 is not a chapter's record"},
+    {"chapters that are no list", Quoted(R"({"enemyGroupList":{"enemies":[]}})"), {{N, N, N}, {N}}, "enemyGroupList"},
+    {"cut short", Quoted(R"({"enemyGroupList":[{"enemies":[{"winType":3})"), {{N, N, N}, {N}}, "not valid JSON"},
+    {"not JSON", Quoted("not json"), {{N, N, N}, {N}}, "not valid JSON"},
+    {"a blank", Quoted(" "), {{N, N, N}, {N}}, "not valid JSON"},
+    {"nested too deep", Quoted(std::string(20000, '[') + std::string(20000, ']')), {{N, N, N}, {N}}, "nested deeper"},
+    {"a number instead of the text", "5", {{N, N, N}, {N}}, "not a text"},
+    {"an array instead of the text", "[1,2]", {{N, N, N}, {N}}, "not a text"},
+    {"the record itself instead of its text", SaveOf(R"([{"winType":3},{"winType":2}])"), {{G, S, N}, {B}}, "not a text"},
+};
+
+TEST_F(EnemiesListTest, ADamagedSaveKeepsEveryReadableGradeWarnsAndIsKeptAsideVerbatim) {
+    std::vector<std::string> warnings;
+    engine::ScopedLogSink sink([&](engine::LogLevel level, std::string_view message) {
+        if (level == engine::LogLevel::Warning) warnings.emplace_back(message);
+    });
+    for (const DamagedSave& c : DamagedSaves) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        std::ofstream(folder / Preferences::FileName) << R"({"enemiesSavedState": )" << c.stored << "}";
+        Preferences::Open(folder);
+        auto stored = *Preferences::Instance().GetValue(EnemiesList::EnemiesSaveKey);
+        std::string verbatim = stored.is_string() ? stored.get<std::string>() : stored.dump();
+        warnings.clear();
+
+        auto& list = world.CreateObject("levels").AddComponent<EnemiesList>();
+        EXPECT_EQ(GradesOf(list.FillByActualEnemiesData(Authored({3, 1}))), c.expected);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find(c.warned), std::string::npos) << warnings[0];
+        EXPECT_NE(warnings[0].find("enemiesSavedState.damaged.1"), std::string::npos) << warnings[0];
+        EXPECT_EQ(Preferences::Instance().GetString("enemiesSavedState.damaged.1"), verbatim);
+
+        // The board built again finds the same damage already kept.
+        list.FillByActualEnemiesData(Authored({3, 1}));
+        EXPECT_FALSE(Preferences::Instance().HasKey("enemiesSavedState.damaged.2"));
+
+        // A win writes a sound save that holds every grade read, and reads back without a word.
+        list.SetCurrentEnemy(0, 2);
+        list.OnEnemyDefeated(3);
+        Grades expected = c.expected;
+        expected[0][2] = G;
+        Preferences::Open(folder);
+        warnings.clear();
+        EXPECT_EQ(GradesOf(list.FillByActualEnemiesData(Authored({3, 1}))), expected);
+        EXPECT_TRUE(warnings.empty()) << warnings.front();
+        EXPECT_EQ(Preferences::Instance().GetString("enemiesSavedState.damaged.1"), verbatim);
     }
+}
+
+TEST_F(EnemiesListTest, ALaterDamageIsKeptBesideTheEarlierOne) {
+    engine::ScopedLogSink quiet([](engine::LogLevel, std::string_view) {});
+    Save("first damage");
+    MakeList({1});
+    Save("second damage");
+    MakeList({1});
+    EXPECT_EQ(Preferences::Instance().GetString("enemiesSavedState.damaged.1"), "first damage");
+    EXPECT_EQ(Preferences::Instance().GetString("enemiesSavedState.damaged.2"), "second damage");
+}
+
+TEST_F(EnemiesListTest, AWinKeepsTheGradesOfSavedLevelsTheBoardDoesNotShow) {
+    Save(engine::ToJson(DataOf({{N, S, B}, {G, S}, {B}})));
+    auto& list = MakeList({2, 1});
+    list.OnEnemyDefeated(3);
+    EXPECT_EQ(Saved(), engine::ToJson(DataOf({{G, S, B}, {G, S}, {B}})));
 }
 
 TEST_F(EnemiesListTest, TheFirstListOutlivesSceneLoadsAndALaterOneRemovesItself) {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/enemy/common/enemiesList/EnemiesData.h"
+
+namespace enemy::common::enemiesList {
+
+// The grades a stored save holds, read entry by entry: a damaged level reads None
+// and every level that reads well keeps its grade, so one bad entry costs no other.
+struct EnemiesSave {
+    // The saved chapters and levels in the save's own shape.
+    EnemiesData data;
+    // What was wrong, one line per damaged part, naming its chapter and level; empty for a sound save.
+    std::vector<std::string> damage;
+
+    bool IsSound() const { return damage.empty(); }
+
+    // `stored` is the value under the save's key: the JSON text of an EnemiesData.
+    // Any other value is damage (an object is still read as the record it may be).
+    static EnemiesSave Read(const nlohmann::json& stored);
+};
+
+}  // namespace enemy::common::enemiesList
