@@ -13,6 +13,7 @@
 #include "app/BotSkill.h"
 #include "app/CommandLineError.h"
 #include "app/EventLog.h"
+#include "app/EventLogAnalytics.h"
 #include "app/GameSetup.h"
 #include "app/KeyScript.h"
 #include "app/LevelChoice.h"
@@ -95,6 +96,7 @@ int Sim(const CommandLine& line) {
     if (inputType) preferences::SettingsPrefs::SetControllerType(*inputType);
 
     EventLog log(line.ValueOr("events", ""));
+    engine::ScopedAnalyticsService analytics(std::make_shared<EventLogAnalytics>(log));
     engine::World world;
     engine::HeadlessInput input;
     world.SetInputBackend(&input);

@@ -4,6 +4,7 @@
 #include "content/GameScene.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "game/analytics/Analytics.h"
 #include "game/control/InputTypeWatcher.h"
 #include "game/enemy/common/enemiesList/EnemiesList.h"
 #include "game/preferences/GameSettings.h"
@@ -15,6 +16,8 @@ using enemy::common::enemiesList::EnemiesList;
 void BootScene::Build(engine::World& world) {
     // The run's settings, first of all, so that every text is made in the chosen language.
     if (!preferences::GameSettings::Instance()) world.CreateObject("GameSettings").AddComponent<preferences::GameSettings>();
+    // The analytics service starts with the run, so that it is ready by the first battle.
+    if (!analytics::Analytics::Instance()) world.CreateObject("Analytics").AddComponent<analytics::Analytics>();
     // The run's one level list: made on the first boot, kept across loads after that.
     EnemiesList* enemiesList = EnemiesList::Instance();
     if (!enemiesList) enemiesList = &world.CreateObject("EnemiesList").AddComponent<EnemiesList>();

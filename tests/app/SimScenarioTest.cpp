@@ -155,6 +155,13 @@ TEST_F(SimScenarioTest, ALaterWinWithFewerHitPointsKeepsTheBetterGrade) {
     EXPECT_EQ(WinGrade(again), "Silver");
     for (const Json& write : Select(again, "prefs_write")) EXPECT_NE(write["key"], "enemiesSavedState");
     EXPECT_EQ(SavedGrades(folder), R"({"enemyGroupList":[{"enemies":[{"winType":3},{"winType":0}]}]})");
+    // The win is reported with its own grade all the same, its parameters in order.
+    Events reports = Select(again, "analytics");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]["name"], "level_completed");
+    EXPECT_NE(ReadFile(folder / "silver.jsonl")
+                  .find(R"("params":{"level_id":0,"level_group_id":0,"trophy_cup_type":"silver"})"),
+              std::string::npos);
 }
 
 class SameRunTwice : public SimScenarioTest, public ::testing::WithParamInterface<const char*> {};

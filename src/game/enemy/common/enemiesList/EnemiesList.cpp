@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/World.h"
+#include "game/analytics/LevelAnalytics.h"
 #include "game/enemy/common/enemiesList/EnemiesSave.h"
 
 namespace enemy::common::enemiesList {
@@ -108,6 +109,7 @@ void EnemiesList::KeepDamagedSaveAside(const nlohmann::json& stored, const std::
 
 void EnemiesList::OnEnemyDefeated(int playerHealthCount) {
     _lastWinType = WinTypeFromHealthCount(playerHealthCount);
+    analytics::LevelAnalytics::LevelCompleted(_currEnemyId, _currEnemyGroupId, _lastWinType);
     EnemyData* current = CurrentEnemy();
     if (!current || _lastWinType <= current->winType) return;
     current->winType = _lastWinType;

@@ -50,7 +50,8 @@ public:
     // with a warning, and the damaged save is kept aside; every readable grade stays.
     EnemiesData FillByActualEnemiesData(EnemiesData enemiesData);
 
-    // Records the win on the current level; the stored grade only ever rises, and saves when it does.
+    // Records the win on the current level and reports it, whatever the grade; the
+    // stored grade only ever rises, and saves when it does.
     void OnEnemyDefeated(int playerHealthCount);
     // The next level of the chapter; after its last level, the next chapter once this
     // one is complete, otherwise this chapter's first level not won yet.

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "engine/AnalyticsService.h"
+
+namespace engine {
+
+// The default analytics service: appends one JSON object per event to
+// analytics.jsonl, {"name", "params", "user_properties", "timestamp", "session_id"}.
+// A worker thread does the writing from a queue. When the file would grow past
+// its cap, the oldest lines are dropped so that the newest half remains.
+class AnalyticsFile : public AnalyticsService {
+public:
+    static constexpr const char* FileName = "analytics.jsonl";
+    // Preferences key of the player's choice: 0 turns analytics off, nothing is written.
+    static constexpr const char* EnabledKey = "analytics";
+    static constexpr std::uintmax_t DefaultMaxBytes = 512 * 1024;
+
+    struct Options {
+        std::filesystem::path folder;
+        std::uintmax_t maxBytes = DefaultMaxBytes;
+        // Asked on the main thread before each write; off means the event is dropped.
+        std::function<bool()> isEnabled = [] { return true; };
+        // A new random one when empty.
+        std::string sessionId;
+        // UTC ISO 8601 with milliseconds when empty.
+        std::function<std::string()> timestamp;
+    };
+
+    explicit AnalyticsFile(Options options);
+    // Writes what is still queued, then stops the worker.
+    ~AnalyticsFile() override;
+    AnalyticsFile(const AnalyticsFile&) = delete;
+    AnalyticsFile& operator=(const AnalyticsFile&) = delete;
+
+    // The folder can be made and the file written; answered by the worker. The file
+    // itself is made by the first event.
+    // While analytics is off the answer is "available" and nothing is touched.
+    std::shared_future<AnalyticsStatus> CheckDependencies() override;
+    void LogEvent(std::string_view name, std::span<const AnalyticsParameter> parameters) override;
+    void SetUserProperty(std::string_view name, std::string_view value) override;
+
+    // Waits until everything queued so far is written (tests, shutdown).
+    void Flush();
+
+    const std::string& SessionId() const { return _sessionId; }
+    std::filesystem::path FilePath() const { return _folder / FileName; }
+    static std::string UtcTimestamp();
+
+private:
+    using Task = std::function<void()>;
+
+    void Post(Task task);
+    void RunWorker();
+    // Worker side.
+    AnalyticsStatus Check();
+    void Append(const std::string& line);
+    void Trim(const std::string& pending);
+    void Fail(const std::string& problem);
+    // Main side: logs what the worker could not do, once per kind of failure.
+    void ReportProblems();
+
+    std::filesystem::path _folder;
+    std::uintmax_t _maxBytes;
+    std::function<bool()> _isEnabled;
+    std::function<std::string()> _timestamp;
+    std::string _sessionId;
+    std::map<std::string, std::string, std::less<>> _userProperties;
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::condition_variable _idle;
+    std::deque<Task> _tasks;
+    bool _isBusy = false;
+    bool _isStopping = false;
+    std::string _problem;  // guarded by _mutex
+    std::string _reportedProblem;
+
+    std::optional<std::uintmax_t> _size;  // worker only: the file's size as last seen
+    std::thread _worker;
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/control/InputType.h"
+
+namespace analytics {
+
+// The player's settings as user properties of the analytics service.
+class SettingsAnalytics {
+public:
+    static constexpr const char* InputTypePropertyName = "input_type";
+
+    // Sets "input_type" to "buttons" or "joystick", on every call.
+    static void InputTypeChanged(control::InputType inputType);
+
+    SettingsAnalytics() = delete;
+};
+
+}  // namespace analytics

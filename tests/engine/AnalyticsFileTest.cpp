@@ -1,0 +1,168 @@
+#include "engine/AnalyticsFile.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::AnalyticsFile;
+using engine::AnalyticsParameter;
+
+class AnalyticsFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = fs::temp_directory_path() / ("ringbound-analytics-" + std::to_string(::getpid()) + "-" + info->name());
+        fs::remove_all(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    AnalyticsFile::Options Options(std::uintmax_t maxBytes = AnalyticsFile::DefaultMaxBytes) {
+        AnalyticsFile::Options options;
+        options.folder = folder / "nested";
+        options.maxBytes = maxBytes;
+        options.sessionId = "session-1";
+        options.timestamp = [] { return std::string("2026-01-02T03:04:05.678Z"); };
+        options.isEnabled = [this] { return isEnabled; };
+        return options;
+    }
+
+    std::vector<nlohmann::ordered_json> Lines() const {
+        std::vector<nlohmann::ordered_json> lines;
+        std::ifstream in(folder / "nested" / AnalyticsFile::FileName);
+        for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::ordered_json::parse(line));
+        return lines;
+    }
+
+    static void LevelEvent(AnalyticsFile& file, std::int64_t level) {
+        std::vector<AnalyticsParameter> parameters{{"level_id", level}, {"trophy_cup_type", std::string("gold")}};
+        file.LogEvent("level_completed", parameters);
+    }
+
+    fs::path folder;
+    bool isEnabled = true;
+};
+
+TEST_F(AnalyticsFileTest, EachEventIsOneLineWithItsParametersInOrderTheUserPropertiesAndTheSession) {
+    AnalyticsFile file(Options());
+    auto answer = file.CheckDependencies();
+    ASSERT_EQ(answer.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_TRUE(answer.get().isAvailable) << answer.get().description;
+    EXPECT_TRUE(fs::is_directory(file.FilePath().parent_path()));
+    EXPECT_FALSE(fs::exists(file.FilePath())) << "made by the first event only";
+
+    LevelEvent(file, 4);
+    file.SetUserProperty("input_type", "joystick");
+    file.SetUserProperty("input_type", "buttons");
+    file.LogEvent("level_exit", {});
+    file.Flush();
+
+    auto lines = Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].dump(),
+              R"({"name":"level_completed","params":{"level_id":4,"trophy_cup_type":"gold"},"user_properties":{},)"
+              R"("timestamp":"2026-01-02T03:04:05.678Z","session_id":"session-1"})");
+    EXPECT_EQ(lines[1]["user_properties"], (nlohmann::ordered_json{{"input_type", "buttons"}}));
+}
+
+TEST_F(AnalyticsFileTest, TurnedOffNothingIsWrittenNotEvenByTheCheck) {
+    isEnabled = false;
+    AnalyticsFile file(Options());
+    EXPECT_TRUE(file.CheckDependencies().get().isAvailable);
+    LevelEvent(file, 1);
+    file.Flush();
+    EXPECT_FALSE(fs::exists(file.FilePath()));
+
+    isEnabled = true;
+    LevelEvent(file, 2);
+    file.Flush();
+    ASSERT_EQ(Lines().size(), 1u);
+    EXPECT_EQ(Lines()[0]["params"]["level_id"], 2);
+}
+
+TEST_F(AnalyticsFileTest, PastTheCapTheOldestLinesGoAndTheNewestHalfStays) {
+    constexpr std::uintmax_t cap = 1200;
+    std::size_t lineSize = 0;
+    {
+        AnalyticsFile file(Options(cap));
+        for (int i = 0; i < 60; ++i) {
+            LevelEvent(file, i);
+            file.Flush();
+            if (i == 0) lineSize = fs::file_size(file.FilePath());
+            EXPECT_LE(fs::file_size(file.FilePath()), cap) << i;
+        }
+    }
+    auto lines = Lines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines.back()["params"]["level_id"], 59);
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i]["params"]["level_id"], lines[i - 1]["params"]["level_id"].get<int>() + 1);
+    EXPECT_GE(lines.size(), cap / 2 / (lineSize + 2));
+
+    // A later run appends to what the last one left, keeping to the same cap.
+    AnalyticsFile next(Options(cap));
+    for (int i = 60; i < 70; ++i) LevelEvent(next, i);
+    next.Flush();
+    EXPECT_LE(fs::file_size(next.FilePath()), cap);
+    EXPECT_EQ(Lines().back()["params"]["level_id"], 69);
+}
+
+TEST_F(AnalyticsFileTest, AFolderThatCannotBeMadeAnswersUnavailableAndWritesWarnOnce) {
+    fs::create_directories(folder);
+    std::ofstream(folder / "nested") << "a file where the folder should be";
+    std::vector<std::string> warnings;
+    engine::ScopedLogSink sink([&](engine::LogLevel, std::string_view message) { warnings.emplace_back(message); });
+
+    AnalyticsFile file(Options());
+    auto status = file.CheckDependencies().get();
+    EXPECT_FALSE(status.isAvailable);
+    EXPECT_NE(status.description.find("nested"), std::string::npos) << status.description;
+    for (int i = 0; i < 3; ++i) {
+        LevelEvent(file, i);
+        file.Flush();
+    }
+    EXPECT_EQ(warnings.size(), 1u);
+}
+
+TEST_F(AnalyticsFileTest, AFreshSessionIdAndATimestampInUtc) {
+    AnalyticsFile::Options options;
+    options.folder = folder;
+    AnalyticsFile first(options), second(options);
+    EXPECT_EQ(first.SessionId().size(), 16u);
+    EXPECT_NE(first.SessionId(), second.SessionId());
+    EXPECT_TRUE(std::regex_match(AnalyticsFile::UtcTimestamp(),
+                                 std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)")));
+}
+
+TEST_F(AnalyticsFileTest, TheDefaultServiceWritesBesideThePreferencesAndObeysTheirSwitch) {
+    engine::Preferences::Open(folder / "prefs");
+    auto& service = engine::AnalyticsService::Instance();
+    EXPECT_TRUE(service.CheckDependencies().get().isAvailable);
+    service.LogEvent("level_started", {});
+    engine::Preferences::Instance().SetInt(AnalyticsFile::EnabledKey, 0);
+    service.LogEvent("level_lost", {});
+    dynamic_cast<AnalyticsFile&>(service).Flush();
+
+    std::ifstream in(folder / "prefs" / AnalyticsFile::FileName);
+    std::vector<std::string> names;
+    for (std::string line; std::getline(in, line);) names.push_back(nlohmann::json::parse(line)["name"]);
+    EXPECT_EQ(names, (std::vector<std::string>{"level_started"}));
+
+    engine::Preferences::Open(engine::Preferences::DefaultFolder());
+    auto& moved = dynamic_cast<AnalyticsFile&>(engine::AnalyticsService::Instance());
+    EXPECT_EQ(moved.FilePath(), engine::Preferences::DefaultFolder() / AnalyticsFile::FileName);
+}
+
+}  // namespace
