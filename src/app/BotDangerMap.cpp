@@ -35,6 +35,15 @@ void BotDangerMap::Fill(const BotView& view) {
     for (auto& row : _cells) row.fill(0);
     if (!view.hasPlayer) return;
     for (const BotThreat& threat : view.threats) Add(threat, view);
+    for (const BotThreat& pickup : view.pickups) AddPickup(pickup, view);
+}
+
+void BotDangerMap::AddPickup(const BotThreat& pickup, const BotView& view) {
+    for (int i = 0; i < Samples; ++i) {
+        const engine::Vec2 at = pickup.At((i + 1) * SampleInSec);
+        const float arc = HalfArc(at.Length(), view.ringRadius, view.body.radius + pickup.radius);
+        if (arc >= 0) Mark(i, std::atan2(at.y, at.x) * DegreesPerRadian, arc, Pickup);
+    }
 }
 
 void BotDangerMap::Add(const BotThreat& threat, const BotView& view) {

@@ -10,7 +10,8 @@ namespace app {
 // Where on the outer ring the hero would be touched, moment by moment over the
 // next second and a half: every threat moved on along its line and widened by a
 // margin that grows the further ahead it is guessed. Beside each touch it keeps
-// the near misses, so that of two safe ways the roomier one can be told.
+// the near misses, so that of two safe ways the roomier one can be told, and
+// where a pickup would be caught.
 class BotDangerMap {
 public:
     static constexpr float SampleInSec = 1.0f / 60;
@@ -24,14 +25,17 @@ public:
     // Sample i is the moment (i + 1) samples from now.
     bool IsHit(int sample, float angle) const { return _cells[sample][Slot(angle)] & Hit; }
     bool IsNearMiss(int sample, float angle) const { return _cells[sample][Slot(angle)] & NearMiss; }
+    bool IsPickup(int sample, float angle) const { return _cells[sample][Slot(angle)] & Pickup; }
 
 private:
     static constexpr std::uint8_t Hit = 1;
     static constexpr std::uint8_t NearMiss = 2;
+    static constexpr std::uint8_t Pickup = 4;
 
     static int Slot(float angle);
     void Mark(int sample, float angle, float halfWidth, std::uint8_t flag);
     void Add(const BotThreat& threat, const BotView& view);
+    void AddPickup(const BotThreat& pickup, const BotView& view);
 
     std::array<std::array<std::uint8_t, Slots>, Samples> _cells{};
 };

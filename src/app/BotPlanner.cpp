@@ -9,16 +9,20 @@ namespace app {
 
 namespace {
 
-constexpr int MostSteps = 5;
+constexpr int MostSteps = 6;  // half the ring
 constexpr std::array<float, 5> Delays{0, 0.1f, 0.2f, 0.35f, 0.5f};
 
 struct Outcome {
     int firstHit = BotDangerMap::Samples;  // the sample of the first touch; Samples when untouched
     int touches = 0;
+    int pickedAt = BotDangerMap::Samples;  // the sample a pickup is caught in
+    float fromPickup = 0;                  // degrees from the nearest pickup at the end
+    int laneValue = 0;                     // what the last cell's shots reach
     int nearMisses = 0;
 };
 
-Outcome Try(const BotPlan& plan, const BotDangerMap& map, const BotBody& body) {
+Outcome Try(const BotPlan& plan, const BotDangerMap& map, const BotView& view) {
+    const BotBody& body = view.body;
     Outcome outcome;
     for (int i = 0; i < BotDangerMap::Samples; ++i) {
         const float angle = plan.AngleAt(body, (i + 1) * BotDangerMap::SampleInSec);
@@ -26,7 +30,19 @@ Outcome Try(const BotPlan& plan, const BotDangerMap& map, const BotBody& body) {
             outcome.firstHit = std::min(outcome.firstHit, i);
             ++outcome.touches;
         }
+        if (map.IsPickup(i, angle)) outcome.pickedAt = std::min(outcome.pickedAt, i);
         outcome.nearMisses += map.IsNearMiss(i, angle);
+    }
+    const int last = view.body.cellAngle + plan.direction * plan.steps * BotView::CellAngle;
+    outcome.laneValue = view.LaneValue(last);
+    if (!view.pickups.empty()) {
+        outcome.fromPickup = 360;
+        for (const BotThreat& pickup : view.pickups) {
+            const engine::Vec2 at = pickup.At(BotDangerMap::Samples * BotDangerMap::SampleInSec);
+            const float angle = std::atan2(at.y, at.x) * 57.2957795f;
+            outcome.fromPickup =
+                std::min(outcome.fromPickup, std::fabs(std::remainder(angle - static_cast<float>(last), 360.0f)));
+        }
     }
     return outcome;
 }
@@ -53,22 +69,25 @@ float BotPlan::AngleAt(const BotBody& body, float t) const {
 }
 
 BotPlan BotPlanner::Choose(const BotDangerMap& map, const BotView& view) {
-    BotPlan best;
     // Smaller is better: touched, how soon, for how long (leaving a touch already
-    // begun quickest), steps, delay, near misses.
+    // begun quickest); then a pickup caught soonest or neared most, the lane shot
+    // along, steps, delay, near misses.
     auto rank = [](const BotPlan& plan, const Outcome& outcome) {
-        const bool touched = outcome.touches > 0;
-        return std::make_tuple(touched, -outcome.firstHit, outcome.touches, plan.steps, plan.delayInSec,
+        return std::make_tuple(outcome.touches > 0, -outcome.firstHit, outcome.touches, outcome.pickedAt,
+                               outcome.fromPickup, -outcome.laneValue, plan.steps, plan.delayInSec,
                                outcome.nearMisses);
     };
-    auto bestRank = rank(best, Try(best, map, view.body));
-    if (!std::get<0>(bestRank)) return best;  // nothing beats standing untouched
+    BotPlan best;
+    auto bestRank = rank(best, Try(best, map, view));
+    // Standing untouched and shooting at the boss, with nothing to fetch: nothing beats it.
+    const bool nothingToFetch = view.pickups.empty() && view.targets.empty();
+    if (nothingToFetch && std::get<0>(bestRank) == false && view.LaneValue(view.body.cellAngle) == 1) return best;
     for (int direction : {-1, 1}) {
         for (int steps = 1; steps <= MostSteps; ++steps) {
             for (float delay : Delays) {
                 const BotPlan plan{direction, steps, delay};
                 if (!PassesFreeCells(plan, view)) break;
-                const auto planRank = rank(plan, Try(plan, map, view.body));
+                const auto planRank = rank(plan, Try(plan, map, view));
                 if (planRank < bestRank) {
                     best = plan;
                     bestRank = planRank;

@@ -18,9 +18,11 @@ struct BotPlan {
 };
 
 // Picks what a careful player would do: of the ways that stay untouched over
-// the map, the one with the fewest steps (standing still shoots), taken as
-// soon as possible, and the roomiest of those; when every way is touched, the
-// one touched last, and of those the one out of reach soonest.
+// the map, the one that catches a pickup soonest (or ends nearest one), then
+// the one ending where its shots hit something (a target before the boss, the
+// boss before a wall), then the one with the fewest steps (standing still
+// shoots), taken as soon as possible, and the roomiest of those. When every way
+// is touched, the one touched last, and of those the one out of reach soonest.
 class BotPlanner {
 public:
     static BotPlan Choose(const BotDangerMap& map, const BotView& view);

@@ -13,6 +13,7 @@
 #include "game/common/Health.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerMovement.h"
+#include "game/player/PlayerShooter.h"
 
 namespace app {
 
@@ -28,6 +29,8 @@ constexpr double WarningTailInSec = 0.3;
 constexpr float StillSpeed = 0.05f;
 // Nearer the centre than this, a thing's angle about it says too little to follow it by.
 constexpr float TurnsFromRadius = 0.3f;
+// A target this near the centre is the boss, which every lane's shots reach.
+constexpr float CentreRadius = 1.0f;
 
 float AngleOf(engine::Vec2 point) { return std::atan2(point.y, point.x) * DegreesPerRadian; }
 
@@ -77,6 +80,13 @@ void BotSight::WatchHero(player::PlayerMovement& movement) {
     _movement = movement;
     _health = _player->health;
     _heroCollider = movement.Object().GetComponent<engine::Collider>();
+    _shotLayer = -1;
+    if (auto* shooter = movement.Object().GetComponent<player::PlayerShooter>(); shooter && shooter->bullet) {
+        const engine::SceneObject& shot = shooter->bullet->Object();
+        _shotLayer = shot.layer;
+        const auto* shotCollider = shot.GetComponent<engine::Collider>();
+        _view.shotRadius = shotCollider ? shotCollider->WorldShape().radius : 0;
+    }
     _isPlaced = false;
     movement.ObservePosition().Subscribe([this](const data::PositionData& cell) {
         _isPlaced = true;
@@ -97,9 +107,13 @@ void BotSight::Look(double reactionInSec) {
     const double now = Now();
     LookAtHero(now);
     _view.threats.clear();
+    _view.pickups.clear();
+    _view.targets.clear();
     if (!_view.hasPlayer) return;
-    for (int i = 0; i < BotView::Cells; ++i)
+    for (int i = 0; i < BotView::Cells; ++i) {
         _view.blocked[i] = common::FieldPositionHelper::IsPositionTaken(i * BotView::CellAngle, common::FieldLayer::Far);
+        _view.walled[i] = common::FieldPositionHelper::IsPositionTaken(i * BotView::CellAngle, common::FieldLayer::Near);
+    }
     LookAtColliders(now, reactionInSec);
     LookAtWarnings(now, reactionInSec);
 }
@@ -131,11 +145,17 @@ void BotSight::LookAtHero(double now) {
 
 void BotSight::LookAtColliders(double now, double reactionInSec) {
     const engine::LayerMask hurts = _player->damageLayers;
+    const engine::SceneObject* hero = &_player->Object();
+    const engine::Physics& physics = _world.GetPhysics();
     std::erase_if(_colliders, [](const Watched& w) { return !w.collider; });
     for (Watched& watched : _colliders) {
         const engine::Collider& collider = *watched.collider;
         const engine::SceneObject& object = collider.Object();
-        if (!object.ActiveInHierarchy() || !hurts.Contains(object.layer)) continue;
+        if (&object == hero || !object.ActiveInHierarchy()) continue;
+        const bool isThreat = hurts.Contains(object.layer);
+        const bool isPickup = !isThreat && physics.LayersCollide(hero->layer, object.layer);
+        const bool isTarget = _shotLayer >= 0 && physics.LayersCollide(_shotLayer, object.layer);
+        if (!isThreat && !isPickup && !isTarget) continue;
 
         const engine::Collider::Shape shape = collider.WorldShape();
         if (watched.firstSeenAt < 0) watched.firstSeenAt = now;
@@ -152,14 +172,16 @@ void BotSight::LookAtColliders(double now, double reactionInSec) {
         }
         const bool enabled = collider.Enabled();
         watched.wasEnabled |= enabled;
+        if (now - watched.firstSeenAt + 1e-9 < reactionInSec) continue;
 
+        if (isTarget && enabled && shape.center.Length() > CentreRadius) _view.targets.push_back(threat);
+        if (isPickup && enabled) _view.pickups.push_back(threat);
+        if (!isThreat) continue;
         // Something standing still may come down again (a bouncing thing between its bounces).
         const bool isStill = threat.velocity.Length() < StillSpeed && std::fabs(threat.radialSpeed) < StillSpeed;
         const auto* shot = dynamic_cast<const attacks::bullets::IFromToBullet*>(watched.bullet.Get());
-        const bool counts =
-            enabled || (shot ? !IsPastTarget(shape.center, *shot) : !watched.wasEnabled || isStill);
-        if (!counts || now - watched.firstSeenAt + 1e-9 < reactionInSec) continue;
-        _view.threats.push_back(threat);
+        if (enabled || (shot ? !IsPastTarget(shape.center, *shot) : !watched.wasEnabled || isStill))
+            _view.threats.push_back(threat);
     }
 }
 

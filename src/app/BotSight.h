@@ -40,7 +40,9 @@ namespace app {
 // counts until it passes that cell, even while it is out of reach (high in its
 // arc); one that was never enabled yet (a falling thing over its shadow, one
 // still appearing) counts where it is; one that was enabled and is not any more
-// is spent (a shot flying on after a miss).
+// is spent (a shot flying on after a miss). A collider that touches the hero
+// without hurting it is a pickup; one that the hero's shots hit away from the
+// centre is a target.
 class BotSight {
 public:
     explicit BotSight(engine::World& world);
@@ -91,6 +93,7 @@ private:
     engine::Ref<player::PlayerMovement> _movement;
     engine::Ref<common::Health> _health;
     engine::Ref<engine::Collider> _heroCollider;
+    int _shotLayer = -1;  // the layer of the hero's shots; -1 before the battle
     bool _isPlaced = false;
     int _cellAngle = 0;
     double _arrivedAt = 0;

@@ -49,9 +49,19 @@ struct BotView {
     BotBody body;
     // Cells of the outer ring held by blocking bullets, by angle / CellAngle.
     std::array<bool, Cells> blocked{};
+    // Inner cells held by blocking bullets: a wall between the outer cell behind and the boss.
+    std::array<bool, Cells> walled{};
     std::vector<BotThreat> threats;
+    // What the hero wants to touch (a key to catch, an essence), moving as threats do.
+    std::vector<BotThreat> pickups;
+    // What the hero's shots hit away from the centre (a bomb on its way), and a shot's radius.
+    std::vector<BotThreat> targets;
+    float shotRadius = 0;
 
     static int CellIndex(int angle) { return ((angle % 360) + 360) % 360 / CellAngle; }
+    // What standing on the outer cell at `angle` shoots at: 2 a target in its lane,
+    // 1 the boss through an open lane, 0 a wall.
+    int LaneValue(int angle) const;
 };
 
 }  // namespace app

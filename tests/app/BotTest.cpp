@@ -38,6 +38,7 @@ app::BotView Standing(std::vector<app::BotThreat> threats) {
     view.body.angle = Bottom;
     view.body.cellAngle = Bottom;
     view.threats = std::move(threats);
+    view.shotRadius = 0.25f;
     return view;
 }
 
@@ -73,6 +74,22 @@ std::vector<WayCase> WayCases() {
     WayCase blocked{"not into a blocked cell", Standing({ShotAt(Bottom)}), 1, 1};
     blocked.view.blocked[app::BotView::CellIndex(Bottom - 30)] = true;
     cases.push_back(blocked);
+    WayCase key{"a key two cells away: fetches it", Standing({}), 1, 2};
+    key.view.pickups.push_back({OnRing(Bottom + 60), {}, 0.3f});
+    cases.push_back(key);
+    WayCase farKey{"a key far round the ring: heads its way", Standing({}), -1, 5};
+    farKey.view.pickups.push_back({OnRing(Bottom - 150), {}, 0.3f});
+    cases.push_back(farKey);
+    WayCase bomb{"a bomb waiting in the next lane: shoots it", Standing({}), -1, 1};
+    bomb.view.targets.push_back({OnRing(Bottom - 30, 1.75f), {}, 0.3f});
+    cases.push_back(bomb);
+    WayCase boss{"what the shots hit at the centre is the boss everywhere", Standing({}), 0, 0};
+    boss.view.targets.push_back({{0.1f, 0}, {}, 0.8f});
+    cases.push_back(boss);
+    WayCase walled{"a wall in its lane: to the nearest gap", Standing({}), 1, 1};
+    walled.view.walled[app::BotView::CellIndex(Bottom)] = true;
+    walled.view.walled[app::BotView::CellIndex(Bottom - 30)] = true;
+    cases.push_back(walled);
     WayCase blinking{"blinking after a hit: a shot arriving meanwhile costs nothing", Standing({ShotAt(Bottom)}), 0, 0};
     blinking.view.body.immortalForInSec = 1.5f;
     cases.push_back(blinking);
