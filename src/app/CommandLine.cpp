@@ -1,6 +1,10 @@
 #include "app/CommandLine.h"
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "app/CommandLineError.h"
@@ -42,12 +46,47 @@ std::string CommandLine::Required(const std::string& name) const {
     return *value;
 }
 
+namespace {
+
+bool ReadFiniteNumber(const std::string& text, double& number) {
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return false;
+    char* end = nullptr;
+    number = std::strtod(text.c_str(), &end);
+    return *end == '\0' && std::isfinite(number);
+}
+
+}  // namespace
+
 std::optional<double> CommandLine::Number(const std::string& name) const {
     auto value = Value(name);
     if (!value) return std::nullopt;
-    char* end = nullptr;
-    double number = std::strtod(value->c_str(), &end);
-    if (value->empty() || *end != '\0') throw CommandLineError("option --" + name + " needs a number, not \"" + *value + "\"");
+    double number = 0;
+    if (!ReadFiniteNumber(*value, number))
+        throw CommandLineError("option --" + name + " needs a number, not \"" + *value + "\"");
+    return number;
+}
+
+std::optional<double> CommandLine::Number(const std::string& name, double min, double max) const {
+    auto value = Value(name);
+    if (!value) return std::nullopt;
+    double number = 0;
+    if (!ReadFiniteNumber(*value, number) || !(number >= min && number <= max)) {
+        char range[64];
+        std::snprintf(range, sizeof range, "%g to %g", min, max);
+        throw CommandLineError("option --" + name + " needs a number from " + range + ", not \"" + *value + "\"");
+    }
+    return number;
+}
+
+std::optional<std::uint64_t> CommandLine::WholeNumber(const std::string& name) const {
+    auto value = Value(name);
+    if (!value) return std::nullopt;
+    std::uint64_t number = 0;
+    const char* begin = value->data();
+    const char* end = begin + value->size();
+    auto read = std::from_chars(begin, end, number);
+    if (value->empty() || read.ec != std::errc() || read.ptr != end)
+        throw CommandLineError("option --" + name + " needs a whole number of 0 or more, not \"" + *value + "\"");
     return number;
 }
 

@@ -23,9 +23,15 @@ public:
     }
     void Write(const std::string& event, nlohmann::ordered_json fields = nlohmann::ordered_json::object());
 
+    // Flushes and closes the log; throws std::runtime_error when any line could not be
+    // written, so a run whose log is incomplete fails. Later writes are ignored.
+    void Close();
+
 private:
     std::FILE* _file = nullptr;
+    std::string _path;
     bool _owned = false;
+    int _writeError = 0;  // errno of the first write that failed
     std::int64_t _frame = 0;
     double _seconds = 0;
 };

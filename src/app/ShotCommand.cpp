@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/CommandLineError.h"
 #include "app/GameSetup.h"
 #include "app/PixelSize.h"
 #include "engine/Screen.h"
@@ -20,8 +19,7 @@ namespace {
 constexpr double FrameDelta = 1.0 / 60.0;
 
 int Shot(const CommandLine& line) {
-    double at = line.Number("at").value_or(0);
-    if (at < 0) throw CommandLineError("option --at needs a time of 0 seconds or more");
+    double at = line.Number("at", 0, CommandLine::LongestGameTimeInSec).value_or(0);
     std::string out = line.Required("out");
     PixelSize size = PixelSize::Parse(line.ValueOr("size", "540x960"));
 

@@ -68,16 +68,17 @@ const char* OutcomeName(BattleObserver::Outcome outcome) {
 
 int Sim(const CommandLine& line) {
     LevelChoice level = LevelChoice::Parse(line.ValueOr("level", "0:0"));
-    double fps = line.Number("fps").value_or(60);
-    if (!(fps >= 1 && fps <= 1000)) throw CommandLineError("--fps needs a frame rate from 1 to 1000");
-    auto seed = line.Number("seed");
+    double fps = line.Number("fps", 1, 1000).value_or(60);
+    auto seed = line.WholeNumber("seed");
     std::string until = line.ValueOr("until", "end");
     std::optional<double> untilSeconds;
     if (until != "end" && until != "win" && until != "loss") {
-        char* end = nullptr;
-        untilSeconds = std::strtod(until.c_str(), &end);
-        if (end == until.c_str() || *end != '\0' || *untilSeconds < 0)
-            throw CommandLineError("--until needs win, loss or a number of game seconds");
+        try {
+            untilSeconds = line.Number("until", 0, CommandLine::LongestGameTimeInSec);
+        } catch (const CommandLineError&) {
+            throw CommandLineError("option --until needs win, loss or game seconds from 0 to 86400, not \"" + until +
+                                   "\"");
+        }
     }
     KeyScript keys = KeyScript::Parse(line.ValueOr("keys", ""));
     if (line.Has("bot-skill") && !line.Has("bot")) throw CommandLineError("--bot-skill needs --bot");
@@ -91,7 +92,7 @@ int Sim(const CommandLine& line) {
 
     PrefsFolder prefs(line.Value("prefs"));
     engine::Preferences::Open(prefs.Path());
-    engine::Random::Seed(seed ? static_cast<std::uint64_t>(*seed) : 0);
+    engine::Random::Seed(seed.value_or(0));
     // As if chosen in the settings before the game started.
     if (inputType) preferences::SettingsPrefs::SetControllerType(*inputType);
 
@@ -102,7 +103,7 @@ int Sim(const CommandLine& line) {
     world.SetInputBackend(&input);
     BattleObserver observer(world, log);
     std::optional<Bot> bot;
-    if (line.Has("bot")) bot.emplace(world, skill, seed ? static_cast<std::uint64_t>(*seed) : 0);
+    if (line.Has("bot")) bot.emplace(world, skill, seed.value_or(0));
     GameSetup::Open(world, content::GameScene::Name, level);
 
     const auto started = std::chrono::steady_clock::now();
@@ -117,6 +118,7 @@ int Sim(const CommandLine& line) {
         // A battle that ended goes no further, whichever end was asked for.
         if (!untilSeconds && observer.GetOutcome() != BattleObserver::Outcome::None) break;
     }
+    log.Close();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const double simulated = world.GetClock().UnscaledTime();
     std::printf("outcome=%s grade=%s game_seconds=%.3f wall_seconds=%.3f ratio=%.1f hits=%d\n",

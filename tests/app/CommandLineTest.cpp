@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "app/CommandLineError.h"
 #include "app/PixelSize.h"
 
 namespace {
 
-const std::vector<app::OptionSpec> ShotOptions{{"scene"}, {"at"}, {"stats", false}};
+const std::vector<app::OptionSpec> ShotOptions{{"scene", true, ""}, {"at", true, ""}, {"stats", false, ""}};
 
 TEST(CommandLine, ReadsValuesAndFlags) {
     auto line = app::CommandLine::Parse({"--at", "2.5", "--stats", "--scene", "Demo"}, ShotOptions);
@@ -25,6 +27,25 @@ TEST(CommandLine, RejectsWhatNoCommandAccepts) {
     auto line = app::CommandLine::Parse({"--at", "2s"}, ShotOptions);
     EXPECT_THROW(line.Number("at"), app::CommandLineError);
     EXPECT_THROW(line.Required("scene"), app::CommandLineError);
+}
+
+TEST(CommandLine, NumbersAreFiniteAndWithinTheirRange) {
+    const std::vector<app::OptionSpec> options{{"n", true, ""}};
+    auto number = [&](const std::string& text) { return app::CommandLine::Parse({"--n", text}, options); };
+    for (const char* fine : {"0", "2.5", "1e3", "-0", "86400"}) {
+        EXPECT_NO_THROW(number(fine).Number("n", 0, 86400)) << fine;
+        EXPECT_EQ(number(fine).Number("n"), std::strtod(fine, nullptr)) << fine;
+    }
+    for (const char* wrong : {"nan", "-nan", "inf", "-inf", "infinity", "1e400", "", " 1", "1 ", "0x"})
+        EXPECT_THROW(number(wrong).Number("n"), app::CommandLineError) << wrong;
+    for (const char* outside : {"-1", "86400.5", "1e9", "nan", "inf"})
+        EXPECT_THROW(number(outside).Number("n", 0, 86400), app::CommandLineError) << outside;
+
+    EXPECT_EQ(number("0").WholeNumber("n"), 0u);
+    EXPECT_EQ(number("18446744073709551615").WholeNumber("n"), 18446744073709551615u);
+    for (const char* wrong : {"-1", "nan", "1.5", "1e3", "+1", " 1", "", "18446744073709551616"})
+        EXPECT_THROW(number(wrong).WholeNumber("n"), app::CommandLineError) << wrong;
+    EXPECT_EQ(app::CommandLine::Parse({}, options).WholeNumber("n"), std::nullopt);
 }
 
 TEST(PixelSize, ParsesWidthByHeight) {

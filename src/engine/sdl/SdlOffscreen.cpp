@@ -24,7 +24,11 @@ SDL_Color SdlOffscreen::PixelAt(int x, int y) const {
 }
 
 void SdlOffscreen::SavePng(const std::filesystem::path& file) const {
-    if (IMG_SavePNG(_surface.get(), file.string().c_str()) != 0) throw SdlError("IMG_SavePNG " + file.string());
+    // The file is closed here, so a write that fails only when the last bytes leave (a full disk) is seen too.
+    SDL_RWops* out = SDL_RWFromFile(file.string().c_str(), "wb");
+    if (!out) throw SdlError("cannot create " + file.string());
+    bool saved = IMG_SavePNG_RW(_surface.get(), out, 0) == 0;
+    if (SDL_RWclose(out) != 0 || !saved) throw SdlError("cannot write " + file.string());
 }
 
 }  // namespace engine::sdl
