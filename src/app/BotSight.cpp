@@ -154,7 +154,8 @@ void BotSight::LookAtColliders(double now, double reactionInSec) {
         if (&object == hero || !object.ActiveInHierarchy()) continue;
         const bool isThreat = hurts.Contains(object.layer);
         const bool isPickup = !isThreat && physics.LayersCollide(hero->layer, object.layer);
-        const bool isTarget = _shotLayer >= 0 && physics.LayersCollide(_shotLayer, object.layer);
+        // What the shots stop at without being a danger is cover (a wall, a rock), not a target.
+        const bool isTarget = isThreat && _shotLayer >= 0 && physics.LayersCollide(_shotLayer, object.layer);
         if (!isThreat && !isPickup && !isTarget) continue;
 
         const engine::Collider::Shape shape = collider.WorldShape();

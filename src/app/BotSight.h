@@ -41,8 +41,8 @@ namespace app {
 // arc); one that was never enabled yet (a falling thing over its shadow, one
 // still appearing) counts where it is; one that was enabled and is not any more
 // is spent (a shot flying on after a miss). A collider that touches the hero
-// without hurting it is a pickup; one that the hero's shots hit away from the
-// centre is a target.
+// without hurting it is a pickup; a hurting one that the hero's shots hit away
+// from the centre is a target.
 class BotSight {
 public:
     explicit BotSight(engine::World& world);
