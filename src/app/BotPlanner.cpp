@@ -10,7 +10,8 @@ namespace app {
 namespace {
 
 constexpr int MostSteps = 6;  // half the ring
-constexpr std::array<float, 5> Delays{0, 0.1f, 0.2f, 0.35f, 0.5f};
+// Waiting a little lets a bullet pass before stepping through where it was.
+constexpr std::array<float, 8> Delays{0, 0.05f, 0.1f, 0.15f, 0.2f, 0.3f, 0.4f, 0.55f};
 
 struct Outcome {
     int firstHit = BotDangerMap::Samples;  // the sample of the first touch; Samples when untouched

@@ -114,8 +114,9 @@ void BotSight::Look(double reactionInSec) {
         _view.blocked[i] = common::FieldPositionHelper::IsPositionTaken(i * BotView::CellAngle, common::FieldLayer::Far);
         _view.walled[i] = common::FieldPositionHelper::IsPositionTaken(i * BotView::CellAngle, common::FieldLayer::Near);
     }
-    LookAtColliders(now, reactionInSec);
-    LookAtWarnings(now, reactionInSec);
+    std::vector<BotThreat> warnings = LookAtWarnings(now, reactionInSec);
+    LookAtColliders(now, reactionInSec, warnings);
+    _view.threats.insert(_view.threats.end(), warnings.begin(), warnings.end());
 }
 
 void BotSight::LookAtHero(double now) {
@@ -143,7 +144,7 @@ void BotSight::LookAtHero(double now) {
     body.immortalForInSec = _health && _health->IsImmortal() ? static_cast<float>(std::max(0.0, immortalEnds - now)) : 0;
 }
 
-void BotSight::LookAtColliders(double now, double reactionInSec) {
+void BotSight::LookAtColliders(double now, double reactionInSec, const std::vector<BotThreat>& warnings) {
     const engine::LayerMask hurts = _player->damageLayers;
     const engine::SceneObject* hero = &_player->Object();
     const engine::Physics& physics = _world.GetPhysics();
@@ -181,6 +182,12 @@ void BotSight::LookAtColliders(double now, double reactionInSec) {
         // Something standing still may come down again (a bouncing thing between its bounces).
         const bool isStill = threat.velocity.Length() < StillSpeed && std::fabs(threat.radialSpeed) < StillSpeed;
         const auto* shot = dynamic_cast<const attacks::bullets::IFromToBullet*>(watched.bullet.Get());
+        if (!enabled && !shot && !watched.wasEnabled) {
+            // Not able to hurt yet: from when a warning under it ends, or from now.
+            for (const BotThreat& warning : warnings)
+                if (engine::Vec2::Distance(warning.position, shape.center) <= WarningRadius)
+                    threat.fromInSec = std::max(threat.fromInSec, std::max(0.0f, warning.fromInSec));
+        }
         if (enabled || (shot ? !IsPastTarget(shape.center, *shot) : !watched.wasEnabled || isStill))
             _view.threats.push_back(threat);
     }
@@ -208,7 +215,8 @@ void BotSight::Extrapolate(const Watched& watched, double now, engine::Vec2 at, 
     threat.degreesPerSec = std::remainder(AngleOf(at) - AngleOf(last), 360.0f) / step;
 }
 
-void BotSight::LookAtWarnings(double now, double reactionInSec) {
+std::vector<BotThreat> BotSight::LookAtWarnings(double now, double reactionInSec) {
+    std::vector<BotThreat> warnings;
     std::erase_if(_warnings, [](const Warning& w) { return !w.circle; });
     for (Warning& warning : _warnings) {
         const attacks::bullets::WarningCircle& circle = *warning.circle;
@@ -217,9 +225,10 @@ void BotSight::LookAtWarnings(double now, double reactionInSec) {
         const double age = now - warning.firstSeenAt;
         const double left = circle.duration - age;
         if (left + WarningTailInSec <= 0 || age + 1e-9 < reactionInSec) continue;
-        _view.threats.push_back({circle.GetTransform().Position().xy(), {}, WarningRadius,
-                                 static_cast<float>(left - WarningLeadInSec), static_cast<float>(left + WarningTailInSec)});
+        warnings.push_back({circle.GetTransform().Position().xy(), {}, WarningRadius,
+                            static_cast<float>(left - WarningLeadInSec), static_cast<float>(left + WarningTailInSec)});
     }
+    return warnings;
 }
 
 }  // namespace app

@@ -39,7 +39,8 @@ namespace app {
 // A collider that hurts counts while it is enabled. A shot on its way to a cell
 // counts until it passes that cell, even while it is out of reach (high in its
 // arc); one that was never enabled yet (a falling thing over its shadow, one
-// still appearing) counts where it is; one that was enabled and is not any more
+// still appearing) counts where it is, from when a warning circle under it
+// ends if there is one; one that was enabled and is not any more
 // is spent (a shot flying on after a miss). A collider that touches the hero
 // without hurting it is a pickup; a hurting one that the hero's shots hit away
 // from the centre is a target.
@@ -79,8 +80,9 @@ private:
     void OnCreated(engine::Component& component);
     void WatchHero(player::PlayerMovement& movement);
     void LookAtHero(double now);
-    void LookAtColliders(double now, double reactionInSec);
-    void LookAtWarnings(double now, double reactionInSec);
+    void LookAtColliders(double now, double reactionInSec, const std::vector<BotThreat>& warnings);
+    // The warnings on the screen as threats, from the moment what they announce lands.
+    std::vector<BotThreat> LookAtWarnings(double now, double reactionInSec);
     // How it moves on from `at` now, as it moved over the last sightings.
     static void Extrapolate(const Watched& watched, double now, engine::Vec2 at, BotThreat& threat);
     double Now() const;

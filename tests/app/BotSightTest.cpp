@@ -4,11 +4,13 @@
 
 #include "app/BotSight.h"
 #include "app/GameSetup.h"
+#include "content/BulletTemplates.h"
 #include "content/Layers.h"
 #include "content/PlayerTemplate.h"
 #include "engine/CircleCollider.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "game/attacks/bullets/WarningCircle.h"
 
 namespace {
 
@@ -96,6 +98,22 @@ TEST_F(BotSightTest, CountsWhatIsYetToHurtAndDropsWhatIsSpent) {
     world.Destroy(falling);
     MoveAndLook(shot, {0, 2.5f});
     EXPECT_TRUE(sight.View().threats.empty());
+}
+
+TEST_F(BotSightTest, APendingThingUnderAWarningHurtsFromItsEnd) {
+    auto& warning = *world.Templates().Get(content::BulletTemplates::WarningCircle).GetComponent<attacks::bullets::WarningCircle>();
+    warning.NewInstance({-4, 0}, 1, engine::Color::White());
+    Thing(content::Layers::EnemyBullet, {-4, 0}, false);
+    Thing(content::Layers::EnemyBullet, {4, 0}, false);
+    Frames(1);
+    sight.Look(0);
+    float underWarning = -1, bare = -1;
+    for (const app::BotThreat& threat : sight.View().threats) {
+        if (threat.position == engine::Vec2(-4, 0) && threat.radius == 0.25f) underWarning = threat.fromInSec;
+        if (threat.position == engine::Vec2(4, 0)) bare = threat.fromInSec;
+    }
+    EXPECT_NEAR(underWarning, 0.75f, 0.02f) << "a second's warning, less the margin for landing early";
+    EXPECT_EQ(bare, 0);
 }
 
 TEST_F(BotSightTest, TakesInNewThingsAfterItsReactionTime) {
