@@ -12,8 +12,12 @@
 #include "engine/Screen.h"
 #include "engine/World.h"
 #include "game/attacks/bullets/IFromToBullet.h"
+#include "game/attacks/bullets/PositionBullet.h"
+#include "game/attacks/bullets/rotatingBullet/spikes/RotatingFallingBullet.h"
+#include "game/attacks/bullets/staticBullet/frozenWall/StaticBullet.h"
 #include "game/attacks/bullets/core/Bullet.h"
 #include "game/battle/GameController.h"
+#include "game/common/FieldPositionHelper.h"
 #include "game/common/Health.h"
 #include "game/control/InputTypeWatcher.h"
 #include "game/enemy/basis/EnemyBase.h"
@@ -53,6 +57,8 @@ const char* PhaseName(engine::TouchPhase phase) {
     return "unknown";
 }
 
+const char* RingName(common::FieldLayer layer) { return layer == common::FieldLayer::Far ? "far" : "near"; }
+
 }  // namespace
 
 BattleObserver::BattleObserver(engine::World& world, EventLog& log)
@@ -74,10 +80,22 @@ BattleObserver::BattleObserver(engine::World& world, EventLog& log)
     }).AddTo(_subscriptions);
     world.ObserveComponentDestroyed().Subscribe([this](engine::Component* c) { OnDestroyed(*c); }).AddTo(_subscriptions);
     world.ObserveComponentCreated().Subscribe([this](engine::Component* c) { OnCreated(*c); }).AddTo(_subscriptions);
+    common::FieldPositionHelper::ObserveTakenCells().Subscribe([this](const common::FieldPositionHelper::CellHolding& c) {
+        if (c.holder)
+            _log.Write("cell_blocked", {{"cell", c.angle}, {"by", c.holder->Object().name}, {"ring", RingName(c.layer)}});
+        else
+            _log.Write("cell_freed", {{"cell", c.angle}, {"ring", RingName(c.layer)}});
+    }).AddTo(_subscriptions);
     engine::Preferences::Instance().OnWrite([this](const std::string& key) { _log.Write("prefs_write", {{"key", key}}); });
 }
 
 BattleObserver::~BattleObserver() {
+    common::FieldPositionHelper::ObserveTakenCells().Subscribe([this](const common::FieldPositionHelper::CellHolding& c) {
+        if (c.holder)
+            _log.Write("cell_blocked", {{"cell", c.angle}, {"by", c.holder->Object().name}, {"ring", RingName(c.layer)}});
+        else
+            _log.Write("cell_freed", {{"cell", c.angle}, {"ring", RingName(c.layer)}});
+    }).AddTo(_subscriptions);
     engine::Preferences::Instance().OnWrite(nullptr);
     _world.RemoveHook(_inputHook);
 }
@@ -169,6 +187,14 @@ void BattleObserver::WatchBullet(attacks::bullets::core::Bullet& bullet) {
         fields["from"] = Point(fromTo->From());
         fields["to"] = Point(fromTo->To());
     }
+    // Bullets that come onto one cell name it: the bot reads where they land.
+    if (auto* onCell = dynamic_cast<attacks::bullets::PositionBullet*>(&bullet)) {
+        fields["cell"] = onCell->TargetPosition().angle;
+        if (auto* wall = dynamic_cast<attacks::bullets::staticBullet::frozenWall::StaticBullet*>(&bullet))
+            fields["ring"] = RingName(wall->layer);
+    }
+    if (auto* rotating = dynamic_cast<attacks::bullets::rotatingBullet::spikes::RotatingFallingBullet*>(&bullet))
+        fields["cell"] = rotating->TargetPosition().angle;
     _log.Write("bullet_spawned", fields);
 
     auto ending = [this, tracked](const char* how) {

@@ -1,5 +1,6 @@
 #include "content/BulletTemplates.h"
 
+#include "content/BulletParts.h"
 #include "content/Layers.h"
 #include "content/SortedSprite.h"
 #include "engine/CircleCollider.h"
@@ -15,7 +16,6 @@
 #include "game/attacks/bullets/fromToBullet/PlainFromToBullet.h"
 #include "game/attacks/bullets/fromToBullet/ScalingFromToBullet.h"
 #include "game/attacks/bullets/fromToBullet/ShieldFromToBullet.h"
-#include "game/common/PositionTransform.h"
 
 namespace content {
 
@@ -23,55 +23,21 @@ namespace fromTo = attacks::bullets::fromToBullet;
 
 namespace {
 
-// How high a picture flies above its shadow, in drawn units.
-constexpr float FlightHeight = 0.35f;
-constexpr float BulletRadius = 0.25f;
 // The floor marks lie under everything that stands on the arena.
 constexpr int FloorMarkOrder = -500;
 // The arena seen at an angle: what lies flat on it is drawn squashed.
 constexpr engine::Vec3 FlatOnFloor{1, 0.8f, 1};
 
-// The pieces every bullet template is made of.
-struct BulletParts {
-    engine::SceneObject& root;
-    engine::CircleCollider& collider;
-    engine::SceneObject& shadow;
-    engine::SpriteRenderer& shadowRenderer;
-    engine::SceneObject& sprite;
-    engine::SpriteRenderer& spriteRenderer;
-};
-
-// A drawn child that shows the logical root where the squashed arena has it.
-engine::SceneObject& AddView(engine::SceneObject& root) {
-    auto& view = root.CreateChild("view");
-    view.AddComponent<common::PositionTransform>().parentObject = root;
-    return view;
-}
-
-// A template root with its kind, and the parts the kind's fields point at.
 template <class Kind>
 std::pair<Kind&, BulletParts> MakeBullet(engine::World& world, const char* name, int layer, const char* sprite) {
-    auto& root = world.Templates().Create(name);
-    root.tag = name;
-    root.layer = layer;
-    auto& kind = root.AddComponent<Kind>();
-    auto& collider = root.AddComponent<engine::CircleCollider>();
-    collider.radius = BulletRadius;
-
-    auto& view = AddView(root);
-    auto& shadow = view.CreateChild("shadow");
-    auto& shadowRenderer = SortedSprite::Add(view, shadow, "shadow", 0);
-    auto& picture = view.CreateChild("sprite");
-    picture.GetTransform().SetLocalPosition({0, FlightHeight, 0});
-    auto& spriteRenderer = SortedSprite::Add(view, picture, sprite, 1);
-    return {kind, BulletParts{root, collider, shadow, shadowRenderer, picture, spriteRenderer}};
+    return BulletParts::Make<Kind>(world, name, layer, sprite);
 }
 
 attacks::bullets::WarningCircle& MakeWarningCircle(engine::World& world) {
     auto& root = world.Templates().Create(BulletTemplates::WarningCircle);
     root.tag = BulletTemplates::WarningCircle;
     auto& circle = root.AddComponent<attacks::bullets::WarningCircle>();
-    auto& view = AddView(root);
+    auto& view = BulletParts::AddView(root);
     view.GetTransform().SetLocalScale(FlatOnFloor);
     auto& mark = view.CreateChild("circle");
     auto& renderer = mark.AddComponent<engine::SpriteRenderer>();

@@ -7,11 +7,12 @@ namespace content {
 
 void Layers::SetUpBattleCollisions(engine::World& world) {
     engine::Physics& physics = world.GetPhysics();
-    for (int battleLayer : {Player, PlayerBullet, Enemy, EnemyBullet})
+    for (int battleLayer : {Player, PlayerBullet, Enemy, EnemyBullet, Wall})
         for (int other = 0; other < engine::LayerMask::LayerCount; ++other)
             physics.SetLayersCollide(battleLayer, other, false);
     physics.SetLayersCollide(Player, EnemyBullet, true);
     physics.SetLayersCollide(PlayerBullet, Enemy, true);
+    physics.SetLayersCollide(PlayerBullet, Wall, true);
 }
 
 }  // namespace content

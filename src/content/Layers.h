@@ -13,9 +13,11 @@ public:
     static constexpr int PlayerBullet = 9;
     static constexpr int Enemy = 10;
     static constexpr int EnemyBullet = 11;
+    // Rocks and walls standing on cells: they stop the player's shots and nothing else.
+    static constexpr int Wall = 12;
 
-    // The boss's bullets touch the player and the player's bullets touch the boss;
-    // nothing else of these layers touches anything.
+    // The boss's bullets touch the player and the player's bullets touch the boss
+    // and the walls; nothing else of these layers touches anything.
     static void SetUpBattleCollisions(engine::World& world);
 };
 

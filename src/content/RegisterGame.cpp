@@ -3,6 +3,7 @@
 #include "content/BootScene.h"
 #include "content/BossTemplates.h"
 #include "content/BulletTemplates.h"
+#include "content/CellBulletTemplates.h"
 #include "content/GameScene.h"
 #include "content/Layers.h"
 #include "content/PlayerTemplate.h"
@@ -14,6 +15,7 @@ void RegisterGame(engine::World& world) {
     Layers::SetUpBattleCollisions(world);
     // The player and the bosses point at bullet templates, so those come first.
     BulletTemplates::Create(world);
+    CellBulletTemplates::Create(world);
     PlayerTemplate::Create(world);
     BossTemplates::Create(world);
     world.Scenes().Register(BootScene::Name, BootScene::Build);

@@ -133,14 +133,18 @@ void FieldPositionHelper::ForceDestroyHolder(const BulletRef& holder) {
 }
 
 void FieldPositionHelper::TakePosition(const data::PositionData& cell, FieldLayer layer, Bullet& bullet) {
-    if (IsPositionTaken(cell.angle, layer))
+    if (IsPositionTaken(cell.angle, layer)) {
         ReplacePosition(cell.angle, layer, bullet);
-    else
-        TakenMap(layer).emplace(cell.angle, BulletRef(bullet));
+        return;
+    }
+    TakenMap(layer).emplace(cell.angle, BulletRef(bullet));
+    Notify(cell.angle, layer, BulletRef(bullet));
 }
 
 void FieldPositionHelper::ReleasePosition(const data::PositionData& cell, FieldLayer layer, Bullet& bullet) {
-    if (IsPositionTaken(cell.angle, layer, bullet)) TakenMap(layer).erase(cell.angle);
+    if (!IsPositionTaken(cell.angle, layer, bullet)) return;
+    TakenMap(layer).erase(cell.angle);
+    Notify(cell.angle, layer, nullptr);
 }
 
 bool FieldPositionHelper::IsPositionTaken(int angle, FieldLayer layer) { return TakenMap(layer).contains(angle); }
@@ -154,6 +158,7 @@ bool FieldPositionHelper::IsPositionTaken(int angle, FieldLayer layer, const Bul
 void FieldPositionHelper::ReplacePosition(int angle, FieldLayer layer, Bullet& bullet) {
     BulletRef& slot = TakenMap(layer)[angle];
     BulletRef previous = std::exchange(slot, BulletRef(bullet));
+    Notify(angle, layer, BulletRef(bullet));
     ForceDestroyHolder(previous);
 }
 
@@ -163,6 +168,7 @@ void FieldPositionHelper::ClearPosition(const data::PositionData& cell, FieldLay
     if (found == taken.end()) return;
     BulletRef holder = std::move(found->second);
     taken.erase(found);
+    Notify(cell.angle, layer, nullptr);
     ForceDestroyHolder(holder);
 }
 
@@ -184,6 +190,7 @@ void FieldPositionHelper::ClearAllPositions(FieldLayer layer, bool destroyImmedi
         else
             bullet->ForceDestroy();
     }
+    for (const auto& [angle, holder] : taken) Notify(angle, layer, nullptr);
     taken.clear();
 }
 

@@ -9,6 +9,8 @@
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/Vector.h"
+#include "rx/EventStream.h"
+#include "rx/Observable.h"
 
 namespace attacks::bullets::core {
 class Bullet;
@@ -27,6 +29,13 @@ class FieldPositionHelper : public engine::Cloneable<FieldPositionHelper> {
 public:
     using BulletRef = engine::Ref<attacks::bullets::core::Bullet>;
     using Bullet = attacks::bullets::core::Bullet;
+
+    // A cell of the registry that was taken (by `holder`) or freed (no holder).
+    struct CellHolding {
+        int angle = 0;
+        FieldLayer layer = FieldLayer::Far;
+        BulletRef holder;
+    };
 
     static constexpr int StepAngle = 30;
     static constexpr engine::Vec2 ZeroAngleVector{1, 0};
@@ -66,6 +75,8 @@ public:
     static void ClearPosition(const data::PositionData& cell, FieldLayer layer);
     static void ClearAllPositions(bool destroyImmediately);
     static void ClearAllPositions(FieldLayer layer, bool destroyImmediately);
+    // Every change of the registry as it happens; tools that watch a battle read the blocked cells here.
+    static rx::Observable<CellHolding> ObserveTakenCells() { return _takenCells.AsObservable(); }
 
 protected:
     void OnCreate() override;
@@ -76,11 +87,13 @@ private:
     static float SignedAngleFromZero(engine::Vec2 point);
     // Ends a displaced or cleared holder unless it is gone or already ending by force.
     static void ForceDestroyHolder(const BulletRef& holder);
+    static void Notify(int angle, FieldLayer layer, const BulletRef& holder) { _takenCells.OnNext({angle, layer, holder}); }
 
     static inline float _playerMaxDistance = 0;
     static inline engine::Ref<engine::SceneObject> _player;
     static inline std::map<int, data::PositionData> _possiblePositions;
     static inline std::map<int, data::PositionData> _possibleNearPositions;
+    static inline rx::EventStream<CellHolding> _takenCells;
 };
 
 }  // namespace common

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/BulletTemplates.h"
+#include "content/CellBulletTemplates.h"
 #include "content/Layers.h"
 #include "engine/CircleCollider.h"
 #include "engine/SceneObject.h"
@@ -43,6 +44,7 @@ public:
         playerCollider.radius = 0.5f;
         world.CreateObject("field").AddComponent<common::FieldPositionHelper>();
         content::BulletTemplates::Create(world);
+        content::CellBulletTemplates::Create(world);
     }
 
     template <class Kind>

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "rx/SubscriptionBag.h"
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -334,6 +336,47 @@ TEST_F(FieldPositionHelperTest, ClearAllImmediatelyDestroysTheHoldersAtOnce) {
     EXPECT_FALSE(far);
     EXPECT_TRUE(other) << "only registered bullets are cleared";
     EXPECT_TRUE(FieldPositionHelper::TakenPositions.empty());
+}
+
+// Watchers see every change of the registry: taken (with its holder), handed to a
+// newer holder, freed by its holder, cleared one by one or all at once; a
+// release by a bullet that lost its cell changes nothing and says nothing.
+TEST_F(FieldPositionHelperTest, EveryChangeOfTheRegistryIsToldWithItsHolder) {
+    struct Change {
+        int angle;
+        FieldLayer layer;
+        const Bullet* holder;
+        bool operator==(const Change&) const = default;
+    };
+    std::vector<Change> changes;
+    rx::SubscriptionBag bag;
+    FieldPositionHelper::ObserveTakenCells()
+        .Subscribe([&](const FieldPositionHelper::CellHolding& c) { changes.push_back({c.angle, c.layer, c.holder.Get()}); })
+        .AddTo(bag);
+    auto& older = MakeBlocker();
+    auto& newer = MakeBlocker();
+    auto& inner = MakeBlocker();
+    const PositionData& cell = FieldPositionHelper::GetPosByAngle(FieldLayer::Far, 60);
+
+    FieldPositionHelper::TakePosition(cell, FieldLayer::Far, older);
+    FieldPositionHelper::TakePosition(cell, FieldLayer::Far, newer);
+    FieldPositionHelper::ReleasePosition(cell, FieldLayer::Far, older);
+    FieldPositionHelper::ReleasePosition(cell, FieldLayer::Far, newer);
+    FieldPositionHelper::TakePosition(cell, FieldLayer::Far, older);
+    FieldPositionHelper::ClearPosition(cell, FieldLayer::Far);
+    FieldPositionHelper::TakePosition(FieldPositionHelper::GetPosByAngle(FieldLayer::Near, 0), FieldLayer::Near, inner);
+    FieldPositionHelper::TakePosition(cell, FieldLayer::Far, newer);
+    FieldPositionHelper::ClearAllPositions(false);
+
+    EXPECT_EQ(changes, (std::vector<Change>{{60, FieldLayer::Far, &older},
+                                            {60, FieldLayer::Far, &newer},
+                                            {60, FieldLayer::Far, nullptr},
+                                            {60, FieldLayer::Far, &older},
+                                            {60, FieldLayer::Far, nullptr},
+                                            {0, FieldLayer::Near, &inner},
+                                            {60, FieldLayer::Far, &newer},
+                                            {60, FieldLayer::Far, nullptr},
+                                            {0, FieldLayer::Near, nullptr}}));
 }
 
 }  // namespace
