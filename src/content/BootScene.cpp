@@ -2,6 +2,7 @@
 
 #include "content/Chapters.h"
 #include "content/GameScene.h"
+#include "content/SoundSetup.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "game/analytics/Analytics.h"
@@ -24,6 +25,7 @@ void BootScene::Build(engine::World& world) {
     Chapters::HandTo(*enemiesList, world);
     // The input type chosen for the run, there before any battle's controllers.
     if (!control::InputTypeWatcher::Instance()) world.CreateObject("InputTypeWatcher").AddComponent<control::InputTypeWatcher>();
+    SoundSetup::AddAudioManager(world);
     world.Scenes().Load(GameScene::Name);
 }
 

@@ -7,12 +7,15 @@
 #include "content/GameScene.h"
 #include "content/Layers.h"
 #include "content/PlayerTemplate.h"
+#include "content/SoundSetup.h"
 #include "engine/World.h"
 
 namespace content {
 
 void RegisterGame(engine::World& world) {
     Layers::SetUpBattleCollisions(world);
+    SoundSetup::CreateMixer(world);
+    SoundSetup::CreateTemplates(world);
     // The player and the bosses point at bullet templates, so those come first.
     BulletTemplates::Create(world);
     CellBulletTemplates::Create(world);

@@ -6,7 +6,7 @@ namespace engine {
 
 // Which part of the frame is running; routines and delayed calls use it to
 // decide whether "next frame" means this frame's routine phase or the next one.
-enum class FramePhase { Idle, Input, FixedStep, Update, Routines, Tweens, LateUpdate, Draw, EndOfFrame };
+enum class FramePhase { Idle, Input, FixedStep, Update, Routines, Tweens, LateUpdate, Audio, Draw, EndOfFrame };
 
 // The world's game time. Scaled time stands still at time scale 0.
 class Clock {

@@ -381,6 +381,7 @@ void World::Step(float unscaledDelta) {
     RunHooks(FramePhase::Tweens);
     _clock._phase = FramePhase::LateUpdate;
     ForEachRunning([](Component& c) { c.LateUpdate(); });
+    RunHooks(FramePhase::Audio);
     RunHooks(FramePhase::Draw);
 
     _clock._phase = FramePhase::EndOfFrame;

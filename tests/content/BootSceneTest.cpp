@@ -13,11 +13,13 @@
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "engine/audio/AudioSystem.h"
 #include "game/attacks/bullets/fromToBullet/ScalingFromToBullet.h"
 #include "game/enemy/CatMage.h"
 #include "game/enemy/common/enemiesList/EnemiesList.h"
 #include "game/enemy/common/enemiesList/WinType.h"
 #include "game/preferences/GameSettings.h"
+#include "game/sound/AudioManager.h"
 #include "rx/SubscriptionBag.h"
 
 namespace {
@@ -101,6 +103,29 @@ TEST_F(BootSceneTest, TheBootMakesTheRunsSettingsOnceAndTheyApplyTheStoredLangua
     Boot();
     EXPECT_EQ(preferences::GameSettings::Instance(), settings);
     texts.Clear();
+}
+
+}  // namespace
+
+namespace {
+
+// The audio manager is made with the level list and stays for the run, its stored levels on the mixer.
+TEST_F(BootSceneTest, MakesTheRunsAudioManagerOnceWithTheStoredLevels) {
+    engine::Preferences::Instance().SetFloat(sound::AudioManager::MusicVolumeKey, -80);
+    Boot();
+    auto* manager = sound::AudioManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    world.Step(0.02f);
+    auto& mixer = world.Service<engine::audio::AudioSystem>().Mixer();
+    EXPECT_EQ(mixer.GetFloat(sound::AudioManager::MusicVolumeKey), -80);
+    EXPECT_EQ(mixer.GetFloat(sound::AudioManager::SoundsVolumeKey), 0);
+    EXPECT_FALSE(manager->IsMusicOn());
+    ASSERT_TRUE(manager->musicSource && manager->soundsSource);
+    EXPECT_EQ(manager->musicSource->output, "Music");
+    EXPECT_EQ(manager->soundsSource->output, "Sounds");
+    Boot();
+    EXPECT_EQ(sound::AudioManager::Instance(), manager);
+    EXPECT_NE(manager->GetSingleSource("loop"), nullptr);
 }
 
 }  // namespace

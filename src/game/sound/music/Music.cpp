@@ -1,0 +1,7 @@
+#include "game/sound/music/Music.h"
+
+namespace sound::music {
+
+void Music::Start() { PlayMusic(); }
+
+}  // namespace sound::music
