@@ -27,8 +27,10 @@ float HalfArc(float r, float ringRadius, float reach) {
 }  // namespace
 
 int BotDangerMap::Slot(float angle) {
-    const int slot = static_cast<int>(std::lround(angle / SlotDegrees)) % Slots;
-    return slot < 0 ? slot + Slots : slot;
+    // Rounded to the nearest slot; whole turns added first keep the value positive, so truncation rounds down.
+    constexpr float Turns = 8 * Slots;
+    const int slot = static_cast<int>(angle * (1 / SlotDegrees) + (Turns + 0.5f)) % Slots;
+    return slot;
 }
 
 void BotDangerMap::Fill(const BotView& view) {
@@ -47,6 +49,13 @@ void BotDangerMap::AddPickup(const BotThreat& pickup, const BotView& view) {
 }
 
 void BotDangerMap::Add(const BotThreat& threat, const BotView& view) {
+    // Beyond this from the ring nothing is marked, however far ahead.
+    const float widest = view.body.radius + threat.radius + MarginAtOnce + MarginPerSec * Samples * SampleInSec +
+                         NearMissWidth;
+    const bool isStill = !threat.turns && threat.velocity == engine::Vec2{};
+    if (isStill && std::fabs(threat.position.Length() - view.ringRadius) > widest) return;
+    // Outside the ring and moving away from the centre, it only gets further.
+    const bool leaves = threat.turns ? threat.radialSpeed >= 0 : threat.position.Dot(threat.velocity) >= 0;
     for (int i = 0; i < Samples; ++i) {
         const float t = (i + 1) * SampleInSec;
         if (t > threat.untilInSec) break;
@@ -55,7 +64,10 @@ void BotDangerMap::Add(const BotThreat& threat, const BotView& view) {
         const float r = at.Length();
         const float reach = view.body.radius + threat.radius + MarginAtOnce + MarginPerSec * t;
         const float nearArc = HalfArc(r, view.ringRadius, reach + NearMissWidth);
-        if (nearArc < 0) continue;
+        if (nearArc < 0) {
+            if (leaves && r > view.ringRadius + widest) break;
+            continue;
+        }
         const float angle = std::atan2(at.y, at.x) * DegreesPerRadian;
         Mark(i, angle, nearArc, NearMiss);
         const float hitArc = HalfArc(r, view.ringRadius, reach);
@@ -72,7 +84,11 @@ void BotDangerMap::Mark(int sample, float angle, float halfWidth, std::uint8_t f
     // Every slot that an angle within the arc rounds to.
     const int first = static_cast<int>(std::ceil((angle - halfWidth) / SlotDegrees - 0.5f));
     const int last = static_cast<int>(std::floor((angle + halfWidth) / SlotDegrees + 0.5f));
-    for (int s = first; s <= last; ++s) row[((s % Slots) + Slots) % Slots] |= flag;
+    const int count = std::min(last - first + 1, Slots);
+    for (int k = 0, slot = ((first % Slots) + Slots) % Slots; k < count; ++k) {
+        row[slot] |= flag;
+        if (++slot == Slots) slot = 0;
+    }
 }
 
 }  // namespace app

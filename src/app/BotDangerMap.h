@@ -22,15 +22,15 @@ public:
     // Fills the map from what the bot sees; a touch while the hero blinks after a hit does not count.
     void Fill(const BotView& view);
 
-    // Sample i is the moment (i + 1) samples from now.
-    bool IsHit(int sample, float angle) const { return _cells[sample][Slot(angle)] & Hit; }
-    bool IsNearMiss(int sample, float angle) const { return _cells[sample][Slot(angle)] & NearMiss; }
-    bool IsPickup(int sample, float angle) const { return _cells[sample][Slot(angle)] & Pickup; }
-
-private:
     static constexpr std::uint8_t Hit = 1;
     static constexpr std::uint8_t NearMiss = 2;
     static constexpr std::uint8_t Pickup = 4;
+
+    // What is at `angle` at sample i, the moment (i + 1) samples from now: Hit, NearMiss and Pickup flags.
+    std::uint8_t At(int sample, float angle) const { return _cells[sample][Slot(angle)]; }
+    bool IsHit(int sample, float angle) const { return At(sample, angle) & Hit; }
+
+private:
 
     static int Slot(float angle);
     void Mark(int sample, float angle, float halfWidth, std::uint8_t flag);

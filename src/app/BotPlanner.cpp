@@ -22,17 +22,19 @@ struct Outcome {
     int nearMisses = 0;
 };
 
-Outcome Try(const BotPlan& plan, const BotDangerMap& map, const BotView& view) {
+// `untouchedOnly`: a way that is touched is of no interest, so trying it stops at the first touch.
+Outcome Try(const BotPlan& plan, const BotDangerMap& map, const BotView& view, bool untouchedOnly) {
     const BotBody& body = view.body;
     Outcome outcome;
     for (int i = 0; i < BotDangerMap::Samples; ++i) {
-        const float angle = plan.AngleAt(body, (i + 1) * BotDangerMap::SampleInSec);
-        if (map.IsHit(i, angle)) {
+        const std::uint8_t at = map.At(i, plan.AngleAt(body, static_cast<float>(i + 1) * BotDangerMap::SampleInSec));
+        if (at & BotDangerMap::Hit) {
             outcome.firstHit = std::min(outcome.firstHit, i);
             ++outcome.touches;
+            if (untouchedOnly) return outcome;
         }
-        if (map.IsPickup(i, angle)) outcome.pickedAt = std::min(outcome.pickedAt, i);
-        outcome.nearMisses += map.IsNearMiss(i, angle);
+        if (at & BotDangerMap::Pickup) outcome.pickedAt = std::min(outcome.pickedAt, i);
+        if (at & BotDangerMap::NearMiss) ++outcome.nearMisses;
     }
     const int last = view.body.cellAngle + plan.direction * plan.steps * BotView::CellAngle;
     outcome.laneValue = view.LaneValue(last);
@@ -79,7 +81,7 @@ BotPlan BotPlanner::Choose(const BotDangerMap& map, const BotView& view) {
                                outcome.nearMisses);
     };
     BotPlan best;
-    auto bestRank = rank(best, Try(best, map, view));
+    auto bestRank = rank(best, Try(best, map, view, false));
     // Standing untouched and shooting at the boss, with nothing to fetch: nothing beats it.
     const bool nothingToFetch = view.pickups.empty() && view.targets.empty();
     if (nothingToFetch && std::get<0>(bestRank) == false && view.LaneValue(view.body.cellAngle) == 1) return best;
@@ -88,7 +90,7 @@ BotPlan BotPlanner::Choose(const BotDangerMap& map, const BotView& view) {
             for (float delay : Delays) {
                 const BotPlan plan{direction, steps, delay};
                 if (!PassesFreeCells(plan, view)) break;
-                const auto planRank = rank(plan, Try(plan, map, view));
+                const auto planRank = rank(plan, Try(plan, map, view, !std::get<0>(bestRank)));
                 if (planRank < bestRank) {
                     best = plan;
                     bestRank = planRank;
