@@ -2,9 +2,14 @@
 ringbound_packages=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libgtest-dev libgmock-dev
   libbenchmark-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev)
 
+# Optional, only for scripts/fuzz: clang and its libFuzzer runtime.
+ringbound_fuzz_packages=(clang libclang-rt-dev)
+
+# Installs the given packages, by default the ones every build needs.
 ringbound_install_packages() {
-  local missing=()
-  for p in "${ringbound_packages[@]}"; do
+  local wanted=("$@") missing=()
+  [ ${#wanted[@]} -eq 0 ] && wanted=("${ringbound_packages[@]}")
+  for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
