@@ -21,6 +21,7 @@
 #include "game/common/Health.h"
 #include "game/control/InputTypeWatcher.h"
 #include "game/enemy/basis/EnemyBase.h"
+#include "game/enemy/common/RandomAttacks.h"
 #include "game/enemy/common/enemiesList/EnemiesList.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerMovement.h"
@@ -85,6 +86,9 @@ BattleObserver::BattleObserver(engine::World& world, EventLog& log)
             _log.Write("cell_blocked", {{"cell", c.angle}, {"by", c.holder->Object().name}, {"ring", RingName(c.layer)}});
         else
             _log.Write("cell_freed", {{"cell", c.angle}, {"ring", RingName(c.layer)}});
+    }).AddTo(_subscriptions);
+    enemy::common::RandomAttacks::ObserveAttackChosen().Subscribe([this](int index) {
+        _log.Write("attack_chosen", {{"index", index}});
     }).AddTo(_subscriptions);
     engine::Preferences::Instance().OnWrite([this](const std::string& key) { _log.Write("prefs_write", {{"key", key}}); });
 }
