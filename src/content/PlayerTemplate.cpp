@@ -63,7 +63,7 @@ void PlayerTemplate::Create(engine::World& world) {
     sprite.yBorderPosition = 0;
 
     auto& player = root.AddComponent<player::Player>();
-    player.damageLayers = engine::LayerMask::FromLayers({Layers::EnemyBullet});
+    player.damageLayers = engine::LayerMask::FromLayers({Layers::EnemyBullet, Layers::ShootableBullet});
     player.health = health;
 }
 

@@ -4,6 +4,7 @@
 #include "content/BossTemplates.h"
 #include "content/BulletTemplates.h"
 #include "content/CellBulletTemplates.h"
+#include "content/FollowingBulletTemplates.h"
 #include "content/GameScene.h"
 #include "content/Layers.h"
 #include "content/PlayerTemplate.h"
@@ -19,6 +20,7 @@ void RegisterGame(engine::World& world) {
     // The player and the bosses point at bullet templates, so those come first.
     BulletTemplates::Create(world);
     CellBulletTemplates::Create(world);
+    FollowingBulletTemplates::Create(world);
     PlayerTemplate::Create(world);
     BossTemplates::Create(world);
     world.Scenes().Register(BootScene::Name, BootScene::Build);

@@ -4,6 +4,7 @@
 
 #include "content/BulletTemplates.h"
 #include "content/CellBulletTemplates.h"
+#include "content/FollowingBulletTemplates.h"
 #include "content/Layers.h"
 #include "engine/CircleCollider.h"
 #include "engine/SceneObject.h"
@@ -45,6 +46,7 @@ public:
         world.CreateObject("field").AddComponent<common::FieldPositionHelper>();
         content::BulletTemplates::Create(world);
         content::CellBulletTemplates::Create(world);
+        content::FollowingBulletTemplates::Create(world);
     }
 
     template <class Kind>
