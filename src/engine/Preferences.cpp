@@ -216,6 +216,7 @@ std::string Preferences::MoveAside(const std::filesystem::path& path) const {
     std::error_code error;
     for (int n = 2; std::filesystem::symlink_status(aside, error).type() != std::filesystem::file_type::not_found;
          ++n) {
+        if (error) return "; it could not be moved aside (" + error.message() + ")";
         if (n > 1000) return "; it could not be moved aside (too many kept already)";
         aside = base + "-" + std::to_string(n);
     }
@@ -241,8 +242,9 @@ const nlohmann::json* Preferences::Find(const std::string& key, bool (*isWanted)
     if (found == _values.end()) return nullptr;
     if (isWanted(*found)) return &*found;
     if (_reportedKeys.insert(key).second) {
-        Log::Warning("preferences: \"" + key + "\" holds " + found->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
-                     ", which is not " + kind + "; using the default instead");
+        std::string shown = found->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        if (shown.size() > 60) shown = shown.substr(0, 57) + "...";
+        Log::Warning("preferences: \"" + key + "\" holds " + shown + ", which is not " + kind + "; using the default instead");
     }
     return nullptr;
 }

@@ -293,6 +293,29 @@ TEST_F(PreferencesTest, AFailedSaveWarnsAndTheNextSaveWritesItAll) {
     EXPECT_EQ(written, (std::vector<std::string>{"a", "b", "e"}));  // the failed writes reached no disk
 }
 
+// In a child process that is not root, so that permissions hold: a folder that cannot be
+// searched gives warnings and a store in memory, and the process goes on.
+TEST_F(PreferencesTest, AFolderWithoutPermissionsStopsNothing) {
+    fs::create_directories(folder);
+    WriteFile(folder / "preferences.json", R"({"currentLang": 1})");
+    fs::permissions(folder, fs::perms::none);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+        engine::ScopedLogSink quiet([](engine::LogLevel, std::string_view) {});
+        Preferences prefs(folder);
+        prefs.SetInt("currentLang", 0);
+        ::_exit(prefs.GetInt("currentLang", -1) == 0 && !Preferences(folder).HasKey("currentLang") ? 0 : 4);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    fs::permissions(folder, fs::perms::owner_all);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child died of signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(Preferences(folder).GetInt("currentLang", -1), 1);  // the file itself untouched
+}
+
 TEST_F(PreferencesTest, AFolderThatCannotBeMadeGivesWarningsAndAStoreInMemory) {
     fs::create_directories(folder);
     WriteFile(folder / "file", "");
