@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/Bot.h"
+#include "app/BotSkill.h"
+#include "app/GameSetup.h"
+#include "content/CellBulletTemplates.h"
+#include "content/GameScene.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "game/attacks/bullets/IFromToBullet.h"
+#include "game/attacks/bullets/IPositionBullet.h"
+#include "game/attacks/bullets/core/Bullet.h"
+#include "game/common/FieldPositionHelper.h"
+#include "game/common/Health.h"
+#include "game/enemy/basis/EnemyBase.h"
+#include "game/player/Player.h"
+#include "rx/SubscriptionBag.h"
+
+namespace {
+
+constexpr float Frame = 1.0f / 60;
+
+struct Dropped {
+    const char* kind;
+    int cellsAway;  // from the hero's cell; one that hurts at once cannot be dropped onto it fairly
+};
+
+// The bot on the first level with the boss held still, while one kind of cell or
+// falling bullet is dropped onto the hero's cell again and again: whatever the kind,
+// what the screen shows is enough to keep out of its way.
+class BotDodge : public ::testing::TestWithParam<Dropped> {
+protected:
+    BotDodge() {
+        world.ObserveComponentCreated().Subscribe([this](engine::Component* c) {
+            if (auto* boss = dynamic_cast<enemy::basis::EnemyBase*>(c)) this->boss = *boss;
+            if (auto* hero = dynamic_cast<player::Player*>(c)) {
+                hero->health->ObserveDamage().Subscribe([this](int) { ++hits; }).AddTo(watches);
+            }
+        }).AddTo(watches);
+        app::GameSetup::Open(world, content::GameScene::Name);
+    }
+
+    // The bullet of the kind, made onto the hero's cell (or sliding onto it from two cells away).
+    void Drop(const Dropped& dropped) {
+        auto* bullet = world.Templates().Get(dropped.kind).GetComponent<attacks::bullets::core::Bullet>();
+        const data::PositionData& cell = common::FieldPositionHelper::FindPlayerPos(dropped.cellsAway);
+        if (auto* onto = dynamic_cast<attacks::bullets::IPositionBullet*>(bullet)) onto->NewInstance(cell);
+        if (auto* fromTo = dynamic_cast<attacks::bullets::IFromToBullet*>(bullet))
+            fromTo->NewInstance(common::FieldPositionHelper::FindPlayerPos(2), cell, 1);
+    }
+
+    void Seconds(float seconds) {
+        for (int frames = static_cast<int>(seconds / Frame); frames > 0; --frames) {
+            if (boss) boss->SetIsLocked(true);
+            world.Step(Frame);
+        }
+    }
+
+    engine::World world;
+    app::Bot bot{world, app::BotSkill::FromLevel(1), 0};
+    rx::SubscriptionBag watches;
+    engine::Ref<enemy::basis::EnemyBase> boss;
+    int hits = 0;
+};
+
+TEST_P(BotDodge, KeepsOutOfTheWayOfEachKind) {
+    Seconds(0.5f);
+    for (int drop = 0; drop < 4; ++drop) {
+        Drop(GetParam());
+        Seconds(1.6f);
+    }
+    EXPECT_EQ(hits, 0) << GetParam().kind;
+}
+
+INSTANTIATE_TEST_SUITE_P(CellAndFallingKinds, BotDodge,
+                         ::testing::Values(Dropped{content::CellBulletTemplates::Flame, 0},
+                                           Dropped{content::CellBulletTemplates::LongFlame, 0},
+                                           Dropped{content::CellBulletTemplates::CellBomb, 1},
+                                           Dropped{content::CellBulletTemplates::FallingSpike, 0},
+                                           Dropped{content::CellBulletTemplates::ArenaPart, 0},
+                                           Dropped{content::CellBulletTemplates::Bouncing, 0},
+                                           Dropped{content::CellBulletTemplates::RotatingSpike, 0}),
+                         [](const ::testing::TestParamInfo<Dropped>& info) { return std::string(info.param.kind); });
+
+}  // namespace
