@@ -6,6 +6,7 @@
 #include "app/BotSkill.h"
 #include "app/GameSetup.h"
 #include "content/CellBulletTemplates.h"
+#include "content/FollowingBulletTemplates.h"
 #include "content/GameScene.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -27,12 +28,10 @@ struct Dropped {
     int cellsAway;  // from the hero's cell; one that hurts at once cannot be dropped onto it fairly
 };
 
-// The bot on the first level with the boss held still, while one kind of cell or
-// falling bullet is dropped onto the hero's cell again and again: whatever the kind,
-// what the screen shows is enough to keep out of its way.
-class BotDodge : public ::testing::TestWithParam<Dropped> {
+// The bot on the first level with the boss held still, and bullets made by hand.
+class BotArena : public ::testing::Test {
 protected:
-    BotDodge() {
+    BotArena() {
         world.ObserveComponentCreated().Subscribe([this](engine::Component* c) {
             if (auto* boss = dynamic_cast<enemy::basis::EnemyBase*>(c)) this->boss = *boss;
             if (auto* hero = dynamic_cast<player::Player*>(c)) {
@@ -43,12 +42,14 @@ protected:
     }
 
     // The bullet of the kind, made onto the hero's cell (or sliding onto it from two cells away).
-    void Drop(const Dropped& dropped) {
+    attacks::bullets::core::Bullet* Drop(const Dropped& dropped) {
         auto* bullet = world.Templates().Get(dropped.kind).GetComponent<attacks::bullets::core::Bullet>();
         const data::PositionData& cell = common::FieldPositionHelper::FindPlayerPos(dropped.cellsAway);
-        if (auto* onto = dynamic_cast<attacks::bullets::IPositionBullet*>(bullet)) onto->NewInstance(cell);
+        engine::SceneObject* made = nullptr;
+        if (auto* onto = dynamic_cast<attacks::bullets::IPositionBullet*>(bullet)) made = &onto->NewInstance(cell);
         if (auto* fromTo = dynamic_cast<attacks::bullets::IFromToBullet*>(bullet))
-            fromTo->NewInstance(common::FieldPositionHelper::FindPlayerPos(2), cell, 1);
+            made = &fromTo->NewInstance(common::FieldPositionHelper::FindPlayerPos(2), cell, 1);
+        return made ? made->GetComponent<attacks::bullets::core::Bullet>() : nullptr;
     }
 
     void Seconds(float seconds) {
@@ -64,6 +65,10 @@ protected:
     engine::Ref<enemy::basis::EnemyBase> boss;
     int hits = 0;
 };
+
+// One kind of cell or falling bullet dropped onto the hero's cell again and again:
+// whatever the kind, what the screen shows is enough to keep out of its way.
+class BotDodge : public BotArena, public ::testing::WithParamInterface<Dropped> {};
 
 TEST_P(BotDodge, KeepsOutOfTheWayOfEachKind) {
     Seconds(0.5f);
@@ -83,5 +88,16 @@ INSTANTIATE_TEST_SUITE_P(CellAndFallingKinds, BotDodge,
                                            Dropped{content::CellBulletTemplates::Bouncing, 0},
                                            Dropped{content::CellBulletTemplates::RotatingSpike, 0}),
                          [](const ::testing::TestParamInfo<Dropped>& info) { return std::string(info.param.kind); });
+
+TEST_F(BotArena, CatchesAKeyThatRunsFromIt) {
+    Seconds(0.5f);
+    attacks::bullets::core::Bullet* key = Drop({content::FollowingBulletTemplates::IceKey, 6});
+    ASSERT_NE(key, nullptr);
+    bool caught = false;
+    key->OnCollideDestroy([&] { caught = true; });
+    Seconds(8);
+    EXPECT_TRUE(caught);
+    EXPECT_EQ(hits, 0);
+}
 
 }  // namespace
