@@ -42,9 +42,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Check(reread.IsSound(), "a written save reads back without damage");
     fuzz::Check(engine::ToJson(reread.data) == json, "a written save reads back what was written");
     const auto& chapters = save.data.enemyGroupList;
-    for (std::size_t g = 0; g < chapters.size(); ++g)
-        for (std::size_t i = 0; i < chapters[g].enemies.size(); ++i)
-            fuzz::Check(written.enemyGroupList[g].enemies[i].winType == chapters[g].enemies[i].winType,
+    const auto& writtenChapters = written.enemyGroupList;
+    for (std::size_t g = 0; g < chapters.size(); ++g) {
+        for (std::size_t i = 0; i < chapters[g].enemies.size(); ++i) {
+            bool isWritten = g < writtenChapters.size() && i < writtenChapters[g].enemies.size();
+            WinType read = chapters[g].enemies[i].winType;
+            fuzz::Check(isWritten ? writtenChapters[g].enemies[i].winType == read : read == WinType::None,
                         "every grade read is written back in its place");
+        }
+    }
+    fuzz::Check(save.damage.size() <= EnemiesSave::ListedDamage && save.damage.size() <= save.damageCount,
+                "damage is listed within its bound");
     return 0;
 }

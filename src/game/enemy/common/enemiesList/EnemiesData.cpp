@@ -17,11 +17,18 @@ void EnemiesData::TakeGradesFrom(const EnemiesData& saved) {
 EnemiesData EnemiesData::WithLevelsBeyond(const EnemiesData& other) const {
     EnemiesData wider = *this;
     auto& groups = wider.enemyGroupList;
-    if (groups.size() < other.enemyGroupList.size()) groups.resize(other.enemyGroupList.size());
-    for (std::size_t g = 0; g < other.enemyGroupList.size(); ++g) {
+    const auto& otherGroups = other.enemyGroupList;
+    for (std::size_t g = 0; g < otherGroups.size(); ++g) {
+        const auto& otherEnemies = otherGroups[g].enemies;
+        std::size_t own = g < groups.size() ? groups[g].enemies.size() : 0;
+        // Only won levels are worth keeping: the last one decides how far the chapter reaches.
+        std::size_t reach = otherEnemies.size();
+        while (reach > own && !otherEnemies[reach - 1].IsFinished()) --reach;
+        if (reach <= own) continue;
+        if (groups.size() <= g) groups.resize(g + 1);
         auto& enemies = groups[g].enemies;
-        const auto& otherEnemies = other.enemyGroupList[g].enemies;
-        for (std::size_t i = enemies.size(); i < otherEnemies.size(); ++i) enemies.push_back(otherEnemies[i]);
+        enemies.insert(enemies.end(), otherEnemies.begin() + static_cast<std::ptrdiff_t>(own),
+                       otherEnemies.begin() + static_cast<std::ptrdiff_t>(reach));
     }
     return wider;
 }

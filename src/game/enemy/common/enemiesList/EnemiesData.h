@@ -19,8 +19,9 @@ struct EnemiesData {
     // so a save stays usable when chapters or levels are added or removed.
     void TakeGradesFrom(const EnemiesData& saved);
 
-    // This data with the chapters and levels only `other` has added after its own, so a
-    // save written from the board keeps the grades of levels the board does not show.
+    // This data with the won levels only `other` has added after its own (and the
+    // chapters that lead to them), so a save written from the board keeps the grades of
+    // levels the board does not show.
     EnemiesData WithLevelsBeyond(const EnemiesData& other) const;
 
     template <class V>

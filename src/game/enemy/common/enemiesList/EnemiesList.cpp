@@ -7,7 +7,6 @@
 #include "engine/Preferences.h"
 #include "engine/World.h"
 #include "game/analytics/LevelAnalytics.h"
-#include "game/enemy/common/enemiesList/EnemiesSave.h"
 
 namespace enemy::common::enemiesList {
 
@@ -79,13 +78,13 @@ EnemiesData EnemiesList::FillByActualEnemiesData(EnemiesData enemiesData) {
     if (!stored || *stored == "") return _enemiesData;  // nothing saved yet
 
     EnemiesSave save = EnemiesSave::Read(*stored);
-    if (!save.IsSound()) KeepDamagedSaveAside(*stored, save.damage);
+    if (!save.IsSound()) KeepDamagedSaveAside(*stored, save);
     _savedData = std::move(save.data);
     _enemiesData.TakeGradesFrom(_savedData);
     return _enemiesData;
 }
 
-void EnemiesList::KeepDamagedSaveAside(const nlohmann::json& stored, const std::vector<std::string>& damage) {
+void EnemiesList::KeepDamagedSaveAside(const nlohmann::json& stored, const EnemiesSave& save) {
     auto& preferences = engine::Preferences::Instance();
     std::string text = stored.is_string() ? stored.get<std::string>()
                                           : stored.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -99,10 +98,10 @@ void EnemiesList::KeepDamagedSaveAside(const nlohmann::json& stored, const std::
         break;
     }
 
-    constexpr std::size_t Listed = 8;
     std::string what;
-    for (std::size_t i = 0; i < damage.size() && i < Listed; ++i) what += (i ? "; " : "") + damage[i];
-    if (damage.size() > Listed) what += "; and " + std::to_string(damage.size() - Listed) + " more";
+    for (std::size_t i = 0; i < save.damage.size(); ++i) what += (i ? "; " : "") + save.damage[i];
+    if (save.damageCount > save.damage.size())
+        what += "; and " + std::to_string(save.damageCount - save.damage.size()) + " more";
     engine::Log::Warning("levels: the saved grades are damaged (" + what + "); kept the saved text as \"" + key +
                          "\"; every grade that reads well stays, the damaged levels read None");
 }

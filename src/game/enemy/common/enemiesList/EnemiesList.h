@@ -9,6 +9,7 @@
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "game/enemy/common/enemiesList/EnemiesData.h"
+#include "game/enemy/common/enemiesList/EnemiesSave.h"
 #include "game/enemy/common/enemiesList/EnemyTemplateGroup.h"
 #include "game/enemy/common/enemiesList/WinType.h"
 
@@ -72,7 +73,7 @@ protected:
 
 private:
     EnemyData* CurrentEnemy();
-    void KeepDamagedSaveAside(const nlohmann::json& stored, const std::vector<std::string>& damage);
+    void KeepDamagedSaveAside(const nlohmann::json& stored, const EnemiesSave& save);
 
     int _currEnemyId = 0;
     int _currEnemyGroupId = 0;

@@ -18,53 +18,58 @@ std::string Shown(const Json& value) {
 // Reads an object's fields: the wanted ones go to `read`; any other is noted as unknown.
 template <class ReadField>
 void ReadObject(const Json& object, const std::vector<std::string>& known, const std::string& where,
-                std::vector<std::string>& damage, ReadField read) {
+                EnemiesSave& save, ReadField read) {
     for (const auto& [name, value] : object.items()) {
         bool isKnown = false;
         for (const auto& field : known) isKnown = isKnown || field == name;
-        if (!isKnown) damage.push_back(where + ": unknown field \"" + name + "\"");
+        if (!isKnown) save.AddDamage(where + ": unknown field \"" + name + "\"");
     }
     for (const auto& field : known) {
         auto found = object.find(field);
-        if (found == object.end()) damage.push_back(where + ": no \"" + field + "\"");
+        if (found == object.end()) save.AddDamage(where + ": no \"" + field + "\"");
         else read(*found);
     }
 }
 
-EnemyData ReadLevel(const Json& entry, const std::string& where, std::vector<std::string>& damage) {
+EnemyData ReadLevel(const Json& entry, const std::string& where, EnemiesSave& save) {
     EnemyData level;
     if (!entry.is_object()) {
-        damage.push_back(where + ": " + Shown(entry) + " is not a level's record");
+        save.AddDamage(where + ": " + Shown(entry) + " is not a level's record");
         return level;
     }
-    ReadObject(entry, {"winType"}, where, damage, [&](const Json& grade) {
+    ReadObject(entry, {"winType"}, where, save, [&](const Json& grade) {
         // A number past the range of int64 reads as a negative one here, so it is no grade either.
         bool isGrade = grade.is_number_integer() && grade.get<std::int64_t>() >= static_cast<int>(WinType::None) &&
                        grade.get<std::int64_t>() <= static_cast<int>(WinType::Gold);
         if (isGrade) level.winType = static_cast<WinType>(grade.get<int>());
-        else damage.push_back(where + ": \"winType\" " + Shown(grade) + " is not a grade from 0 to 3");
+        else save.AddDamage(where + ": \"winType\" " + Shown(grade) + " is not a grade from 0 to 3");
     });
     return level;
 }
 
-EnemyGroupData ReadChapter(const Json& entry, const std::string& where, std::vector<std::string>& damage) {
+EnemyGroupData ReadChapter(const Json& entry, const std::string& where, EnemiesSave& save) {
     EnemyGroupData chapter;
     if (!entry.is_object()) {
-        damage.push_back(where + ": " + Shown(entry) + " is not a chapter's record");
+        save.AddDamage(where + ": " + Shown(entry) + " is not a chapter's record");
         return chapter;
     }
-    ReadObject(entry, {"enemies"}, where, damage, [&](const Json& levels) {
+    ReadObject(entry, {"enemies"}, where, save, [&](const Json& levels) {
         if (!levels.is_array()) {
-            damage.push_back(where + ": \"enemies\" " + Shown(levels) + " is not a list of levels");
+            save.AddDamage(where + ": \"enemies\" " + Shown(levels) + " is not a list of levels");
             return;
         }
         for (std::size_t i = 0; i < levels.size(); ++i)
-            chapter.enemies.push_back(ReadLevel(levels[i], where + " level " + std::to_string(i), damage));
+            chapter.enemies.push_back(ReadLevel(levels[i], where + " level " + std::to_string(i), save));
     });
     return chapter;
 }
 
 }  // namespace
+
+void EnemiesSave::AddDamage(std::string what) {
+    if (damage.size() < ListedDamage) damage.push_back(std::move(what));
+    ++damageCount;
+}
 
 EnemiesSave EnemiesSave::Read(const Json& stored) {
     EnemiesSave save;
@@ -73,24 +78,24 @@ EnemiesSave EnemiesSave::Read(const Json& stored) {
     if (stored.is_string()) {
         parsed = engine::JsonParse::Of(stored.get_ref<const std::string&>());
         if (!parsed.Ok()) {
-            save.damage.push_back("the saved text " + parsed.error);
+            save.AddDamage("the saved text " + parsed.error);
             return save;
         }
         record = &parsed.value;
     } else {
-        save.damage.push_back("the save is " + Shown(stored) + ", not a text");
+        save.AddDamage("the save is " + Shown(stored) + ", not a text");
     }
     if (!record->is_object()) {
-        save.damage.push_back("the save " + Shown(*record) + " is not a record of chapters");
+        save.AddDamage("the save " + Shown(*record) + " is not a record of chapters");
         return save;
     }
-    ReadObject(*record, {"enemyGroupList"}, "the save", save.damage, [&](const Json& chapters) {
+    ReadObject(*record, {"enemyGroupList"}, "the save", save, [&](const Json& chapters) {
         if (!chapters.is_array()) {
-            save.damage.push_back("the save's \"enemyGroupList\" " + Shown(chapters) + " is not a list of chapters");
+            save.AddDamage("the save's \"enemyGroupList\" " + Shown(chapters) + " is not a list of chapters");
             return;
         }
         for (std::size_t g = 0; g < chapters.size(); ++g)
-            save.data.enemyGroupList.push_back(ReadChapter(chapters[g], "chapter " + std::to_string(g), save.damage));
+            save.data.enemyGroupList.push_back(ReadChapter(chapters[g], "chapter " + std::to_string(g), save));
     });
     return save;
 }

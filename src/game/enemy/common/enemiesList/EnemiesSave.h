@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,15 @@ namespace enemy::common::enemiesList {
 struct EnemiesSave {
     // The saved chapters and levels in the save's own shape.
     EnemiesData data;
-    // What was wrong, one line per damaged part, naming its chapter and level; empty for a sound save.
+    // What was wrong, one line per damaged part naming its chapter and level: the first
+    // ListedDamage of them, out of damageCount.
+    static constexpr std::size_t ListedDamage = 8;
     std::vector<std::string> damage;
+    std::size_t damageCount = 0;
 
-    bool IsSound() const { return damage.empty(); }
+    bool IsSound() const { return damageCount == 0; }
+
+    void AddDamage(std::string what);
 
     // `stored` is the value under the save's key: the JSON text of an EnemiesData.
     // Any other value is damage (an object is still read as the record it may be).

@@ -313,10 +313,33 @@ TEST_F(EnemiesListTest, ALaterDamageIsKeptBesideTheEarlierOne) {
 }
 
 TEST_F(EnemiesListTest, AWinKeepsTheGradesOfSavedLevelsTheBoardDoesNotShow) {
-    Save(engine::ToJson(DataOf({{N, S, B}, {G, S}, {B}})));
-    auto& list = MakeList({2, 1});
-    list.OnEnemyDefeated(3);
-    EXPECT_EQ(Saved(), engine::ToJson(DataOf({{G, S, B}, {G, S}, {B}})));
+    struct Case {
+        Grades saved;
+        Grades written;
+    };
+    const Case cases[] = {
+        {{{N, S, B}, {G, S}, {B}}, {{G, S, B}, {G, S}, {B}}},
+        {{{N, N, N, N}, {N}, {}, {B, N}}, {{G, N}, {N}, {}, {B}}},  // levels not won past the board go
+        {{{N}, {}, {N, N}}, {{G, N}, {N}}},
+    };
+    for (const Case& c : cases) {
+        Save(engine::ToJson(DataOf(c.saved)));
+        auto& list = MakeList({2, 1});
+        list.OnEnemyDefeated(3);
+        EXPECT_EQ(Saved(), engine::ToJson(DataOf(c.written)));
+    }
+}
+
+TEST_F(EnemiesListTest, AWarningAboutAManyTimesDamagedSaveStaysShort) {
+    std::string levels;
+    for (int i = 0; i < 1000; ++i) levels += std::string(i ? "," : "") + "{}";
+    Save(R"({"enemyGroupList":[{"enemies":[)" + levels + "]}]}");
+    std::vector<std::string> warnings;
+    engine::ScopedLogSink sink([&](engine::LogLevel, std::string_view message) { warnings.emplace_back(message); });
+    MakeList({2});
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("and 992 more"), std::string::npos) << warnings[0];
+    EXPECT_LT(warnings[0].size(), 1000u);
 }
 
 TEST_F(EnemiesListTest, TheFirstListOutlivesSceneLoadsAndALaterOneRemovesItself) {
