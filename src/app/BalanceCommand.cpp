@@ -5,6 +5,8 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -103,12 +105,19 @@ int Balance(const CommandLine& line) {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
     BalanceTable table;
+    std::map<std::string, int> messages;  // what the runs said besides their summaries, and how often
     for (std::size_t i = 0; i < results.size(); ++i) {
         auto summary = results[i].exitCode == 0 ? SimSummary::Parse(results[i].output) : std::nullopt;
         table.Add(jobsList[i].level, jobsList[i].boss, jobsList[i].skill, summary);
+        std::istringstream lines(results[i].output);
+        for (std::string text; std::getline(lines, text);)
+            if (!text.empty() && text.rfind("outcome=", 0) != 0) ++messages[jobsList[i].boss + ": " + text];
+        if (results[i].exitCode != 0)
+            ++messages[jobsList[i].boss + ": a run ended with exit code " + std::to_string(results[i].exitCode)];
     }
     const std::string markdown = table.Markdown();
     std::printf("%s", markdown.c_str());
+    for (const auto& [text, count] : messages) std::printf("%dx %s\n", count, text.c_str());
     std::printf("%zu runs in %.1f s on %d processes\n", results.size(), wall, jobs);
     if (auto out = line.Value("out")) {
         std::ofstream file(*out, std::ios::binary | std::ios::trunc);

@@ -21,7 +21,7 @@ struct Running {
     int outputFd = -1;
 };
 
-// Starts the command with its standard output into a pipe; none when it cannot be started.
+// Starts the command with its standard output and error into a pipe; none when it cannot be started.
 bool Start(const std::vector<std::string>& command, pid_t& pid, int& outputFd) {
     int fds[2];
     // Close-on-exec, so that no other child inherits this one's pipe.
@@ -29,6 +29,7 @@ bool Start(const std::vector<std::string>& command, pid_t& pid, int& outputFd) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
     std::vector<char*> argv;
     for (const std::string& argument : command) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);

@@ -9,7 +9,7 @@ namespace app {
 class ParallelRuns {
 public:
     struct Result {
-        std::string output;  // what it wrote to its standard output
+        std::string output;  // what it wrote to its standard output and standard error, as it came
         int exitCode = -1;   // -1 when it could not be started or did not exit by itself
     };
 

@@ -42,16 +42,16 @@ TEST(BalanceTable, SumsUpEachLevelAndSkill) {
               "| 0:0 | WolfMage | 0.5 | 2/5 (2 undecided) | 1 / 0 / 1 | 50, 60 | 1.7 |\n");
 }
 
-TEST(ParallelRuns, KeepsEachOutputAndExitCodeInOrder) {
+TEST(ParallelRuns, KeepsEachOutputWithItsErrorsAndExitCodeInOrder) {
     std::vector<std::vector<std::string>> commands;
     for (int i = 0; i < 5; ++i)
         commands.push_back({"/bin/sh", "-c", "sleep 0.0" + std::to_string(5 - i) + "; echo run " + std::to_string(i) +
-                                                 "; exit " + std::to_string(i)});
+                                                 "; echo said >&2; exit " + std::to_string(i)});
     commands.push_back({"/nonexistent/program"});
     const auto results = app::ParallelRuns::Run(commands, 3);
     ASSERT_EQ(results.size(), commands.size());
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(results[i].output, "run " + std::to_string(i) + "\n");
+        EXPECT_EQ(results[i].output, "run " + std::to_string(i) + "\nsaid\n") << "standard output, then error";
         EXPECT_EQ(results[i].exitCode, i);
     }
     EXPECT_NE(results.back().exitCode, 0) << "a program that cannot start fails";
