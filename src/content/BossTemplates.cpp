@@ -1,6 +1,7 @@
 #include "content/BossTemplates.h"
 
 #include "content/BulletTemplates.h"
+#include "content/CellBulletTemplates.h"
 #include "content/Layers.h"
 #include "content/SortedSprite.h"
 #include "engine/CircleCollider.h"
@@ -8,11 +9,18 @@
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
+#include "game/attacks/bullets/fallingBullet/bouncing/BouncingBullet.h"
+#include "game/attacks/bullets/fromToBullet/CurvedFromToBullet.h"
 #include "game/attacks/bullets/fromToBullet/PlainFromToBullet.h"
 #include "game/attacks/bullets/fromToBullet/ScalingFromToBullet.h"
+#include "game/attacks/bullets/staticBullet/fire/FireBullet.h"
+#include "game/attacks/bullets/staticBullet/frozenWall/StaticBullet.h"
 #include "game/common/BreathingAnimator.h"
 #include "game/common/Health.h"
 #include "game/enemy/CatMage.h"
+#include "game/enemy/FlameMage.h"
+#include "game/enemy/FrogMage.h"
+#include "game/enemy/RockMage.h"
 #include "game/enemy/WolfMage.h"
 #include "game/enemy/common/DamageAnimator.h"
 #include "game/enemy/common/EnemyPreview.h"
@@ -32,6 +40,15 @@ constexpr int WolfMaxHealth = 250;
 // two steps every 0.76 s with a few shots in between. Its last phase is mostly
 // dodging, so it is kept short: about 75 s in all, half a minute more than the wolf.
 constexpr int CatMaxHealth = 300;
+// The flame mage's columns ask for one step away from a wall of warning rings,
+// and its last phase for running ahead of a circle of fire; about 80 s in all.
+constexpr int FlameMaxHealth = 320;
+// The frog mage lobs flasks that land late and slime that bounces; its double
+// spiral at the end is a beam to slip through twice a turn. About 90 s.
+constexpr int FrogMaxHealth = 330;
+// The rock mage pens the player in and, at the end, walls it off so that it can
+// only shoot through the gaps the volleys fly through. About 100 s.
+constexpr int RockMaxHealth = 340;
 
 // The mages' bodies fill the dais; the player's shots hit them a little before the centre.
 constexpr float BossColliderRadius = 0.8f;
@@ -84,6 +101,23 @@ void BossTemplates::Create(engine::World& world) {
     auto& cat = MakeBoss<enemy::CatMage>(world, Cat, "cat_mage", "cat_mage_preview", CatMaxHealth);
     cat.simpleBullet = BulletTemplate<fromTo::PlainFromToBullet>(world, BulletTemplates::Plain);
     cat.spikeBullet = BulletTemplate<fromTo::ScalingFromToBullet>(world, BulletTemplates::Spike);
+
+    using attacks::bullets::staticBullet::fire::FireBullet;
+    auto& flame = MakeBoss<enemy::FlameMage>(world, Flame, "flame_mage", "flame_mage_preview", FlameMaxHealth);
+    flame.simpleBullet = BulletTemplate<fromTo::PlainFromToBullet>(world, BulletTemplates::Plain);
+    flame.flame = BulletTemplate<FireBullet>(world, CellBulletTemplates::Flame);
+    flame.longFlame = BulletTemplate<FireBullet>(world, CellBulletTemplates::LongFlame);
+
+    auto& frog = MakeBoss<enemy::FrogMage>(world, Frog, "frog_mage", "frog_mage_preview", FrogMaxHealth);
+    frog.simpleBullet = BulletTemplate<fromTo::CurvedFromToBullet>(world, BulletTemplates::Curved);
+    frog.fallingBullet =
+        BulletTemplate<attacks::bullets::fallingBullet::bouncing::BouncingBullet>(world, CellBulletTemplates::Bouncing);
+
+    using attacks::bullets::staticBullet::frozenWall::StaticBullet;
+    auto& rock = MakeBoss<enemy::RockMage>(world, Rock, "rock_mage", "rock_mage_preview", RockMaxHealth);
+    rock.simpleBullet = BulletTemplate<fromTo::PlainFromToBullet>(world, BulletTemplates::Plain);
+    rock.blockingPathBullet = BulletTemplate<StaticBullet>(world, CellBulletTemplates::RockBoulder);
+    rock.blockingBullet = BulletTemplate<StaticBullet>(world, CellBulletTemplates::RockWall);
 }
 
 }  // namespace content

@@ -14,6 +14,9 @@ class BossTemplates {
 public:
     static constexpr const char* Wolf = "WolfMage";
     static constexpr const char* Cat = "CatMage";
+    static constexpr const char* Flame = "FlameMage";
+    static constexpr const char* Frog = "FrogMage";
+    static constexpr const char* Rock = "RockMage";
 
     // Needs the bullet templates.
     static void Create(engine::World& world);

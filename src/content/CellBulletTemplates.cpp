@@ -62,10 +62,11 @@ void MakeFlame(engine::World& world, const char* name, float activeDurationInSec
 }
 
 // A rock grows out of the floor in a blink and crumbles as fast when it is pushed out.
-void MakeRock(engine::World& world, const char* name, const char* sprite, common::FieldLayer ring) {
+void MakeRock(engine::World& world, const char* name, const char* sprite, common::FieldLayer ring, float size) {
     auto [rock, parts] =
         BulletParts::Make<staticBullet::frozenWall::StaticBullet>(world, name, Layers::Wall, sprite);
     StandOnFloor(parts);
+    parts.sprite.GetTransform().SetLocalScale({size, size, 1});
     rock.appearDurationInSec = 0.3f;
     rock.deathDurationInSec = 0.35f;
     rock.layer = ring;
@@ -196,8 +197,9 @@ void CellBulletTemplates::Create(engine::World& world) {
     // Two seconds of burning: long enough to close the circle behind the player, short enough to leave it room ahead.
     MakeFlame(world, Flame, 1);
     MakeFlame(world, LongFlame, 2);
-    MakeRock(world, RockBoulder, "bullet_rock", common::FieldLayer::Far);
-    MakeRock(world, RockWall, "bullet_rock_pillar", common::FieldLayer::Near);
+    MakeRock(world, RockBoulder, "bullet_rock", common::FieldLayer::Far, 1);
+    // The inner wall stands close round the boss: kept small enough not to hide it.
+    MakeRock(world, RockWall, "bullet_rock_pillar", common::FieldLayer::Near, 0.75f);
     MakeCellBomb(world);
     MakeFallingSpike(world);
     MakeArenaPart(world);

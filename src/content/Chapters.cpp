@@ -13,9 +13,12 @@ using enemy::common::enemiesList::EnemyGroupData;
 using enemy::common::enemiesList::EnemyTemplateGroup;
 
 const std::vector<std::vector<const char*>>& Chapters::Levels() {
-    // The first chapter teaches dodging: single shots, then volleys over three cells.
+    // The first chapter teaches dodging: single shots, volleys over three cells, then
+    // flames that warn before they burn. The second brings things that fall and cells
+    // that are barred.
     static const std::vector<std::vector<const char*>> levels{
-        {BossTemplates::Wolf, BossTemplates::Cat},
+        {BossTemplates::Wolf, BossTemplates::Cat, BossTemplates::Flame},
+        {BossTemplates::Frog, BossTemplates::Rock},
     };
     return levels;
 }

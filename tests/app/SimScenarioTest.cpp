@@ -143,7 +143,7 @@ TEST_F(SimScenarioTest, AWinStoresItsGradeForTheLevel) {
                         folder / "events.jsonl");
 
     EXPECT_EQ(WinGrade(events), "Gold");
-    EXPECT_EQ(SavedGrades(folder), R"({"enemyGroupList":[{"enemies":[{"winType":3},{"winType":0}]}]})");
+    EXPECT_EQ(SavedGrades(folder), R"({"enemyGroupList":[{"enemies":[{"winType":3},{"winType":0},{"winType":0}]},{"enemies":[{"winType":0},{"winType":0}]}]})");
 }
 
 TEST_F(SimScenarioTest, ALaterWinWithFewerHitPointsKeepsTheBetterGrade) {
@@ -154,7 +154,7 @@ TEST_F(SimScenarioTest, ALaterWinWithFewerHitPointsKeepsTheBetterGrade) {
 
     EXPECT_EQ(WinGrade(again), "Silver");
     for (const Json& write : Select(again, "prefs_write")) EXPECT_NE(write["key"], "enemiesSavedState");
-    EXPECT_EQ(SavedGrades(folder), R"({"enemyGroupList":[{"enemies":[{"winType":3},{"winType":0}]}]})");
+    EXPECT_EQ(SavedGrades(folder), R"({"enemyGroupList":[{"enemies":[{"winType":3},{"winType":0},{"winType":0}]},{"enemies":[{"winType":0},{"winType":0}]}]})");
     // The win is reported with its own grade all the same, its parameters in order.
     Events reports = Select(again, "analytics");
     ASSERT_EQ(reports.size(), 1u);

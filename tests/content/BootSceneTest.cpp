@@ -50,12 +50,18 @@ TEST_F(BootSceneTest, HandsTheLevelListTheChaptersWithTheSavedGradesAndOpensTheB
 
     EnemiesList* enemiesList = EnemiesList::Instance();
     ASSERT_NE(enemiesList, nullptr);
-    ASSERT_EQ(enemiesList->templates.size(), 1u);
+    ASSERT_EQ(enemiesList->templates.size(), 2u);
     const auto& firstChapter = enemiesList->templates[0].templates;
-    ASSERT_EQ(firstChapter.size(), 2u);
+    ASSERT_EQ(firstChapter.size(), 3u);
     EXPECT_EQ(firstChapter[0].Get(), &world.Templates().Get(content::BossTemplates::Wolf));
     EXPECT_EQ(firstChapter[1].Get(), &world.Templates().Get(content::BossTemplates::Cat));
-    EXPECT_EQ(FirstChapterGrades(), (std::vector<WinType>{WinType::Gold, WinType::None}));
+    EXPECT_EQ(firstChapter[2].Get(), &world.Templates().Get(content::BossTemplates::Flame));
+    const auto& secondChapter = enemiesList->templates[1].templates;
+    ASSERT_EQ(secondChapter.size(), 2u);
+    EXPECT_EQ(secondChapter[0].Get(), &world.Templates().Get(content::BossTemplates::Frog));
+    EXPECT_EQ(secondChapter[1].Get(), &world.Templates().Get(content::BossTemplates::Rock));
+    // A save from before the chapters grew keeps its grades; the new levels read None.
+    EXPECT_EQ(FirstChapterGrades(), (std::vector<WinType>{WinType::Gold, WinType::None, WinType::None}));
     EXPECT_EQ(world.Scenes().ActiveName(), content::GameScene::Name);
 }
 
