@@ -9,7 +9,9 @@
 #include "content/GameScene.h"
 #include "content/RegisterGame.h"
 #include "engine/Localization.h"
+#include "engine/Log.h"
 #include "engine/SpriteCatalog.h"
+#include "engine/audio/AudioCatalog.h"
 #include "engine/World.h"
 #include "game/enemy/common/enemiesList/EnemiesList.h"
 
@@ -55,8 +57,18 @@ void GameSetup::LoadTexts() {
     texts.SelectPreferred(SystemLanguages());
 }
 
+void GameSetup::LoadAudio() {
+    if (!engine::audio::AudioCatalog::Shared().All().empty()) return;
+    try {
+        engine::audio::AudioCatalog::SetShared(engine::audio::AudioCatalog::Load(AssetsDirectory() / "audio"));
+    } catch (const std::runtime_error& error) {
+        engine::Log::Warning(std::string("audio: ") + error.what() + "; the game plays silent");
+    }
+}
+
 void GameSetup::Open(engine::World& world, const std::string& scene, LevelChoice level) {
     LoadSprites();
+    LoadAudio();
     LoadTexts();
     content::RegisterGame(world);
     if (!world.Scenes().IsRegistered(scene)) throw CommandLineError("there is no scene named \"" + scene + "\"");

@@ -24,6 +24,8 @@ public:
 
     // Reads the sprite manifest once per process; throws std::runtime_error for broken assets.
     static void LoadSprites();
+    // Reads the clip manifest once per process; without one the game plays silent, with a warning.
+    static void LoadAudio();
     // Reads the text catalogues once per process; each run then starts in the
     // system's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) when it is offered.
     static void LoadTexts();

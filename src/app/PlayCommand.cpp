@@ -6,6 +6,8 @@
 #include "app/GameSetup.h"
 #include "engine/SpriteCatalog.h"
 #include "engine/World.h"
+#include "engine/audio/AudioCatalog.h"
+#include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlGameLoop.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlRenderer.h"
@@ -24,6 +26,8 @@ int Play(const CommandLine& line) {
     GameSetup::Open(world, line.ValueOr("scene", GameSetup::StartScene), LevelChoice::Parse(line.ValueOr("level", "0:0")));
     SdlRenderer renderer(window.Renderer(), engine::SpriteCatalog::Shared(), GameSetup::FontFile());
     SdlInput input;
+    SdlAudio audio(engine::audio::AudioCatalog::Shared());
+    audio.Attach(world);
 
     SdlGameLoop loop(world, window, input, renderer);
     FrameTimeStats stats;

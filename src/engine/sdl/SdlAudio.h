@@ -1,0 +1,63 @@
+#pragma once
+
+#include <SDL_mixer.h>
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioCatalog.h"
+
+namespace engine {
+class World;
+}
+
+namespace engine::sdl {
+
+// Plays the world's voices through SDL2_mixer: every clip of the catalog decoded
+// once (WAV or Ogg Vorbis), each voice on a mixer channel with its own smoothly
+// changing gain, and a limiter on the final mix so that many sounds at once never
+// clip. Without an audio device the game runs silent, with one warning.
+class SdlAudio : public audio::AudioBackend {
+public:
+    static constexpr int Channels = 48;
+    static constexpr int Rate = 44100;
+
+    explicit SdlAudio(const audio::AudioCatalog& catalog);
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    bool IsOpen() const { return _open; }
+
+    // Follows the world's voices from now on, until detached or destroyed.
+    void Attach(World& world);
+    void Detach();
+
+    void Start(const audio::Voice& voice, float gain) override;
+    void Stop(std::uint64_t voiceId) override;
+    void SetGain(std::uint64_t voiceId, float gain) override;
+
+private:
+    struct ChannelGain {
+        std::atomic<float> target{0};
+        std::atomic<bool> jump{true};
+        float current = 0;  // the audio thread's own
+    };
+
+    static void ApplyGain(int channel, void* stream, int length, void* self);
+    static void LimitMix(void* self, Uint8* stream, int length);
+    int ChannelOf(std::uint64_t voiceId) const;
+
+    bool _open = false;
+    std::map<std::string, Mix_Chunk*, std::less<>> _chunks;
+    std::array<ChannelGain, Channels> _gains;
+    std::array<std::uint64_t, Channels> _voiceOnChannel{};
+    float _limiterGain = 1;  // the audio thread's own
+    World* _world = nullptr;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,125 @@
+#include "engine/sdl/SdlAudio.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "engine/audio/AudioCatalog.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace engine::audio;
+
+// A 16-bit mono WAV of a 440 Hz tone at half of full scale.
+void WriteTone(const fs::path& path, float seconds) {
+    const std::uint32_t frames = static_cast<std::uint32_t>(seconds * 44100);
+    std::ofstream out(path, std::ios::binary);
+    auto put = [&](auto value) { out.write(reinterpret_cast<const char*>(&value), sizeof value); };
+    out.write("RIFF", 4);
+    put(std::uint32_t{36 + frames * 2});
+    out.write("WAVEfmt ", 8);
+    put(std::uint32_t{16});
+    put(std::uint16_t{1});
+    put(std::uint16_t{1});
+    put(std::uint32_t{44100});
+    put(std::uint32_t{44100 * 2});
+    put(std::uint16_t{2});
+    put(std::uint16_t{16});
+    out.write("data", 4);
+    put(std::uint32_t{frames * 2});
+    for (std::uint32_t i = 0; i < frames; ++i)
+        put(static_cast<std::int16_t>(std::lround(16383 * std::sin(2 * 3.14159265 * 440 * i / 44100.0))));
+}
+
+// SDL's "disk" driver writes what the device plays to a file: real SDL audio, no device needed.
+class SdlAudioTest : public testing::Test {
+protected:
+    SdlAudioTest() : folder(fs::temp_directory_path() / ("ringbound-audio-" + std::to_string(::getpid()))) {
+        fs::create_directories(folder);
+        WriteTone(folder / "tone.wav", 0.25f);
+        catalog.Add(MakeClip("tone", 0.25f, folder / "tone.wav"));
+        ::setenv("SDL_AUDIODRIVER", "disk", 1);
+        ::setenv("SDL_DISKAUDIOFILE", (folder / "out.raw").c_str(), 1);
+        // The disk driver announces itself loudly on every start; the run is quieter without it.
+        SDL_LogGetOutputFunction(&previousLog, &previousLogData);
+        SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char*) {}, nullptr);
+    }
+    ~SdlAudioTest() override {
+        SDL_LogSetOutputFunction(previousLog, previousLogData);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        fs::remove_all(folder);
+    }
+
+    // Plays the tone once as a one-shot into "Sounds" under the given levels; the loudest sample written.
+    float PeakOfOneShot(float masterDb, float soundsDb) {
+        fs::remove(folder / "out.raw");
+        {
+            engine::World world;
+            auto& mixer = world.Service<AudioSystem>().Mixer();
+            mixer.AddGroup("Master", "Master Volume");
+            mixer.AddGroup("Sounds", "Sounds Volume", "Master");
+            mixer.SetFloat("Master Volume", masterDb);
+            mixer.SetFloat("Sounds Volume", soundsDb);
+            engine::sdl::SdlAudio audio(catalog);
+            EXPECT_TRUE(audio.IsOpen());
+            audio.Attach(world);
+            auto& source = world.CreateObject("Speaker").AddComponent<AudioSource>();
+            source.output = "Sounds";
+            source.PlayOneShot(catalog.Find("tone"));
+            SDL_Delay(450);
+        }
+        std::ifstream in(folder / "out.raw", std::ios::binary);
+        std::vector<float> samples;
+        for (float s; in.read(reinterpret_cast<char*>(&s), sizeof s);) samples.push_back(s);
+        EXPECT_GT(samples.size(), 44100u / 4) << "the device wrote what it played";
+        float peak = 0;
+        for (float s : samples) peak = std::max(peak, std::abs(s));
+        return peak;
+    }
+
+    fs::path folder;
+    AudioCatalog catalog;
+    SDL_LogOutputFunction previousLog = nullptr;
+    void* previousLogData = nullptr;
+};
+
+TEST_F(SdlAudioTest, AMutedMasterIsSilenceAndAOneShotSoundsAtItsLevel) {
+    EXPECT_EQ(PeakOfOneShot(-80, 0), 0.0f);
+    const float full = PeakOfOneShot(0, 0);
+    EXPECT_NEAR(full, 0.5f, 0.02f);
+    const float tenth = PeakOfOneShot(0, -20);
+    EXPECT_NEAR(tenth / full, 0.1f, 0.01f);
+}
+
+TEST_F(SdlAudioTest, WithoutADeviceTheGameGoesOnSilentWithOneWarning) {
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    std::vector<std::string> warnings;
+    engine::ScopedLogSink sink([&](engine::LogLevel, std::string_view message) { warnings.emplace_back(message); });
+    engine::World world;
+    engine::sdl::SdlAudio audio(catalog);
+    EXPECT_FALSE(audio.IsOpen());
+    audio.Attach(world);
+    auto& source = world.CreateObject("Speaker").AddComponent<AudioSource>();
+    source.clip = catalog.Find("tone");
+    source.Play();
+    world.Step(0.1f);
+    EXPECT_TRUE(source.IsPlaying()) << "the model plays on without sound";
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("audio: no sound device"), std::string::npos) << warnings[0];
+}
+
+}  // namespace
