@@ -8,9 +8,11 @@
 #include <memory>
 #include <typeinfo>
 
+#include "content/SoundSetup.h"
 #include "engine/Preferences.h"
 #include "engine/Screen.h"
 #include "engine/World.h"
+#include "engine/audio/AudioSystem.h"
 #include "game/attacks/bullets/IFromToBullet.h"
 #include "game/attacks/bullets/PositionBullet.h"
 #include "game/attacks/bullets/rotatingBullet/spikes/RotatingFallingBullet.h"
@@ -91,6 +93,7 @@ BattleObserver::BattleObserver(engine::World& world, EventLog& log)
         _log.Write("attack_chosen", {{"index", index}});
     }).AddTo(_subscriptions);
     engine::Preferences::Instance().OnWrite([this](const std::string& key) { _log.Write("prefs_write", {{"key", key}}); });
+    WatchAudio();
 }
 
 BattleObserver::~BattleObserver() {
@@ -113,6 +116,20 @@ void BattleObserver::LogTouches() {
         auto at = Point({touch.position.x / screen.x, touch.position.y / screen.y});
         _log.Write("touch", {{"finger", touch.fingerId}, {"phase", PhaseName(touch.phase)}, {"x", at[0]}, {"y", at[1]}});
     }
+}
+
+void BattleObserver::WatchAudio() {
+    auto& audio = _world.Service<engine::audio::AudioSystem>();
+    audio.ObserveStarted().Subscribe([this](const engine::audio::Voice* voice) {
+        // A track is the music source's own clip; everything else, stings included, is a sound.
+        if (voice->group == content::SoundSetup::MusicGroup && !voice->oneShot)
+            _log.Write("music_started", {{"clip", voice->clip->name}});
+        else
+            _log.Write("sound_played", {{"clip", voice->clip->name}, {"group", voice->group}});
+    }).AddTo(_subscriptions);
+    audio.Mixer().ObserveLevel().Subscribe([this](const engine::audio::AudioMixer::LevelChange* change) {
+        _log.Write("mixer", {{"group", change->group}, {"db", std::round(static_cast<double>(change->db) * 1000) / 1000}});
+    }).AddTo(_subscriptions);
 }
 
 void BattleObserver::OnCreated(engine::Component& component) {

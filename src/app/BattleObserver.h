@@ -46,6 +46,8 @@ private:
 
     void LogTouches();
     void OnCreated(engine::Component& component);
+    // Sounds and tracks as they start, and each change of a mixer level.
+    void WatchAudio();
     void OnBossDeath();
     void WatchBullet(attacks::bullets::core::Bullet& bullet);
     void OnDestroyed(engine::Component& component);

@@ -4,6 +4,8 @@
 #include "content/CellBulletTemplates.h"
 #include "content/Layers.h"
 #include "content/SortedSprite.h"
+#include "content/SoundClips.h"
+#include "content/SoundSetup.h"
 #include "engine/CircleCollider.h"
 #include "engine/LayerMask.h"
 #include "engine/SceneObject.h"
@@ -68,6 +70,7 @@ Boss& MakeBoss(engine::World& world, const char* name, const char* sprite, const
     health.maxHealth = maxHealth;
     root.AddComponent<engine::CircleCollider>().radius = BossColliderRadius;
     root.AddComponent<enemy::common::EnemyPreview>().enemyPreview = engine::Sprite{preview};
+    SoundSetup::AddDamageSound(root, SoundClips::BossHit);
 
     // The boss stands at the centre, where the logical and the drawn arena meet, so it needs no view of its own.
     SortedSprite::Add(root, root.CreateChild("shadow"), "shadow_large", 0);

@@ -1,6 +1,7 @@
 #include "content/GameScene.h"
 
 #include "content/PlayerTemplate.h"
+#include "content/SoundSetup.h"
 #include "engine/Camera.h"
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
@@ -11,6 +12,7 @@
 #include "game/battle/GameController.h"
 #include "game/common/FieldPositionHelper.h"
 #include "game/control/controllers/KeyboardController.h"
+#include "game/enemy/common/enemiesList/EnemiesList.h"
 #include "game/player/Player.h"
 #include "game/ui/BattleStatusText.h"
 
@@ -43,6 +45,8 @@ void GameScene::Build(engine::World& world) {
     world.CreateObject("KeyboardController").AddComponent<control::controllers::KeyboardController>().controllablePlayer =
         player;
     AddStatusText(world, controller);
+    auto* levels = enemy::common::enemiesList::EnemiesList::Instance();
+    SoundSetup::AddBattleSounds(world, levels ? levels->GetCurrentEnemyGroupId() : 0, controller);
 }
 
 void GameScene::AddStatusText(engine::World& world, battle::GameController& controller) {

@@ -3,6 +3,8 @@
 #include "content/BulletTemplates.h"
 #include "content/Layers.h"
 #include "content/SortedSprite.h"
+#include "content/SoundClips.h"
+#include "content/SoundSetup.h"
 #include "engine/CircleCollider.h"
 #include "engine/LayerMask.h"
 #include "engine/SceneObject.h"
@@ -65,6 +67,8 @@ void PlayerTemplate::Create(engine::World& world) {
     auto& player = root.AddComponent<player::Player>();
     player.damageLayers = engine::LayerMask::FromLayers({Layers::EnemyBullet, Layers::ShootableBullet});
     player.health = health;
+    SoundSetup::AddDamageSound(root, SoundClips::PlayerHit);
+    SoundSetup::AddPlayerSounds(root);
 }
 
 }  // namespace content

@@ -1,7 +1,12 @@
 #pragma once
 
 namespace engine {
+class SceneObject;
 class World;
+}
+
+namespace battle {
+class GameController;
 }
 
 namespace content {
@@ -20,6 +25,13 @@ public:
     static void CreateTemplates(engine::World& world);
     // The run's one audio manager: made by the first scene that starts the game, kept after that.
     static void AddAudioManager(engine::World& world);
+
+    // A source of the fighter's own that plays `clip` from the start on every hit it takes.
+    static void AddDamageSound(engine::SceneObject& fighter, const char* clip);
+    // The hero's shot and step sounds.
+    static void AddPlayerSounds(engine::SceneObject& hero);
+    // A battle's music (the start sting, then the chapter's track) and the sounds of its attacks and end.
+    static void AddBattleSounds(engine::World& world, int chapter, battle::GameController& controller);
 };
 
 }  // namespace content

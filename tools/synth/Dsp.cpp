@@ -245,11 +245,11 @@ void FoldTail(Stereo& buffer, std::size_t frames) {
     buffer.Resize(frames);
 }
 
-void RemoveDc(Stereo& buffer) {
+void RemoveDc(Stereo& buffer, bool isLoop) {
     for (auto* channel : {&buffer.l, &buffer.r}) {
         // Run twice over a loop, so the filter has settled when it starts again from the top.
         float previousIn = 0, previousOut = 0;
-        for (int pass = 0; pass < 2; ++pass) {
+        for (int pass = isLoop ? 0 : 1; pass < 2; ++pass) {
             std::vector<float> out(channel->size());
             for (std::size_t i = 0; i < channel->size(); ++i) {
                 float in = (*channel)[i];

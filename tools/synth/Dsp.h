@@ -83,7 +83,7 @@ void Limit(Stereo& buffer, float ceiling, float releaseSeconds);
 // Keeps a loop seamless: what rings past `frames` is added back onto its start.
 void FoldTail(Stereo& buffer, std::size_t frames);
 // A high-pass far below hearing that takes away any offset of the mix from zero.
-void RemoveDc(Stereo& buffer);
+void RemoveDc(Stereo& buffer, bool isLoop);
 // A short fade at the very start and end, so a clip never begins or ends on a click.
 void Declick(Stereo& buffer, float seconds);
 

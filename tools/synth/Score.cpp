@@ -132,7 +132,7 @@ Stereo Render(const Song& song) {
     mix.Add(PingPongDelay(delaySend, stepSeconds * 4 * song.delayInBeats, song.delayFeedback, 3500), 0, 0.6f);
 
     if (song.loop) FoldTail(mix, frames);
-    RemoveDc(mix);
+    RemoveDc(mix, song.loop);
     float rms = mix.Rms();
     if (rms > 0) mix.Scale(DbToGain(song.loudnessDb) / rms);
     Limit(mix, DbToGain(song.ceilingDb), 0.15f);

@@ -32,7 +32,8 @@ bool AudioMixer::SetFloat(const std::string& parameter, float db) {
     float level = std::clamp(db, SilenceDb, LoudestDb);
     if (level == group.db) return true;
     group.db = level;
-    _levelChanged.OnNext({group.name, level});
+    LevelChange change{group.name, level};
+    _levelChanged.OnNext(&change);
     return true;
 }
 

@@ -34,8 +34,8 @@ public:
     // The linear gain of a group through all its parents; 0 for an unknown group.
     float Gain(const std::string& group) const;
 
-    // Each change of a group's level, after it is made.
-    rx::Observable<LevelChange> ObserveLevel() { return _levelChanged.AsObservable(); }
+    // Each change of a group's level, after it is made; the change lives for the call.
+    rx::Observable<const LevelChange*> ObserveLevel() { return _levelChanged.AsObservable(); }
 
     static float ToGain(float db);
 
@@ -51,7 +51,7 @@ private:
     int FindParameter(const std::string& parameter) const;
 
     std::vector<Group> _groups;
-    rx::EventStream<LevelChange> _levelChanged;
+    rx::EventStream<const LevelChange*> _levelChanged;
 };
 
 }  // namespace engine::audio

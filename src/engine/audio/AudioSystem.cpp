@@ -8,7 +8,7 @@ namespace engine::audio {
 
 AudioSystem::AudioSystem(World& world) : _world(world) {
     _hook = world.AddHook(FramePhase::Audio, [this] { Update(); });
-    _mixer.ObserveLevel().Subscribe([this](const AudioMixer::LevelChange&) { RefreshGains(); }).AddTo(_subscriptions);
+    _mixer.ObserveLevel().Subscribe([this](const AudioMixer::LevelChange*) { RefreshGains(); }).AddTo(_subscriptions);
 }
 
 AudioSystem::~AudioSystem() { _world.RemoveHook(_hook); }
@@ -30,7 +30,7 @@ void AudioSystem::Sound(Voice& voice) {
     voice.started = true;
     if (_backend) _backend->Start(voice, GainOf(voice));
     Voice copy = voice;  // a subscriber may start more voices
-    _started.OnNext(copy);
+    _started.OnNext(&copy);
 }
 
 void AudioSystem::Stop(std::uint64_t voiceId) {

@@ -41,8 +41,8 @@ public:
     // Voices already sounding are handed to a newly set backend. Null detaches.
     void SetBackend(AudioBackend* backend);
 
-    // Each voice as it starts sounding.
-    rx::Observable<Voice> ObserveStarted() { return _started.AsObservable(); }
+    // Each voice as it starts sounding; the voice lives for the call.
+    rx::Observable<const Voice*> ObserveStarted() { return _started.AsObservable(); }
 
     // The audio phase of a frame: starts the voices that are due and forgets ended ones.
     void Update();
@@ -59,7 +59,7 @@ private:
     std::vector<Voice> _voices;
     std::uint64_t _nextId = 1;
     AudioBackend* _backend = nullptr;
-    rx::EventStream<Voice> _started;
+    rx::EventStream<const Voice*> _started;
     rx::SubscriptionBag _subscriptions;
     std::uint64_t _hook = 0;
 };

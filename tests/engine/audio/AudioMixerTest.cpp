@@ -14,7 +14,7 @@ protected:
         mixer.AddGroup("Master", "Master Volume");
         mixer.AddGroup("Music", "Music Volume", "Master");
         mixer.AddGroup("Sounds", "Sounds Volume", "Master");
-        mixer.ObserveLevel().Subscribe([this](const AudioMixer::LevelChange& change) { changes.push_back(change); });
+        mixer.ObserveLevel().Subscribe([this](const AudioMixer::LevelChange* change) { changes.push_back(*change); });
     }
     AudioMixer mixer;
     std::vector<AudioMixer::LevelChange> changes;

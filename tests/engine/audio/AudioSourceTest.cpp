@@ -29,8 +29,8 @@ protected:
     AudioSourceTest() {
         system().Mixer().AddGroup("Master", "Master Volume");
         system().Mixer().AddGroup("Sounds", "Sounds Volume", "Master");
-        system().ObserveStarted().Subscribe([this](const Voice& v) {
-            started.push_back(v.clip->name + "@" + std::to_string(static_cast<int>(world.GetClock().UnscaledTime() * 10 + 0.5)));
+        system().ObserveStarted().Subscribe([this](const Voice* v) {
+            started.push_back(v->clip->name + "@" + std::to_string(static_cast<int>(world.GetClock().UnscaledTime() * 10 + 0.5)));
         });
         source = &world.CreateObject("Speaker").AddComponent<AudioSource>();
         source->output = "Sounds";

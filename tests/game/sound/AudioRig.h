@@ -32,8 +32,8 @@ protected:
         mixer.AddGroup("Master", sound::AudioManager::MasterVolumeKey);
         mixer.AddGroup("Music", sound::AudioManager::MusicVolumeKey, "Master");
         mixer.AddGroup("Sounds", sound::AudioManager::SoundsVolumeKey, "Master");
-        world.Service<engine::audio::AudioSystem>().ObserveStarted().Subscribe([this](const engine::audio::Voice& v) {
-            played.push_back(v.clip->name + "@" + std::to_string(Tenths()));
+        world.Service<engine::audio::AudioSystem>().ObserveStarted().Subscribe([this](const engine::audio::Voice* v) {
+            played.push_back(v->clip->name + "@" + std::to_string(Tenths()));
         });
     }
     ~AudioRig() override {

@@ -1,0 +1,54 @@
+#include "game/sound/BulletSounds.h"
+
+#include "engine/Clock.h"
+#include "engine/World.h"
+#include "game/attacks/bullets/WarningCircle.h"
+#include "game/attacks/bullets/fromToBullet/BlockedBombFromToBullet.h"
+#include "game/attacks/bullets/fromToBullet/BombFromToBullet.h"
+#include "game/sound/AudioManager.h"
+
+namespace sound {
+
+void BulletSounds::OnCreate() {
+    GetWorld().ObserveComponentCreated().Subscribe([this](engine::Component* c) { OnComponentCreated(*c); })
+        .AddTo(*_disposable);
+    GetWorld().ObserveComponentDestroyed().Subscribe([this](engine::Component* c) { OnComponentDestroyed(*c); })
+        .AddTo(*_disposable);
+}
+
+void BulletSounds::OnDestroyed() { _disposable->Dispose(); }
+
+void BulletSounds::OnComponentCreated(engine::Component& component) {
+    if (dynamic_cast<attacks::bullets::WarningCircle*>(&component)) {
+        Play(warningSound);
+        return;
+    }
+    auto* bomb = dynamic_cast<attacks::bullets::core::Bullet*>(&component);
+    if (!bomb || !(dynamic_cast<attacks::bullets::fromToBullet::BombFromToBullet*>(bomb) ||
+                   dynamic_cast<attacks::bullets::fromToBullet::BlockedBombFromToBullet*>(bomb)))
+        return;
+    engine::Ref<BulletSounds> self(*this);
+    auto burst = [self] {
+        if (self) self->Play(self->burstSound);
+    };
+    bomb->OnDestroy(burst);
+    bomb->OnCollideDestroy(burst);
+}
+
+void BulletSounds::OnComponentDestroyed(engine::Component& component) {
+    // A circle that goes with its scene warned of nothing that lands.
+    if (dynamic_cast<attacks::bullets::WarningCircle*>(&component) && !GetWorld().Scenes().IsUnloading())
+        Play(landSound);
+}
+
+void BulletSounds::Play(const engine::audio::Clip& clip) {
+    AudioManager* manager = AudioManager::Instance();
+    if (!clip || !manager) return;
+    auto frame = GetWorld().GetClock().FrameCount();
+    auto [last, isNew] = _lastFrameOf->try_emplace(clip->name, frame);
+    if (!isNew && last->second == frame) return;
+    last->second = frame;
+    manager->PlaySound(clip, false);
+}
+
+}  // namespace sound
