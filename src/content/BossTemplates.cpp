@@ -43,14 +43,16 @@ constexpr int WolfMaxHealth = 250;
 // dodging, so it is kept short: about 75 s in all, half a minute more than the wolf.
 constexpr int CatMaxHealth = 300;
 // The flame mage's columns ask for one step away from a wall of warning rings,
-// and its last phase for running ahead of a circle of fire; about 80 s in all.
+// and its last phase for running ahead of a circle of fire; about 65 s in all.
 constexpr int FlameMaxHealth = 320;
-// The frog mage lobs flasks that land late and slime that bounces; its double
-// spiral at the end is a beam to slip through twice a turn. About 90 s.
-constexpr int FrogMaxHealth = 330;
-// The rock mage pens the player in and, at the end, walls it off so that it can
-// only shoot through the gaps the volleys fly through. About 100 s.
-constexpr int RockMaxHealth = 340;
+// The frog mage lobs flasks that land fast and slime that bounces; its double
+// spiral at the end is a beam to slip through twice a turn. About 75 s, a good
+// part of it in the spiral.
+constexpr int FrogMaxHealth = 400;
+// The rock mage's sweeps of nine shots keep the player running, so its first
+// phase is the longest; then it pens the player in and, at the end, walls it off
+// so that it can only shoot through the gaps the volleys fly through. About 95 s.
+constexpr int RockMaxHealth = 250;
 
 // The mages' bodies fill the dais; the player's shots hit them a little before the centre.
 constexpr float BossColliderRadius = 0.8f;
@@ -112,7 +114,7 @@ void BossTemplates::Create(engine::World& world) {
     flame.longFlame = BulletTemplate<FireBullet>(world, CellBulletTemplates::LongFlame);
 
     auto& frog = MakeBoss<enemy::FrogMage>(world, Frog, "frog_mage", "frog_mage_preview", FrogMaxHealth);
-    frog.simpleBullet = BulletTemplate<fromTo::CurvedFromToBullet>(world, BulletTemplates::Curved);
+    frog.simpleBullet = BulletTemplate<fromTo::CurvedFromToBullet>(world, BulletTemplates::FrogFlask);
     frog.fallingBullet =
         BulletTemplate<attacks::bullets::fallingBullet::bouncing::BouncingBullet>(world, CellBulletTemplates::Bouncing);
 

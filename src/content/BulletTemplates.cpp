@@ -85,9 +85,8 @@ void MakeEssence(engine::World& world) {
     bullet.waitSec = 0.5f;
 }
 
-void MakeCurved(engine::World& world) {
-    auto [bullet, parts] =
-        MakeBullet<fromTo::CurvedFromToBullet>(world, BulletTemplates::Curved, Layers::EnemyBullet, "bullet_curved");
+fromTo::CurvedFromToBullet& MakeCurved(engine::World& world, const char* name) {
+    auto [bullet, parts] = MakeBullet<fromTo::CurvedFromToBullet>(world, name, Layers::EnemyBullet, "bullet_curved");
     bullet.collider2d = parts.collider;
     bullet.maxHeight = 2;
     bullet.heightToAttack = 0.5f;
@@ -95,6 +94,17 @@ void MakeCurved(engine::World& world) {
     bullet.shadowTransform = parts.shadow;
     // It lies on the ground where it lands.
     parts.sprite.GetTransform().SetLocalPosition({0, bullet.bulletHeight, 0});
+    return bullet;
+}
+
+// The frog mage's flask is thrown hard: at its 0.8 speed scale it lands 0.6 s after
+// it leaves, so a player has to step as soon as it is thrown, and it can hit from a
+// little higher up.
+void MakeFrogFlask(engine::World& world) {
+    auto& flask = MakeCurved(world, BulletTemplates::FrogFlask);
+    flask.duration = 0.75f;
+    flask.heightToAttack = 0.8f;
+    flask.Object().GetComponent<engine::CircleCollider>()->radius = 0.35f;  // a splash wider than the flask
 }
 
 void MakeCloud(engine::World& world) {
@@ -131,7 +141,8 @@ void BulletTemplates::Create(engine::World& world) {
     MakeScaling(world, Spike, "bullet_spike");
     MakeShield(world);
     MakeEssence(world);
-    MakeCurved(world);
+    MakeCurved(world, Curved);
+    MakeFrogFlask(world);
     MakeCloud(world);
     MakeBlockedBomb(world, MakeWarningCircle(world));
     MakeBomb(world);

@@ -21,6 +21,7 @@ public:
     static constexpr const char* Shield = "ShieldBullet";
     static constexpr const char* Essence = "EssenceBullet";
     static constexpr const char* Curved = "CurvedBullet";
+    static constexpr const char* FrogFlask = "FrogFlaskBullet";  // a curved shot thrown faster, for the frog mage
     static constexpr const char* Cloud = "CloudBullet";
     static constexpr const char* BlockedBomb = "BlockedBombBullet";
     static constexpr const char* Bomb = "BombBullet";

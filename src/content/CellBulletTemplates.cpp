@@ -146,7 +146,7 @@ void MakeBouncing(engine::World& world) {
     ball.collider2d = parts.collider;
     ball.heightToAttack = 1;
     ball.minShadowScale = 0.3f;
-    ball.appearDurationInSec = 0.6f;
+    ball.appearDurationInSec = 0.45f;
     ball.fallingDurationInSec = 1;
     ball.warningCircle = TheWarningCircle(world);
     ball.warningCircleColor = LandingWarning;
@@ -194,9 +194,9 @@ void MakeFloating(engine::World& world) {
 }  // namespace
 
 void CellBulletTemplates::Create(engine::World& world) {
-    // Two seconds of burning: long enough to close the circle behind the player, short enough to leave it room ahead.
+    // Three seconds of burning: the circle closes behind the player and leaves it three cells ahead to stand on.
     MakeFlame(world, Flame, 1);
-    MakeFlame(world, LongFlame, 2);
+    MakeFlame(world, LongFlame, 3);
     MakeRock(world, RockBoulder, "bullet_rock", common::FieldLayer::Far, 1);
     // The inner wall stands close round the boss: kept small enough not to hide it.
     MakeRock(world, RockWall, "bullet_rock_pillar", common::FieldLayer::Near, 0.75f);

@@ -20,7 +20,7 @@ using content::BulletTemplates;
 using content::CellBulletTemplates;
 using enemy::FrogMage;
 
-constexpr const char* Flask = BulletTemplates::Curved;
+constexpr const char* Flask = BulletTemplates::FrogFlask;
 constexpr const char* Slime = CellBulletTemplates::Bouncing;
 
 class FrogMageTest : public ::testing::Test, public ArenaBossRig {
