@@ -44,7 +44,7 @@ Stereo PlayerShot() {
         float tone = 0.75f * SineAt(phase) + 0.25f * TriangleAt(sub - std::floor(sub));
         float puff = air.Process(noise.Next(), 5000, 0.1f) * std::exp(-t / 0.006f) * 0.4f;
         return (tone * std::exp(-t / 0.028f) + puff) * std::min(1.0f, t / 0.002f);
-    }), -17);
+    }), -20);
 }
 
 // The hero hurt: a crunch falling in pitch over a low thump.
@@ -61,7 +61,7 @@ Stereo PlayerHit() {
         float grit = crunch.Process(noise.Next(), Glide(5000, 400, t, 0.07f), 0.3f) * std::exp(-t / 0.09f);
         float low = SineAt(thump) * std::exp(-t / 0.14f);
         return std::tanh(1.8f * (body + grit + low));
-    }), -5);
+    }), -7);
 }
 
 // A hit on the boss: a quiet, dry tick that can sound many times a second without tiring.

@@ -183,7 +183,8 @@ Song BattleStart() {
     song.bars = 1;
     song.loop = false;
     song.tailSeconds = 1.2f;
-    song.loudnessDb = -16;
+    // Its crash rings over the first beat of the track: a little under the track's loudness.
+    song.loudnessDb = -18;
     song.parts = {
         {in::Riser, "c4:8 -:8", -8, 0, 0.3f, 0, 1.0f},
         {in::Brass, "-:8 [d3 a3 d4]:4 -:4", -12, 0, 0.4f, 0, 0.6f},
