@@ -182,4 +182,31 @@ TEST_P(SameRunTwice, WritesTheSameEventLog) {
 
 INSTANTIATE_TEST_SUITE_P(Bosses, SameRunTwice, ::testing::Values("0:0", "0:1"));
 
+// The rock mage's pen, as the log tells it: the two rocks come onto the cells three
+// to either side of the player, block them once they have grown, and free both
+// cells together when they crumble.
+TEST_F(SimScenarioTest, TheRockMagesPenBlocksAndFreesItsCells) {
+    // The bot brings the boss to its second phase well before the end of this run; the first pen is looked at.
+    Events events = Sim({"--level", "1:1", "--bot", "--until", "70"}, folder / "events.jsonl");
+
+    std::vector<int> rockCells;
+    for (const Json& spawned : Select(events, "bullet_spawned"))
+        if (spawned["template"] == "RockBoulder") rockCells.push_back(spawned["cell"]);
+    ASSERT_GE(rockCells.size(), 2u);
+    EXPECT_EQ((rockCells[0] - rockCells[1] + 360) % 360, 180) << "three cells to either side";
+
+    Events blocked = Select(events, "cell_blocked");
+    Events freed = Select(events, "cell_freed");
+    ASSERT_GE(blocked.size(), 2u);
+    ASSERT_GE(freed.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(blocked[i]["cell"], rockCells[i]);
+        EXPECT_EQ(blocked[i]["by"], "RockBoulder");
+        EXPECT_EQ(blocked[i]["ring"], "far");
+        EXPECT_GT(blocked[i]["frame"].get<int>(), Select(events, "phase")[1]["frame"].get<int>());
+    }
+    EXPECT_EQ(freed[0]["frame"], freed[1]["frame"]);
+    EXPECT_GT(freed[0]["frame"].get<int>(), blocked[1]["frame"].get<int>());
+}
+
 }  // namespace
