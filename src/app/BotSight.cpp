@@ -117,6 +117,8 @@ void BotSight::Look(double reactionInSec) {
     std::vector<BotThreat> warnings = LookAtWarnings(now, reactionInSec);
     LookAtColliders(now, reactionInSec, warnings);
     _view.threats.insert(_view.threats.end(), warnings.begin(), warnings.end());
+    _sweeps.Forget(now);
+    _sweeps.Expect(now, reactionInSec, _view.threats);
 }
 
 void BotSight::LookAtHero(double now) {
@@ -174,10 +176,10 @@ void BotSight::LookAtColliders(double now, double reactionInSec, const std::vect
         }
         const bool enabled = collider.Enabled();
         watched.wasEnabled |= enabled;
-        if (now - watched.firstSeenAt + 1e-9 < reactionInSec) continue;
+        const bool isTakenIn = now - watched.firstSeenAt + 1e-9 >= reactionInSec;
 
-        if (isTarget && enabled && shape.center.Length() > CentreRadius) _view.targets.push_back(threat);
-        if (isPickup && enabled) _view.pickups.push_back(threat);
+        if (isTakenIn && isTarget && enabled && shape.center.Length() > CentreRadius) _view.targets.push_back(threat);
+        if (isTakenIn && isPickup && enabled) _view.pickups.push_back(threat);
         if (!isThreat) continue;
         // Something standing still may come down again (a bouncing thing between its bounces).
         const bool isStill = threat.velocity.Length() < StillSpeed && std::fabs(threat.radialSpeed) < StillSpeed;
@@ -188,8 +190,11 @@ void BotSight::LookAtColliders(double now, double reactionInSec, const std::vect
                 if (engine::Vec2::Distance(warning.position, shape.center) <= WarningRadius)
                     threat.fromInSec = std::max(threat.fromInSec, std::max(0.0f, warning.fromInSec));
         }
-        if (enabled || (shot ? !IsPastTarget(shape.center, *shot) : !watched.wasEnabled || isStill))
-            _view.threats.push_back(threat);
+        if (!(enabled || (shot ? !IsPastTarget(shape.center, *shot) : !watched.wasEnabled || isStill))) continue;
+        // A sweep is told once a bullet has shown its motion; the sweep waits for the reaction itself.
+        if (watched.sightings == 2 && (shot || shape.center.Length() > CentreRadius))
+            _sweeps.Saw(now, threat, AngleOf(shot ? shot->To() : shape.center));
+        if (isTakenIn) _view.threats.push_back(threat);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/BotSweeps.h"
 #include "app/BotView.h"
 #include "engine/Ref.h"
 #include "engine/Vector.h"
@@ -43,7 +44,8 @@ namespace app {
 // ends if there is one; one that was enabled and is not any more
 // is spent (a shot flying on after a miss). A collider that touches the hero
 // without hurting it is a pickup; a hurting one that the hero's shots hit away
-// from the centre is a target.
+// from the centre is a target. Bullets that follow one another round the ring
+// are expected to go on (BotSweeps).
 class BotSight {
 public:
     explicit BotSight(engine::World& world);
@@ -104,6 +106,7 @@ private:
     int _lastStepDirection = 0;
 
     std::vector<Watched> _colliders;  // in the order they were made
+    BotSweeps _sweeps;
     std::vector<Warning> _warnings;
 };
 

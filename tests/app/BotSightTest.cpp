@@ -78,7 +78,11 @@ TEST_F(BotSightTest, FollowsAHurtingThingAlongALineOrAnArc) {
 
     engine::SceneObject& spike = Thing(content::Layers::EnemyBullet, engine::Rotate({3.5f, 0}, 300));
     for (float angle : {300.0f, 297.0f, 294.0f}) MoveAndLook(spike, engine::Rotate({3.5f, 0}, angle));
-    const app::BotThreat& turning = sight.View().threats.back();
+    const app::BotThreat* spikeSeen = nullptr;
+    for (const app::BotThreat& threat : sight.View().threats)
+        if (threat.position == spike.GetTransform().Position().xy()) spikeSeen = &threat;
+    ASSERT_NE(spikeSeen, nullptr);
+    const app::BotThreat& turning = *spikeSeen;
     ASSERT_TRUE(turning.turns) << "an arc about the centre is told by its last moves";
     EXPECT_NEAR(turning.degreesPerSec, -3 / Frame, 1);
     EXPECT_NEAR(turning.At(0.5f).Length(), 3.5f, 0.01f) << "it stays on the ring";
