@@ -43,11 +43,13 @@ SdlAudio::SdlAudio(const audio::AudioCatalog& catalog) {
             Log::Warning("audio: cannot read clip \"" + name + "\" (" + Mix_GetError() + ")");
     }
     Mix_SetPostMix(&SdlAudio::LimitMix, this);
+    SDL_AddEventWatch(&SdlAudio::WatchEvent, this);
 }
 
 SdlAudio::~SdlAudio() {
     Detach();
     if (!_open) return;
+    SDL_DelEventWatch(&SdlAudio::WatchEvent, this);
     Mix_HaltChannel(-1);
     Mix_SetPostMix(nullptr, nullptr);
     for (auto& [name, chunk] : _chunks) Mix_FreeChunk(chunk);
@@ -100,6 +102,39 @@ void SdlAudio::Stop(std::uint64_t voiceId) {
 void SdlAudio::SetGain(std::uint64_t voiceId, float gain) {
     if (!_open) return;
     if (int channel = ChannelOf(voiceId); channel >= 0) _gains[static_cast<std::size_t>(channel)].target = gain;
+}
+
+int SdlAudio::WatchEvent(void* self, SDL_Event* event) {
+    auto& audio = *static_cast<SdlAudio*>(self);
+    switch (event->type) {
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND: audio._inBackground = true; break;
+        case SDL_APP_DIDENTERFOREGROUND: audio._inBackground = false; break;
+        case SDL_WINDOWEVENT:
+            switch (event->window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED: audio._minimised = true; break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_SHOWN: audio._minimised = false; break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: audio._unfocused = true; break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: audio._unfocused = false; break;
+                default: return 0;
+            }
+            break;
+        default: return 0;
+    }
+    audio.UpdatePause();
+    return 0;
+}
+
+void SdlAudio::UpdatePause() {
+    bool held = _inBackground || _minimised || _unfocused;
+    if (held == _paused) return;
+    _paused = held;
+    if (held)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
 }
 
 // On the audio thread: the channel's samples times its gain, ramped over the buffer so a change never clicks.

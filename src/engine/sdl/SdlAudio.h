@@ -1,5 +1,6 @@
 #pragma once
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <array>
@@ -20,7 +21,9 @@ namespace engine::sdl {
 // Plays the world's voices through SDL2_mixer: every clip of the catalog decoded
 // once (WAV or Ogg Vorbis), each voice on a mixer channel with its own smoothly
 // changing gain, and a limiter on the final mix so that many sounds at once never
-// clip. Without an audio device the game runs silent, with one warning.
+// clip. While the game is held (the app in the background, the window minimised or
+// unfocused) the sound pauses with it. Without an audio device the game runs silent,
+// with one warning.
 class SdlAudio : public audio::AudioBackend {
 public:
     static constexpr int Channels = 48;
@@ -49,6 +52,9 @@ private:
     };
 
     static void ApplyGain(int channel, void* stream, int length, void* self);
+    // Sees every SDL event as it is queued; follows whether the game is held.
+    static int WatchEvent(void* self, SDL_Event* event);
+    void UpdatePause();
     static void LimitMix(void* self, Uint8* stream, int length);
     int ChannelOf(std::uint64_t voiceId) const;
 
@@ -57,6 +63,7 @@ private:
     std::array<ChannelGain, Channels> _gains;
     std::array<std::uint64_t, Channels> _voiceOnChannel{};
     float _limiterGain = 1;  // the audio thread's own
+    bool _inBackground = false, _minimised = false, _unfocused = false, _paused = false;
     World* _world = nullptr;
 };
 

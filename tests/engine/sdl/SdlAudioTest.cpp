@@ -105,6 +105,31 @@ TEST_F(SdlAudioTest, AMutedMasterIsSilenceAndAOneShotSoundsAtItsLevel) {
     EXPECT_NEAR(tenth / full, 0.1f, 0.01f);
 }
 
+TEST_F(SdlAudioTest, TheSoundPausesWhileTheGameIsHeld) {
+    engine::World world;
+    engine::sdl::SdlAudio audio(catalog);
+    ASSERT_TRUE(audio.IsOpen());
+    audio.Attach(world);
+    auto& source = world.CreateObject("Speaker").AddComponent<AudioSource>();
+    source.clip = catalog.Find("tone");
+    source.loop = true;
+    source.Play();
+    auto window = [](Uint8 what) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = what;
+        SDL_PushEvent(&event);
+    };
+    window(SDL_WINDOWEVENT_FOCUS_LOST);
+    window(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_EQ(Mix_Paused(-1), 1) << "the one playing channel";
+    window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    EXPECT_EQ(Mix_Paused(-1), 1) << "still minimised";
+    window(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
 TEST_F(SdlAudioTest, WithoutADeviceTheGameGoesOnSilentWithOneWarning) {
     ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     std::vector<std::string> warnings;
