@@ -81,14 +81,23 @@ std::string Repeat(const std::string& pattern, int times) {
     return out;
 }
 
-Stereo Render(const Song& song) {
-    const float stepSeconds = 60.0f / song.bpm / 4;
+namespace {
+
+float StepSeconds(const Song& song) { return 60.0f / song.bpm / 4; }
+
+std::size_t SectionFrames(const Song& song) {
+    return Samples(StepSeconds(song) * static_cast<float>((song.bars - song.startBar) * StepsPerBar));
+}
+
+// The song's bars from `startBar` mixed with their effects and ringing tail, before mastering.
+Stereo Mix(const Song& song) {
+    const float stepSeconds = StepSeconds(song);
     const int songSteps = song.bars * StepsPerBar;
-    const std::size_t frames = Samples(stepSeconds * static_cast<float>(songSteps));
-    const std::size_t withTail = frames + Samples(song.tailSeconds);
+    const int startStep = song.startBar * StepsPerBar;
+    const std::size_t withTail = SectionFrames(song) + Samples(song.tailSeconds);
     Stereo dry(withTail), reverbSend(withTail), delaySend(withTail);
     std::uint32_t seed = 1;
-    auto at = [&](int step) { return Samples(stepSeconds * static_cast<float>(step)); };
+    auto at = [&](int step) { return Samples(stepSeconds * static_cast<float>(step - startStep)); };
 
     for (const Part& part : song.parts) {
         auto events = Parse(part.notes);
@@ -97,7 +106,7 @@ Stereo Render(const Song& song) {
         for (int step = 0; step < songSteps;) {
             for (const auto& event : events) {
                 if (step >= songSteps) break;
-                for (int midi : event.notes) {
+                for (int midi : step < startStep ? std::vector<int>{} : event.notes) {
                     Note note{MidiToHz(static_cast<float>(midi)), stepSeconds * static_cast<float>(event.steps) * part.legato,
                               event.velocity, seed++};
                     auto samples = part.instrument(note);
@@ -117,7 +126,7 @@ Stereo Render(const Song& song) {
         const float gain = DbToGain(drum.gainDb);
         for (int step = 0; step < songSteps; ++step) {
             char hit = grid[static_cast<std::size_t>(step) % grid.size()];
-            if (hit == '.') continue;
+            if (hit == '.' || step < startStep) continue;
             Note note{drum.hz, stepSeconds, hit == 'x' ? 1.0f : 0.55f, seed++};
             auto samples = drum.instrument(note);
             dry.AddMono(samples, at(step), gain, drum.pan);
@@ -130,13 +139,28 @@ Stereo Render(const Song& song) {
     Stereo mix = dry;
     mix.Add(Reverb(reverbSend, song.room, 0.45f), 0, song.reverbWet);
     mix.Add(PingPongDelay(delaySend, stepSeconds * 4 * song.delayInBeats, song.delayFeedback, 3500), 0, 0.6f);
+    return mix;
+}
 
-    if (song.loop) FoldTail(mix, frames);
-    RemoveDc(mix, song.loop);
+}  // namespace
+
+Stereo Render(const Song& song) { return Arrange({song}); }
+
+Stereo Arrange(const std::vector<Song>& sections) {
+    const Song& first = sections.front();
+    Stereo mix;
+    std::size_t frames = 0;
+    // Each section's ringing runs on over the start of the next.
+    for (const Song& section : sections) {
+        mix.Add(Mix(section), frames, 1);
+        frames += SectionFrames(section);
+    }
+    if (first.loop) FoldTail(mix, frames);
+    RemoveDc(mix, first.loop);
     float rms = mix.Rms();
-    if (rms > 0) mix.Scale(DbToGain(song.loudnessDb) / rms);
-    Limit(mix, DbToGain(song.ceilingDb), 0.15f);
-    if (!song.loop) {
+    if (rms > 0) mix.Scale(DbToGain(first.loudnessDb) / rms);
+    Limit(mix, DbToGain(first.ceilingDb), 0.15f);
+    if (!first.loop) {
         // A sting ends where its last ringing dies away.
         std::size_t end = mix.Frames();
         const float quiet = DbToGain(-66);

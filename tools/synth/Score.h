@@ -36,6 +36,8 @@ struct DrumPart {
 struct Song {
     float bpm = 120;
     int bars = 8;
+    // The first bar played: a section that takes up the song from its middle.
+    int startBar = 0;
     std::vector<Part> parts;
     std::vector<DrumPart> drums;
     float room = 0.7f;
@@ -53,6 +55,8 @@ struct Song {
 constexpr int StepsPerBar = 16;
 
 Stereo Render(const Song& song);
+// Sections played one after another, mastered as one; the first decides the loop and the levels.
+Stereo Arrange(const std::vector<Song>& sections);
 
 // Note names to MIDI numbers ("c4" is 60); throws std::invalid_argument for anything else.
 int ParseNote(const std::string& name);

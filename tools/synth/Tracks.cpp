@@ -34,6 +34,31 @@ Progression Join(Progression a, const Progression& b) {
 
 }  // namespace
 
+// A battle track in three sections: the song's sixteen bars, an eight-bar breakdown over
+// its first progression that builds back up, and the song's second half again with bells
+// over it; then it loops to the top.
+std::vector<Song> BattleForm(const Song& full, const Progression& a, const Progression& b) {
+    Song breakdown = full;  // the same tempo, room and levels
+    breakdown.bars = 8;
+    const Progression lastHalf(a.begin() + 4, a.end());
+    breakdown.parts = {
+        {in::SoftPad, Held(a), -10, 0, 0.6f},
+        {in::Bell, Arpeggio(a, {0, 1, 2, 3, 2, 1, 2, 3}, 2, 24), -17, 0.3f, 0.45f, 0.35f, 0.7f},
+        {in::Bass, Bass(a, "R:16"), -9, 0, 0.1f, 0, 0.95f},
+        {in::Pluck, "-:64 " + Arpeggio(lastHalf, {0, 1, 2, 1}, 1), -15, -0.35f, 0.25f, 0.2f, 0.8f},
+        {in::Riser, "-:112 c4:16", -14, 0, 0.3f, 0, 1.0f},
+    };
+    breakdown.drums = {
+        {in::HatClosed, "..o...o...o...o.", 0, -20, 0.3f, 0.1f},
+        {in::Kick, std::string(64, '.') + Repeat("x.......x.......", 3) + "x...x...x...x...", 60, -5, 0, 0},
+        {in::Snare, std::string(112, '.') + "o.o.o.o.x.x.xxxx", 0, -9, 0, 0.2f},
+    };
+    Song reprise = full;
+    reprise.startBar = 8;
+    reprise.parts.push_back({in::Bell, "-:128 " + Arpeggio(b, {0, 2, 1, 3}, 2, 24), -19, 0.3f, 0.4f, 0.3f, 0.6f});
+    return {full, breakdown, reprise};
+}
+
 // Calm and open, F major at 84 bpm: a soft pad, a bell arpeggio drifting in
 // echoes, a round bass, and a flute tune from the fifth bar.
 Song MenuTheme() {
@@ -70,7 +95,7 @@ Song MenuTheme() {
 
 // The first chapter: D minor at 132 bpm, a pumping bass under a plucked
 // arpeggio, four on the floor; the lead enters on the fifth bar.
-Song ChapterOne() {
+std::vector<Song> ChapterOne() {
     const Progression a{"d2 d3 f3 a3", "d2 d3 f3 a3", "a#1 d3 f3 a#3", "c2 e3 g3 c4",
                         "d2 d3 f3 a3", "d2 d3 f3 a3", "a#1 d3 f3 a#3", "a1 e3 a3 c#4"};
     const Progression b{"g1 d3 g3 a#3", "a#1 d3 f3 a#3", "f2 c3 f3 a3", "c2 e3 g3 c4",
@@ -100,12 +125,12 @@ Song ChapterOne() {
         {in::Crash, EveryBars(8), 0, -12, -0.4f, 0.3f},
         {in::Snare, FillEvery(8, "........o.o.xxxx"), 0, -11, 0, 0.2f},
     };
-    return song;
+    return BattleForm(song, a, b);
 }
 
 // The second chapter: E minor with a Phrygian F at 146 bpm, a broken beat,
 // a syncopated bass and a bell ostinato.
-Song ChapterTwo() {
+std::vector<Song> ChapterTwo() {
     const Progression a{"e2 e3 g3 b3", "e2 e3 g3 b3", "f2 f3 a3 c4", "e2 e3 g3 b3",
                         "e2 e3 g3 b3", "e2 e3 g3 b3", "d2 d3 f#3 a3", "b1 d#3 f#3 b3"};
     const Progression b{"c2 e3 g3 c4", "d2 d3 f#3 a3", "e2 e3 g3 b3", "e2 e3 g3 b3",
@@ -136,12 +161,12 @@ Song ChapterTwo() {
         {in::Tom, FillEvery(8, "........x.x.x..."), 150, -9, -0.3f, 0.2f},
         {in::Tom, FillEvery(8, "..........x.x.x."), 100, -9, 0.3f, 0.2f},
     };
-    return song;
+    return BattleForm(song, a, b);
 }
 
 // The last chapter: C minor at 156 bpm, the biggest: brass chords, a driving
 // bass and double kicks, a crash every four bars.
-Song ChapterThree() {
+std::vector<Song> ChapterThree() {
     const Progression a{"c2 c3 d#3 g3", "g#1 c3 d#3 g#3", "d#2 d#3 g3 a#3", "a#1 d3 f3 a#3",
                         "c2 c3 d#3 g3", "g#1 c3 d#3 g#3", "f1 c3 f3 g#3", "g1 d3 g3 b3"};
     const Progression b{"g#1 c3 d#3 g#3", "a#1 d3 f3 a#3", "c2 c3 d#3 g3", "c2 c3 d#3 g3",
@@ -173,7 +198,7 @@ Song ChapterThree() {
         {in::Crash, EveryBars(4), 0, -12, -0.4f, 0.3f},
         {in::Snare, FillEvery(8, "....o.o.x.x.xxxx"), 0, -11, 0, 0.2f},
     };
-    return song;
+    return BattleForm(song, a, b);
 }
 
 // Eight sixteenths of rising drums and noise, then the hit on which the battle track starts.

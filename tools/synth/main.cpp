@@ -30,9 +30,9 @@ struct Clip {
 const std::vector<Clip>& Clips() {
     static const std::vector<Clip> clips{
         {"music_menu", [] { return Render(tracks::MenuTheme()); }, true},
-        {"music_chapter1", [] { return Render(tracks::ChapterOne()); }, true},
-        {"music_chapter2", [] { return Render(tracks::ChapterTwo()); }, true},
-        {"music_chapter3", [] { return Render(tracks::ChapterThree()); }, true},
+        {"music_chapter1", [] { return Arrange(tracks::ChapterOne()); }, true},
+        {"music_chapter2", [] { return Arrange(tracks::ChapterTwo()); }, true},
+        {"music_chapter3", [] { return Arrange(tracks::ChapterThree()); }, true},
         {"battle_start", [] { return Render(tracks::BattleStart()); }, true},
         {"win", [] { return Render(tracks::Win()); }, true},
         {"defeat", [] { return Render(tracks::Defeat()); }, true},
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
             Stereo audio = clip.render();
             std::string file = std::string(clip.name) + (clip.isMusic ? ".ogg" : ".wav");
             if (clip.isMusic)
-                WriteOgg(folder / file, audio, 0.3f);
+                WriteOgg(folder / file, audio, 0.2f);
             else
                 WriteWav(folder / file, audio, true);
             double length = static_cast<double>(audio.Frames()) / SampleRate;
