@@ -35,6 +35,7 @@ protected:
         world.ObserveComponentCreated().Subscribe([this](engine::Component* c) {
             if (auto* boss = dynamic_cast<enemy::basis::EnemyBase*>(c)) this->boss = *boss;
             if (auto* hero = dynamic_cast<player::Player*>(c)) {
+                this->hero = *hero;
                 hero->health->ObserveDamage().Subscribe([this](int) { ++hits; }).AddTo(watches);
             }
         }).AddTo(watches);
@@ -63,6 +64,7 @@ protected:
     app::Bot bot{world, app::BotSkill::FromLevel(1), 0};
     rx::SubscriptionBag watches;
     engine::Ref<enemy::basis::EnemyBase> boss;
+    engine::Ref<player::Player> hero;
     int hits = 0;
 };
 
@@ -97,6 +99,23 @@ TEST_F(BotArena, CatchesAKeyThatRunsFromIt) {
     key->OnCollideDestroy([&] { caught = true; });
     Seconds(8);
     EXPECT_TRUE(caught);
+    EXPECT_EQ(hits, 0);
+}
+
+// Confused, the hero steps the other way than asked; the bot sees where its first step
+// goes and swaps, so it then gets out of a spike's way on the one side that is not on fire.
+TEST_F(BotArena, DodgesWhileConfused) {
+    Seconds(0.5f);
+    ASSERT_TRUE(hero);
+    hero->Confuse(true);
+    Drop({content::CellBulletTemplates::FallingSpike, 0});
+    Seconds(1.6f);
+    for (int side : {1, -1, 1}) {
+        Drop({content::CellBulletTemplates::LongFlame, side});
+        Seconds(1.1f);
+        Drop({content::CellBulletTemplates::FallingSpike, 0});
+        Seconds(2.5f);
+    }
     EXPECT_EQ(hits, 0);
 }
 

@@ -149,7 +149,7 @@ protected:
     ScratchFolder folder;
 };
 
-TEST_F(BotRun, AtItsBestWinsTheFirstChapterUntouched) {
+TEST_F(BotRun, AtItsBestWinsTheWolfAndTheCatUntouched) {
     for (const char* level : {"0:0", "0:1"}) {
         Events events = Sim({"--bot", "--level", level}, folder / "events.jsonl");
         Events won = Select(events, "battle_won");
