@@ -65,6 +65,26 @@ TEST(Score, NotesChordsAndRestsParseAndPlaceWhereWritten) {
     EXPECT_GT(after, 0);
 }
 
+TEST(Score, SectionsFollowOneAnotherAndASectionMayTakeUpASongFromItsMiddle) {
+    // Two bars with a kick on each downbeat; the reprise plays only the second bar.
+    Song song;
+    song.bpm = 120;  // a bar is 2 s
+    song.bars = 2;
+    song.tailSeconds = 0.5f;
+    song.drums = {{instruments::Kick, "x...............", 60, 0, 0, 0}};
+    Song reprise = song;
+    reprise.startBar = 1;
+    Stereo whole = Arrange({song, reprise});
+    EXPECT_EQ(whole.Frames(), Samples(6.0f)) << "three bars, the tail folded onto the start";
+    auto energyAt = [&](float seconds) {
+        float sum = 0;
+        for (std::size_t i = Samples(seconds); i < Samples(seconds + 0.1f); ++i) sum += std::abs(whole.l[i]);
+        return sum;
+    };
+    for (float bar : {0.0f, 2.0f, 4.0f}) EXPECT_GT(energyAt(bar), 10) << "a kick at " << bar << " s";
+    for (float between : {1.0f, 3.0f, 5.0f}) EXPECT_LT(energyAt(between), 1) << "quiet at " << between << " s";
+}
+
 TEST(Harmony, PartsFollowTheChordOfEachBar) {
     const harmony::Progression chords{"d2 d3 f3 a3", "a#1 d3 f3 a#3"};
     EXPECT_EQ(harmony::Held(chords), "[d3 f3 a3 ]:16 [d3 f3 a#3 ]:16 ");
