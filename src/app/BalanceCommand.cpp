@@ -1,5 +1,6 @@
 #include "app/BalanceCommand.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -13,6 +14,7 @@
 #include "app/BalanceTable.h"
 #include "app/BotSkill.h"
 #include "app/CommandLineError.h"
+#include "app/LevelChoice.h"
 #include "app/ParallelRuns.h"
 #include "content/Chapters.h"
 
@@ -78,6 +80,19 @@ int Balance(const CommandLine& line) {
     const int jobs = PositiveCount(line, "jobs", DefaultJobs);
     const std::vector<double> skills = ParseSkills(line.ValueOr("skills", "1,0.5"));
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::vector<std::string> only;  // the levels asked for; none: all
+    if (auto levels = line.Value("levels")) {
+        std::istringstream list(*levels);
+        for (std::string level; std::getline(list, level, ',');) {
+            LevelChoice choice;
+            try {
+                choice = LevelChoice::Parse(level);
+            } catch (const CommandLineError&) {
+                throw CommandLineError("--levels needs levels such as 0:2,1:1");
+            }
+            only.push_back(std::to_string(choice.group) + ":" + std::to_string(choice.level));
+        }
+    }
 
     struct Job {
         std::string level;
@@ -90,6 +105,7 @@ int Balance(const CommandLine& line) {
     for (std::size_t chapter = 0; chapter < chapters.size(); ++chapter) {
         for (std::size_t level = 0; level < chapters[chapter].size(); ++level) {
             const std::string where = std::to_string(chapter) + ":" + std::to_string(level);
+            if (!only.empty() && std::find(only.begin(), only.end(), where) == only.end()) continue;
             for (double skill : skills) {
                 for (int seed = 1; seed <= seeds; ++seed) {
                     jobsList.push_back({where, chapters[chapter][level], skill});
@@ -99,6 +115,10 @@ int Balance(const CommandLine& line) {
             }
         }
     }
+
+    for (const std::string& level : only)
+        if (std::none_of(jobsList.begin(), jobsList.end(), [&](const Job& job) { return job.level == level; }))
+            throw CommandLineError("there is no level " + level);
 
     const auto started = std::chrono::steady_clock::now();
     const std::vector<ParallelRuns::Result> results = ParallelRuns::Run(commands, jobs);
@@ -135,6 +155,7 @@ Command MakeBalanceCommand() {
             {{"seeds", true, "seeds per level and skill, 1 to N (default 10)"},
              {"skills", true, "the bot's skills, comma-separated (default 1,0.5)"},
              {"jobs", true, "runs at a time (default 6)"},
+             {"levels", true, "only these levels, such as 0:2,1:1 (default: every level)"},
              {"out", true, "also write the table as a Markdown document, such as docs/BALANCE.md"}},
             Balance};
 }
