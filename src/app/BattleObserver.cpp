@@ -18,6 +18,8 @@
 #include "game/attacks/bullets/rotatingBullet/spikes/RotatingFallingBullet.h"
 #include "game/attacks/bullets/staticBullet/frozenWall/StaticBullet.h"
 #include "game/attacks/bullets/core/Bullet.h"
+#include "game/attacks/bullets/followingBullet/cloud/FollowingCloudBullet.h"
+#include "game/attacks/bullets/followingBullet/key/FollowingBullet.h"
 #include "game/battle/GameController.h"
 #include "game/common/FieldPositionHelper.h"
 #include "game/common/Health.h"
@@ -228,6 +230,11 @@ void BattleObserver::WatchBullet(attacks::bullets::core::Bullet& bullet) {
     bullet.OnDestroy(ending("destroy"));
     bullet.OnCollideDestroy(ending("collide"));
     bullet.OnForceDestroy(ending("force"));
+    // A key ends at its first contact, which only the player can make.
+    using attacks::bullets::followingBullet::cloud::FollowingCloudBullet;
+    using attacks::bullets::followingBullet::key::FollowingBullet;
+    if (dynamic_cast<FollowingBullet*>(&bullet) && !dynamic_cast<FollowingCloudBullet*>(&bullet))
+        bullet.OnCollideDestroy([this] { _log.Write("key_caught"); });
     _bullets[&bullet] = std::move(tracked);
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/BulletTemplates.h"
 #include "content/CellBulletTemplates.h"
+#include "content/FrozenMageTemplate.h"
 #include "content/Layers.h"
 #include "content/SortedSprite.h"
 #include "content/SoundClips.h"
@@ -23,6 +24,7 @@
 #include "game/enemy/FlameMage.h"
 #include "game/enemy/FrogMage.h"
 #include "game/enemy/RockMage.h"
+#include "game/enemy/FrozenMage.h"
 #include "game/enemy/WolfMage.h"
 #include "game/enemy/common/DamageAnimator.h"
 #include "game/enemy/common/EnemyPreview.h"
@@ -53,6 +55,10 @@ constexpr int FrogMaxHealth = 400;
 // phase is the longest; then it pens the player in and, at the end, walls it off
 // so that it can only shoot through the gaps the volleys fly through. About 95 s.
 constexpr int RockMaxHealth = 250;
+// The frozen mage closes the second chapter: rings with one gap to find, spikes
+// that spread from the player's cell and, below 30 %, a chase for the key that
+// melts its wall while spikes fall. About 100 s.
+constexpr int FrozenMaxHealth = 250;
 
 // The mages' bodies fill the dais; the player's shots hit them a little before the centre.
 constexpr float BossColliderRadius = 0.8f;
@@ -123,6 +129,9 @@ void BossTemplates::Create(engine::World& world) {
     rock.simpleBullet = BulletTemplate<fromTo::PlainFromToBullet>(world, BulletTemplates::Plain);
     rock.blockingPathBullet = BulletTemplate<StaticBullet>(world, CellBulletTemplates::RockBoulder);
     rock.blockingBullet = BulletTemplate<StaticBullet>(world, CellBulletTemplates::RockWall);
+
+    FrozenMageTemplate::Equip(
+        world, MakeBoss<enemy::FrozenMage>(world, Frozen, "frozen_mage", "frozen_mage_preview", FrozenMaxHealth));
 }
 
 }  // namespace content

@@ -17,6 +17,7 @@ public:
     static constexpr const char* Flame = "FlameMage";
     static constexpr const char* Frog = "FrogMage";
     static constexpr const char* Rock = "RockMage";
+    static constexpr const char* Frozen = "FrozenMage";
 
     // Needs the bullet templates.
     static void Create(engine::World& world);

@@ -15,10 +15,10 @@ using enemy::common::enemiesList::EnemyTemplateGroup;
 const std::vector<std::vector<const char*>>& Chapters::Levels() {
     // The first chapter teaches dodging: single shots, volleys over three cells, then
     // flames that warn before they burn. The second brings things that fall and cells
-    // that are barred.
+    // that are barred, rings with one gap and a key to chase.
     static const std::vector<std::vector<const char*>> levels{
         {BossTemplates::Wolf, BossTemplates::Cat, BossTemplates::Flame},
-        {BossTemplates::Frog, BossTemplates::Rock},
+        {BossTemplates::Frog, BossTemplates::Rock, BossTemplates::Frozen},
     };
     return levels;
 }

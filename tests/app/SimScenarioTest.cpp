@@ -44,6 +44,11 @@ std::string SavedGrades(const ScratchFolder& prefs) {
     return stored.value("enemiesSavedState", "");
 }
 
+// The saved grades of the first chapter, where the wolf stands; later chapters come as they are authored.
+std::string FirstChapterGrades(const ScratchFolder& prefs) {
+    return Json::parse(SavedGrades(prefs))["enemyGroupList"][0].dump();
+}
+
 // One step to the left a little after each of the wolf's shots: the shot flies on to the
 // cell the player has left, and the next one is aimed at the new cell. Shots after the
 // last one seen are expected at the last pause seen. The first `hitsTaken` are not dodged.
@@ -143,7 +148,7 @@ TEST_F(SimScenarioTest, AWinStoresItsGradeForTheLevel) {
                         folder / "events.jsonl");
 
     EXPECT_EQ(WinGrade(events), "Gold");
-    EXPECT_EQ(SavedGrades(folder), R"({"enemyGroupList":[{"enemies":[{"winType":3},{"winType":0},{"winType":0}]},{"enemies":[{"winType":0},{"winType":0}]}]})");
+    EXPECT_EQ(FirstChapterGrades(folder), R"({"enemies":[{"winType":3},{"winType":0},{"winType":0}]})");
 }
 
 TEST_F(SimScenarioTest, ALaterWinWithFewerHitPointsKeepsTheBetterGrade) {
@@ -154,7 +159,7 @@ TEST_F(SimScenarioTest, ALaterWinWithFewerHitPointsKeepsTheBetterGrade) {
 
     EXPECT_EQ(WinGrade(again), "Silver");
     for (const Json& write : Select(again, "prefs_write")) EXPECT_NE(write["key"], "enemiesSavedState");
-    EXPECT_EQ(SavedGrades(folder), R"({"enemyGroupList":[{"enemies":[{"winType":3},{"winType":0},{"winType":0}]},{"enemies":[{"winType":0},{"winType":0}]}]})");
+    EXPECT_EQ(FirstChapterGrades(folder), R"({"enemies":[{"winType":3},{"winType":0},{"winType":0}]})");
     // The win is reported with its own grade all the same, its parameters in order.
     Events reports = Select(again, "analytics");
     ASSERT_EQ(reports.size(), 1u);

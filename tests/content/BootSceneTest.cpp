@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/BossTemplates.h"
+#include "content/Chapters.h"
 #include "content/ContentRig.h"
 #include "content/GameScene.h"
 #include "engine/Component.h"
@@ -50,7 +51,7 @@ TEST_F(BootSceneTest, HandsTheLevelListTheChaptersWithTheSavedGradesAndOpensTheB
 
     EnemiesList* enemiesList = EnemiesList::Instance();
     ASSERT_NE(enemiesList, nullptr);
-    ASSERT_EQ(enemiesList->templates.size(), 2u);
+    ASSERT_EQ(enemiesList->templates.size(), content::Chapters::Levels().size());
     const auto& firstChapter = enemiesList->templates[0].templates;
     ASSERT_EQ(firstChapter.size(), 3u);
     EXPECT_EQ(firstChapter[0].Get(), &world.Templates().Get(content::BossTemplates::Wolf));

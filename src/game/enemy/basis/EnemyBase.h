@@ -16,11 +16,11 @@ namespace enemy::basis {
 // Base of every boss: its hit points, the player's shots that hurt it, and the
 // lock that freezes it while a screen covers the battle. Each boss ticks its own
 // program and skips the tick while locked.
-class EnemyBase : public engine::Component, public common::ILockable {
+class EnemyBase : public engine::Component, public ::common::ILockable {
 public:
     // Colliders on these physics layers (the player's bullets) hurt the boss.
     engine::LayerMask damageLayers;
-    engine::Ref<common::Health> health;
+    engine::Ref<::common::Health> health;
 
     bool IsLocked() const override { return *_isLocked; }
     void SetIsLocked(bool isLocked) override { *_isLocked = isLocked; }
