@@ -21,12 +21,18 @@ constexpr float Frame = 1.0f / 60;
 constexpr app::LevelChoice CatLevel{0, 1};
 // Below the cat's last threshold of 40 %: only spike volleys, one every 0.76 s.
 constexpr float CatHealthShare = 0.3f;
+constexpr app::LevelChoice FlameLevel{0, 2};
+constexpr app::LevelChoice FrogLevel{1, 0};
+constexpr app::LevelChoice RockLevel{1, 1};
+// Below the last thresholds of the flame (35 %), frog (30 %) and rock (15 %) mages.
+constexpr float LastPhaseHealthShare = 0.1f;
 // Long enough for volleys and the player's shots to fill the air.
 constexpr int WarmUpFrames = 3 * 60;
 
-// Plays the cat's level with neither side able to lose hit points, so the battle goes on
-// for as many frames as the measurement takes.
-void MeasureCatFrames(benchmark::State& state) {
+// Plays a level with neither side able to lose hit points, so the battle goes on
+// for as many frames as the measurement takes. The boss is brought down to a share
+// of its hit points a point at a time, so that it passes through every phase.
+void MeasureFrames(benchmark::State& state, app::LevelChoice level, float healthShare) {
     engine::World world;
     engine::HeadlessInput input;
     world.SetInputBackend(&input);
@@ -43,32 +49,57 @@ void MeasureCatFrames(benchmark::State& state) {
         if (dynamic_cast<attacks::bullets::core::Bullet*>(c)) --liveBullets;
     }).AddTo(watches);
 
-    app::GameSetup::Open(world, content::GameScene::Name, CatLevel);
+    app::GameSetup::Open(world, content::GameScene::Name, level);
     world.Step(Frame);  // the start scene hands over to the battle
     if (!controller) return state.SkipWithError("the battle did not start");
-    controller->WaitForEnemyInit().First().Subscribe([&](const engine::Ref<enemy::basis::EnemyBase>& cat) {
-        cat->ObservePhase().Subscribe([&](float threshold) { phase = threshold; }).AddTo(watches);
-        common::Health& health = *cat->health;
-        health.Damage(health.HealthCount() - static_cast<int>(health.maxHealth * CatHealthShare), false);
-        health.SetBlockDamage(true);
+    engine::Ref<enemy::basis::EnemyBase> boss;
+    controller->WaitForEnemyInit().First().Subscribe([&](const engine::Ref<enemy::basis::EnemyBase>& enemy) {
+        boss = enemy;
+        boss->ObservePhase().Subscribe([&](float threshold) { phase = threshold; }).AddTo(watches);
     }).AddTo(watches);
     controller->PlayerHealth().SetBlockDamage(true);
+    world.Step(Frame);  // the boss follows its health from its first frame on
+    if (!boss) return state.SkipWithError("the battle has no boss");
+    common::Health& health = *boss->health;
+    while (health.HealthCount() > static_cast<int>(health.maxHealth * healthShare)) health.Damage(1, false);
+    health.SetBlockDamage(true);
     for (int i = 0; i < WarmUpFrames; ++i) world.Step(Frame);
-    if (phase >= 1) return state.SkipWithError("the cat is not in its last phase");
+    if (phase >= 1) return state.SkipWithError("the boss is not in its last phase");
 
     for (auto _ : state) world.Step(Frame);
     state.counters["bullets"] = liveBullets;
+    state.counters["phase"] = phase;
 }
 
-// One frame of the cat mage's hardest phase: volleys in flight, the player shooting from its cell.
-void BM_CatLastPhaseFrame(benchmark::State& state) {
+void MeasureWithFreshPreferences(benchmark::State& state, app::LevelChoice level, float healthShare) {
     std::string prefs = (std::filesystem::temp_directory_path() / "ringbound-bench-XXXXXX").string();
     if (!::mkdtemp(prefs.data())) return state.SkipWithError("cannot make a preferences folder");
     engine::Preferences::Open(prefs);
-    MeasureCatFrames(state);
+    MeasureFrames(state, level, healthShare);
     std::error_code ignored;
     std::filesystem::remove_all(prefs, ignored);
 }
+
+// One frame of the cat mage's hardest phase: volleys in flight, the player shooting from its cell.
+void BM_CatLastPhaseFrame(benchmark::State& state) { MeasureWithFreshPreferences(state, CatLevel, CatHealthShare); }
 BENCHMARK(BM_CatLastPhaseFrame);
+
+// The flame mage's circle of long flames burning round the ring.
+void BM_FlameLastPhaseFrame(benchmark::State& state) {
+    MeasureWithFreshPreferences(state, FlameLevel, LastPhaseHealthShare);
+}
+BENCHMARK(BM_FlameLastPhaseFrame);
+
+// The frog mage's double spiral of flasks.
+void BM_FrogLastPhaseFrame(benchmark::State& state) {
+    MeasureWithFreshPreferences(state, FrogLevel, LastPhaseHealthShare);
+}
+BENCHMARK(BM_FrogLastPhaseFrame);
+
+// The rock mage's inner wall of twelve rocks, its gaps and volleys.
+void BM_RockLastPhaseFrame(benchmark::State& state) {
+    MeasureWithFreshPreferences(state, RockLevel, LastPhaseHealthShare);
+}
+BENCHMARK(BM_RockLastPhaseFrame);
 
 }  // namespace
