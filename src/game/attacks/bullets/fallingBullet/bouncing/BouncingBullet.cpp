@@ -11,14 +11,14 @@ using core::state::processors::common::impl::AppearScaleAlphaViewAnimator;
 using spikes::state::FallingViewAnimator;
 
 engine::SceneObject& BouncingBullet::NewInstance(const data::PositionData& targetPosition) {
-    maxShadowScale = shadowTransform->GetTransform().LocalScale().x;
+    if (shadowTransform) maxShadowScale = shadowTransform->GetTransform().LocalScale().x;
     if (collider2d) collider2d->SetEnabled(false);
     return CloneOnto(targetPosition);
 }
 
 std::unique_ptr<core::state::IState> BouncingBullet::Initializing(core::state::StatesHolder& statesHolder) {
     float highShadow = maxShadowScale * minShadowScale;
-    shadowTransform->GetTransform().SetLocalScale({highShadow, highShadow, highShadow});
+    if (shadowTransform) shadowTransform->GetTransform().SetLocalScale({highShadow, highShadow, highShadow});
     auto appearing = std::make_unique<State>(
         statesHolder,
         std::make_unique<AppearScaleAlphaViewAnimator>(bulletSpriteRenderer, shadowSpriteRenderer, spriteTransform,

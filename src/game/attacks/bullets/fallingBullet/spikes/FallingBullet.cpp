@@ -13,7 +13,7 @@ using core::state::processors::common::impl::DisappearScaleAlphaViewAnimator;
 using state::FallingViewAnimator;
 
 engine::SceneObject& FallingBullet::NewInstance(const data::PositionData& targetPosition) {
-    maxShadowScale = shadowTransform->GetTransform().LocalScale().x;
+    if (shadowTransform) maxShadowScale = shadowTransform->GetTransform().LocalScale().x;
     if (collider2d) collider2d->SetEnabled(false);
     return CloneOnto(targetPosition);
 }
@@ -21,7 +21,7 @@ engine::SceneObject& FallingBullet::NewInstance(const data::PositionData& target
 std::unique_ptr<core::state::IState> FallingBullet::Initializing(core::state::StatesHolder& statesHolder) {
     // The shadow of a thing high above.
     float highShadow = maxShadowScale * minShadowScale;
-    shadowTransform->GetTransform().SetLocalScale({highShadow, highShadow, highShadow});
+    if (shadowTransform) shadowTransform->GetTransform().SetLocalScale({highShadow, highShadow, highShadow});
     auto appearing = std::make_unique<State>(
         statesHolder,
         std::make_unique<AppearScaleAlphaViewAnimator>(bulletSpriteRenderer, shadowSpriteRenderer, spriteTransform,

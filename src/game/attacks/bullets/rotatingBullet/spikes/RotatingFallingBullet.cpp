@@ -26,7 +26,7 @@ engine::SceneObject& RotatingFallingBullet::NewInstance(const data::PositionData
 }
 
 std::unique_ptr<core::state::IState> RotatingFallingBullet::Initializing(core::state::StatesHolder& statesHolder) {
-    float landedShadow = shadowTransform->GetTransform().LocalScale().x;
+    float landedShadow = shadowTransform ? shadowTransform->GetTransform().LocalScale().x : 1;
     auto falling = std::make_unique<State>(
         statesHolder,
         std::make_unique<FallingViewAnimator>(spriteTransform, shadowTransform, landedShadow * minShadowScale,
