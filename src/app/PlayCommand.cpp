@@ -30,13 +30,20 @@ int Play(const CommandLine& line) {
     audio.Attach(world);
 
     SdlGameLoop loop(world, window, input, renderer);
-    FrameTimeStats stats;
-    if (line.Has("stats")) loop.onFrameTimed = [&](double seconds) { stats.Add(seconds); };
+    FrameTimeStats stats, drawCalls, sprites;
+    if (line.Has("stats"))
+        loop.onFrameTimed = [&](double seconds) {
+            stats.Add(seconds);
+            drawCalls.Add(renderer.LastFrame().drawCalls);
+            sprites.Add(renderer.LastFrame().sprites);
+        };
     loop.Run();
 
     if (line.Has("stats"))
-        std::printf("%zu frames, CPU time per frame: median %.3f ms, 99th percentile %.3f ms\n", stats.Count(),
-                    stats.Median() * 1000, stats.Percentile(0.99) * 1000);
+        std::printf("%zu frames, CPU time per frame: median %.3f ms, 99th percentile %.3f ms; "
+                    "draw calls per frame: median %.0f, at most %.0f; sprites per frame: median %.0f, at most %.0f\n",
+                    stats.Count(), stats.Median() * 1000, stats.Percentile(0.99) * 1000, drawCalls.Median(),
+                    drawCalls.Percentile(1), sprites.Median(), sprites.Percentile(1));
     return 0;
 }
 
@@ -47,7 +54,7 @@ Command MakePlayCommand() {
             "play in a window (F11 or Alt+Enter: full screen)",
             {{"scene", true, "the scene to open (default: the start scene)"},
              {"level", true, "the first battle's level, CHAPTER:LEVEL (default 0:0)"},
-             {"stats", false, "print the median and 99th percentile CPU time per frame at the end"}},
+             {"stats", false, "print the CPU time, draw calls and sprites per frame at the end"}},
             Play};
 }
 

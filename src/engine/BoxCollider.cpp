@@ -9,11 +9,11 @@ namespace engine {
 Collider::Shape BoxCollider::WorldShape() const {
     const Transform& transform = GetTransform();
     const Vec3 scale = transform.LossyScale();
-    const float rotation = transform.Rotation();
+    const Turn turn = transform.WorldTurn();
     Shape shape;
     shape.center = WorldCenter();
-    shape.axisX = Rotate({1, 0}, rotation);
-    shape.axisY = Rotate({0, 1}, rotation);
+    shape.axisX = Rotate({1, 0}, turn);
+    shape.axisY = Rotate({0, 1}, turn);
     shape.halfSize = {size.x * std::abs(scale.x) / 2, size.y * std::abs(scale.y) / 2};
     return shape;
 }

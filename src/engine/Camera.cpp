@@ -1,5 +1,9 @@
 #include "engine/Camera.h"
 
+#include <algorithm>
+
+#include "engine/DrawRegistry.h"
+
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -18,9 +22,16 @@ Camera* FirstEnabledCamera(const Scene& scene) {
 }  // namespace
 
 Camera* Camera::Main(World& world) {
+    // Nearly always a single camera takes part; the scenes are searched only when that is not so.
+    const std::vector<Camera*>& cameras = world.Service<DrawRegistry>().Cameras();
+    if (cameras.size() == 1) return cameras.front();
     if (Camera* camera = FirstEnabledCamera(world.Scenes().Active())) return camera;
     return FirstEnabledCamera(world.Scenes().Kept());
 }
+
+void Camera::OnEnable() { GetWorld().Service<DrawRegistry>().Cameras().push_back(this); }
+
+void Camera::OnDisable() { std::erase(GetWorld().Service<DrawRegistry>().Cameras(), this); }
 
 Vec2 Camera::WorldToScreenPoint(Vec3 world, Vec2 screenSize) const {
     Vec2 centre = GetTransform().Position().xy();

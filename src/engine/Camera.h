@@ -23,6 +23,10 @@ public:
     // Screen pixels with the origin at the bottom left, y up.
     Vec2 WorldToScreenPoint(Vec3 world, Vec2 screenSize) const;
     Vec2 ScreenToWorldPoint(Vec2 screen, Vec2 screenSize) const;
+
+protected:
+    void OnEnable() final;
+    void OnDisable() final;
 };
 
 }  // namespace engine

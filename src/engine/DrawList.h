@@ -8,14 +8,23 @@
 
 namespace engine {
 
+// Quads and texts in screen pixels, drawn in this order: the quads, then the
+// texts over them.
+struct DrawLayer {
+    std::vector<SpriteQuad> sprites;
+    std::vector<TextLabel> texts;
+};
+
 // Everything one frame shows, in drawing order: the background, then the
-// sprites, then the texts over them.
+// world's sprites, then the texts over them, then each overlay layer (an
+// interface's panels and their texts) over everything before it.
 struct DrawList {
     Vec2 screenSize;
     float pixelsPerUnit = 0;  // of the main camera; 0 without a camera
     Color background{0, 0, 0, 1};
     std::vector<SpriteQuad> sprites;
     std::vector<TextLabel> texts;
+    std::vector<DrawLayer> overlays;
 };
 
 }  // namespace engine

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/Camera.h"
+#include "engine/DrawRegistry.h"
 #include "engine/Log.h"
-#include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
 #include "engine/SpriteCatalog.h"
@@ -16,17 +16,12 @@ namespace engine {
 
 namespace {
 
-template <class T>
-std::vector<const T*> EnabledInScenes(World& world) {
-    std::vector<const T*> found;
-    for (const Scene* scene : {&world.Scenes().Active(), &world.Scenes().Kept()})
-        for (auto& root : scene->Roots())
-            for (T* component : root->GetComponentsInChildren<T>())
-                if (component->Enabled()) found.push_back(component);
-    return found;
-}
+// Orders spread wider than this (per renderer) are sorted by comparison instead of counted.
+constexpr std::int64_t CountedOrdersPerRenderer = 8;
+constexpr std::int64_t CountedOrdersAtLeast = 4096;
 
-SpriteQuad ToQuad(const SpriteRenderer& renderer, const SpriteInfo& info, const Camera& camera, Vec2 screenSize) {
+SpriteQuad ToQuad(const SpriteRenderer& renderer, const SpriteInfo& info, Vec2 cameraCentre, float pixelsPerUnit,
+                  Vec2 screenCentre) {
     const Transform& transform = renderer.GetTransform();
     Vec3 scale = transform.LossyScale();
     Vec2 size{info.size.x * scale.x, info.size.y * scale.y};
@@ -39,12 +34,12 @@ SpriteQuad ToQuad(const SpriteRenderer& renderer, const SpriteInfo& info, const 
     if (renderer.flipY)
         for (Vec2& corner : local) corner.y = -corner.y;
 
-    Vec3 position = transform.Position();
-    float rotation = transform.Rotation();
-    SpriteQuad quad{renderer.sprite.name, {}, renderer.FinalColor()};
+    const Vec2 position = transform.Position().xy();
+    const Turn turn = transform.WorldTurn();
+    SpriteQuad quad{&info, {}, renderer.FinalColor()};
     for (int i = 0; i < 4; ++i) {
-        Vec2 world = position.xy() + Rotate(local[i], rotation);
-        quad.corners[i] = camera.WorldToScreenPoint(world, screenSize);
+        Vec2 world = position + Rotate(local[i], turn);
+        quad.corners[i] = (world - cameraCentre) * pixelsPerUnit + screenCentre;
     }
     return quad;
 }
@@ -70,35 +65,67 @@ void RenderBackend::Detach() {
     _world = nullptr;
 }
 
-DrawList RenderBackend::Collect(World& world) const {
-    DrawList frame;
+// A stable sort by sortingOrder of renderers already in creation order. Orders
+// lie close together (a few hundred apart), so counting them is linear.
+void RenderBackend::SortByOrder(const std::vector<SpriteRenderer*>& renderers) const {
+    _keyed.clear();
+    int lowest = 0, highest = 0;
+    for (const SpriteRenderer* renderer : renderers) {
+        if (_keyed.empty()) lowest = highest = renderer->sortingOrder;
+        lowest = std::min(lowest, renderer->sortingOrder);
+        highest = std::max(highest, renderer->sortingOrder);
+        _keyed.emplace_back(renderer->sortingOrder, renderer);
+    }
+    _sorted.clear();
+    const std::int64_t spread = static_cast<std::int64_t>(highest) - lowest + 1;
+    if (spread > std::max(CountedOrdersAtLeast, CountedOrdersPerRenderer * static_cast<std::int64_t>(_keyed.size()))) {
+        std::stable_sort(_keyed.begin(), _keyed.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& entry : _keyed) _sorted.push_back(entry.second);
+        return;
+    }
+    _counts.assign(static_cast<std::size_t>(spread) + 1, 0);
+    for (const auto& entry : _keyed) ++_counts[static_cast<std::size_t>(entry.first - lowest) + 1];
+    for (std::size_t i = 1; i < _counts.size(); ++i) _counts[i] += _counts[i - 1];
+    _sorted.resize(_keyed.size());
+    for (const auto& entry : _keyed) _sorted[_counts[static_cast<std::size_t>(entry.first - lowest)]++] = entry.second;
+}
+
+const DrawList& RenderBackend::Collect(World& world) const {
+    DrawList& frame = _frame;
+    frame.sprites.clear();
+    frame.texts.clear();
+    frame.overlays.clear();
+    frame.pixelsPerUnit = 0;
+    frame.background = DrawList{}.background;
     frame.screenSize = world.Service<Screen>().Size();
     const Camera* camera = Camera::Main(world);
     if (!camera) return frame;
     frame.background = camera->backgroundColor;
     frame.pixelsPerUnit = camera->PixelsPerUnit(frame.screenSize.y);
+    const Vec2 cameraCentre = camera->GetTransform().Position().xy();
+    const Vec2 screenCentre = frame.screenSize * 0.5f;
 
-    auto renderers = EnabledInScenes<SpriteRenderer>(world);
-    std::sort(renderers.begin(), renderers.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
-        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-        return a->CreationIndex() < b->CreationIndex();
-    });
-    for (const SpriteRenderer* renderer : renderers) {
+    DrawRegistry& registry = world.Service<DrawRegistry>();
+    SortByOrder(registry.Sprites().Items());
+        for (const SpriteRenderer* renderer : _sorted) {
         if (renderer->sprite.IsEmpty()) continue;
-        const SpriteInfo* info = _catalog.Find(renderer->sprite.name);
+        const SpriteInfo* info = renderer->Resolve(_catalog);
         if (!info) {
             if (_reportedUnknown.insert(renderer->sprite.name).second)
                 Log::Warning("no sprite named \"" + renderer->sprite.name + "\" in the manifest; not drawn");
             continue;
         }
-        frame.sprites.push_back(ToQuad(*renderer, *info, *camera, frame.screenSize));
+        frame.sprites.push_back(ToQuad(*renderer, *info, cameraCentre, frame.pixelsPerUnit, screenCentre));
     }
 
-    auto texts = EnabledInScenes<TextRenderer>(world);
-    std::stable_sort(texts.begin(), texts.end(),
+    _texts.assign(registry.Texts().Items().begin(), registry.Texts().Items().end());
+    std::stable_sort(_texts.begin(), _texts.end(),
                      [](const TextRenderer* a, const TextRenderer* b) { return a->sortingOrder < b->sortingOrder; });
-    for (const TextRenderer* text : texts)
+    for (const TextRenderer* text : _texts)
         if (!text->text.empty()) frame.texts.push_back(ToLabel(*text, frame.screenSize));
+
+    registry.CollectOverlays(frame);
     return frame;
 }
 

@@ -3,18 +3,28 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/DrawList.h"
 
 namespace engine {
 
 class SpriteCatalog;
+class SpriteRenderer;
+class TextRenderer;
 class World;
 
+// What drawing one frame took.
+struct DrawStats {
+    int drawCalls = 0;  // batches handed to the graphics library
+    int sprites = 0;    // quads drawn, texts not counted
+};
+
 // Shows the world once per frame. While attached to a world it collects, in the
-// frame's draw phase, the enabled sprite renderers and texts of the active and
-// kept scenes, orders them and maps them through the main camera onto the
-// screen; a concrete backend puts the result on a window or an image.
+// frame's draw phase, the enabled sprite renderers and texts of the world (see
+// DrawRegistry), orders them, maps them through the main camera onto the screen
+// and adds the overlays; a concrete backend puts the result on a window or an image.
 class RenderBackend {
 public:
     explicit RenderBackend(const SpriteCatalog& catalog) : _catalog(catalog) {}
@@ -27,20 +37,33 @@ public:
     void Detach();
 
     // The frame as it would be drawn now. Sprites by sortingOrder, equal orders in
-    // creation order; without a main camera nothing but a black screen.
-    DrawList Collect(World& world) const;
+    // creation order; without a main camera nothing but a black screen. The list
+    // is this backend's and is refilled by the next call.
+    const DrawList& Collect(World& world) const;
+    // Puts a collected frame on the screen or image.
+    virtual void Present(const DrawList& frame) = 0;
 
     // Draws the world as it stands now, outside the frame (a window shown again while the game is held).
     void Draw(World& world) { Present(Collect(world)); }
 
     const SpriteCatalog& Catalog() const { return _catalog; }
+    // Of the frame presented last.
+    const DrawStats& LastFrame() const { return _lastFrame; }
 
 protected:
-    virtual void Present(const DrawList& frame) = 0;
+    DrawStats _lastFrame;
 
 private:
+    void SortByOrder(const std::vector<SpriteRenderer*>& renderers) const;
+
     const SpriteCatalog& _catalog;
     mutable std::set<std::string, std::less<>> _reportedUnknown;  // warned once each
+    // Collect's frame and scratch, kept to spare allocations.
+    mutable DrawList _frame;
+    mutable std::vector<std::pair<int, const SpriteRenderer*>> _keyed;
+    mutable std::vector<const SpriteRenderer*> _sorted;
+    mutable std::vector<std::uint32_t> _counts;
+    mutable std::vector<const TextRenderer*> _texts;
     World* _world = nullptr;
     std::uint64_t _hook = 0;
 };

@@ -39,6 +39,7 @@ SceneObject& SceneObject::CreateChild(std::string childName) {
 void SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
     child->_parent = this;
     child->_scene = nullptr;
+    child->_transform.Changed();
     _children.push_back(std::move(child));
 }
 
@@ -48,6 +49,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject& child) {
     std::unique_ptr<SceneObject> detached = std::move(*it);
     _children.erase(it);
     detached->_parent = nullptr;
+    detached->_transform.Changed();
     return detached;
 }
 

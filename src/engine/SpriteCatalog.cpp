@@ -54,6 +54,7 @@ SpriteCatalog SpriteCatalog::Load(const std::filesystem::path& spritesDirectory)
     for (auto& [name, entry] : manifest.items()) {
         try {
             SpriteInfo info;
+            info.name = name;
             info.file = spritesDirectory / entry.at("file").get<std::string>();
             auto& pivot = entry.at("pivot");
             info.pivot = {pivot.at(0).get<float>(), pivot.at(1).get<float>()};
@@ -63,6 +64,10 @@ SpriteCatalog SpriteCatalog::Load(const std::filesystem::path& spritesDirectory)
             throw std::runtime_error(manifestPath.string() + ", sprite \"" + name + "\": " + e.what());
         }
     }
+    std::size_t index = 0;
+    for (auto& entry : catalog._sprites) entry.second.index = index++;
+    static std::uint64_t loaded = 0;
+    catalog._serial = ++loaded;
     return catalog;
 }
 

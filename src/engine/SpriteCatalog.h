@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -24,6 +25,9 @@ public:
     // Null for an unknown name.
     const SpriteInfo* Find(std::string_view name) const;
     const std::map<std::string, SpriteInfo, std::less<>>& All() const { return _sprites; }
+    std::size_t Count() const { return _sprites.size(); }
+    // Differs between loaded catalogs, so what was looked up in one is not taken for another's.
+    std::uint64_t Serial() const { return _serial; }
 
     // The catalog of the running program, set once at start-up; empty until then.
     static const SpriteCatalog& Shared();
@@ -31,6 +35,7 @@ public:
 
 private:
     std::map<std::string, SpriteInfo, std::less<>> _sprites;
+    std::uint64_t _serial = 0;
 };
 
 }  // namespace engine

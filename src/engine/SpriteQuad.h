@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
-#include <string>
 
+#include "engine/SpriteInfo.h"
 #include "engine/Vector.h"
 
 namespace engine {
@@ -10,8 +10,9 @@ namespace engine {
 // One sprite as it lands on the screen: the corners of its image in screen
 // pixels (origin bottom-left, y up) in the order bottom-left, bottom-right,
 // top-right, top-left of the image (flips already applied), and its colour.
+// Without a sprite the quad is filled with its colour (panels, bars).
 struct SpriteQuad {
-    std::string sprite;
+    const SpriteInfo* sprite = nullptr;  // the catalog's entry
     std::array<Vec2, 4> corners;
     Color color;
 };

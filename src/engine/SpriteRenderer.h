@@ -1,13 +1,19 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "engine/Component.h"
+#include "engine/DrawOrder.h"
 #include "engine/Fresh.h"
 #include "engine/Sprite.h"
 #include "engine/Vector.h"
 
 namespace engine {
+
+class SpriteCatalog;
+struct SpriteInfo;
 
 // Draws a sprite of the manifest at its object's position, rotation and scale,
 // its pivot on the object's point. The drawn colour is the sprite's own colours
@@ -28,11 +34,28 @@ public:
     // Increases with each renderer created; ties of sortingOrder are drawn in this order.
     std::uint64_t CreationIndex() const { return *_creationIndex; }
 
+    // The catalog's entry for `sprite`, looked up again only when the name or the catalog changes;
+    // null for an unknown or empty name.
+    const SpriteInfo* Resolve(const SpriteCatalog& catalog) const;
+
 protected:
     void OnCreate() override;
+    void OnEnable() final;
+    void OnDisable() final;
 
 private:
+    template <class>
+    friend class DrawOrder;
+
+    struct Resolved {
+        std::string name;
+        std::uint64_t catalog = 0;  // its serial
+        const SpriteInfo* info = nullptr;
+    };
+
     Fresh<std::uint64_t> _creationIndex;
+    Fresh<std::size_t> _drawSlot;
+    mutable Fresh<Resolved> _resolved;
 };
 
 }  // namespace engine

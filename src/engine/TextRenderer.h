@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/DrawOrder.h"
+#include "engine/Fresh.h"
 #include "engine/Vector.h"
 
 namespace engine {
@@ -23,8 +27,23 @@ public:
     Vec2 offset;
     // Point of the text's box placed on the anchor, as a fraction from its bottom-left corner.
     Vec2 pivot{0.5f, 0.5f};
-    // Among texts, lower orders are drawn first.
+    // Among texts, lower orders are drawn first; equal orders in creation order.
     int sortingOrder = 0;
+
+    // Increases with each text created.
+    std::uint64_t CreationIndex() const { return *_creationIndex; }
+
+protected:
+    void OnCreate() override;
+    void OnEnable() final;
+    void OnDisable() final;
+
+private:
+    template <class>
+    friend class DrawOrder;
+
+    Fresh<std::uint64_t> _creationIndex;
+    Fresh<std::size_t> _drawSlot;
 };
 
 }  // namespace engine

@@ -9,8 +9,45 @@ const Transform* Transform::ParentTransform() const {
     return parent ? &parent->GetTransform() : nullptr;
 }
 
+void Transform::Changed() {
+    if (_stale) return;  // everything below is stale already
+    _stale = true;
+    for (auto& child : _owner.Children()) child->GetTransform().Changed();
+}
+
+void Transform::SetLocalPosition(Vec3 position) {
+    _localPosition = position;
+    Changed();
+}
+
+void Transform::SetLocalRotation(float degrees) {
+    _localRotation = degrees;
+    _localTurn = Turn::Degrees(degrees);
+    Changed();
+}
+
+void Transform::SetLocalScale(Vec3 scale) {
+    _localScale = scale;
+    Changed();
+}
+
+void Transform::Refresh() const {
+    const Transform* parent = ParentTransform();
+    if (parent) {
+        _position = parent->TransformPoint(_localPosition);
+        _rotation = parent->Rotation() + _localRotation;
+        _lossyScale = Vec3::Scale(parent->LossyScale(), _localScale);
+    } else {
+        _position = _localPosition;
+        _rotation = _localRotation;
+        _lossyScale = _localScale;
+    }
+    _turn = Turn::Degrees(_rotation);
+    _stale = false;
+}
+
 Vec3 Transform::TransformPoint(Vec3 local) const {
-    Vec2 turned = Rotate({local.x * _localScale.x, local.y * _localScale.y}, _localRotation);
+    Vec2 turned = Rotate({local.x * _localScale.x, local.y * _localScale.y}, _localTurn);
     Vec3 inParent{turned.x + _localPosition.x, turned.y + _localPosition.y, local.z * _localScale.z + _localPosition.z};
     const Transform* parent = ParentTransform();
     return parent ? parent->TransformPoint(inParent) : inParent;
@@ -26,28 +63,33 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 }
 
 Vec3 Transform::Position() const {
-    const Transform* parent = ParentTransform();
-    return parent ? parent->TransformPoint(_localPosition) : _localPosition;
+    if (_stale) Refresh();
+    return _position;
 }
 
 void Transform::SetPosition(Vec3 position) {
     const Transform* parent = ParentTransform();
-    _localPosition = parent ? parent->InverseTransformPoint(position) : position;
+    SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }
 
 float Transform::Rotation() const {
-    const Transform* parent = ParentTransform();
-    return parent ? parent->Rotation() + _localRotation : _localRotation;
+    if (_stale) Refresh();
+    return _rotation;
+}
+
+Turn Transform::WorldTurn() const {
+    if (_stale) Refresh();
+    return _turn;
 }
 
 void Transform::SetRotation(float degrees) {
     const Transform* parent = ParentTransform();
-    _localRotation = parent ? degrees - parent->Rotation() : degrees;
+    SetLocalRotation(parent ? degrees - parent->Rotation() : degrees);
 }
 
 Vec3 Transform::LossyScale() const {
-    const Transform* parent = ParentTransform();
-    return parent ? Vec3::Scale(parent->LossyScale(), _localScale) : _localScale;
+    if (_stale) Refresh();
+    return _lossyScale;
 }
 
 }  // namespace engine

@@ -8,7 +8,8 @@ class SceneObject;
 
 // Placement of a scene object relative to its parent: position (3D, z is the
 // height above the logical plane), rotation about the screen axis in degrees
-// (counter-clockwise positive) and scale. World values walk up the parents.
+// (counter-clockwise positive) and scale. World values walk up the parents;
+// they are kept until this transform or one above it changes.
 class Transform {
 public:
     explicit Transform(SceneObject& owner) : _owner(owner) {}
@@ -16,11 +17,11 @@ public:
     Transform& operator=(const Transform&) = delete;
 
     Vec3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vec3 position) { _localPosition = position; }
+    void SetLocalPosition(Vec3 position);
     float LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(float degrees) { _localRotation = degrees; }
+    void SetLocalRotation(float degrees);
     Vec3 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vec3 scale) { _localScale = scale; }
+    void SetLocalScale(Vec3 scale);
 
     Vec3 Position() const;
     void SetPosition(Vec3 position);
@@ -28,6 +29,8 @@ public:
     void SetRotation(float degrees);
     // Product of the scales down from the root; exact while rotations keep axes aligned.
     Vec3 LossyScale() const;
+    // The world rotation's cosine and sine.
+    Turn WorldTurn() const;
 
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
@@ -35,12 +38,25 @@ public:
     SceneObject& Owner() const { return _owner; }
 
 private:
+    friend class SceneObject;
+
     const Transform* ParentTransform() const;
+    // Drops the world values kept here and below, after a change here or of the parent.
+    void Changed();
+    void Refresh() const;
 
     SceneObject& _owner;
     Vec3 _localPosition{};
     float _localRotation = 0;
+    Turn _localTurn;
     Vec3 _localScale{1, 1, 1};
+
+    // World values, valid while not stale. A stale transform's children are stale too.
+    mutable bool _stale = true;
+    mutable Vec3 _position;
+    mutable float _rotation = 0;
+    mutable Turn _turn;
+    mutable Vec3 _lossyScale;
 };
 
 }  // namespace engine

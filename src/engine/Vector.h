@@ -45,12 +45,20 @@ struct Vec3 {
     static constexpr Vec3 Scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 };
 
+// The cosine and sine of a turn in degrees, for turning many points by one angle.
+struct Turn {
+    float cos = 1, sin = 0;
+
+    static Turn Degrees(float degrees) {
+        float r = degrees * 3.14159265358979f / 180.0f;
+        return {std::cos(r), std::sin(r)};
+    }
+};
+
+inline Vec2 Rotate(Vec2 v, Turn turn) { return {v.x * turn.cos - v.y * turn.sin, v.x * turn.sin + v.y * turn.cos}; }
+
 // Rotates a point counter-clockwise about the screen axis.
-inline Vec2 Rotate(Vec2 v, float degrees) {
-    float r = degrees * 3.14159265358979f / 180.0f;
-    float c = std::cos(r), s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
+inline Vec2 Rotate(Vec2 v, float degrees) { return Rotate(v, Turn::Degrees(degrees)); }
 
 // Colour with components in [0, 1].
 struct Color {

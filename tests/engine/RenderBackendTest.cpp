@@ -8,6 +8,7 @@
 
 #include "SpriteManifestFixture.h"
 #include "engine/Camera.h"
+#include "engine/DrawRegistry.h"
 #include "engine/Screen.h"
 #include "engine/SpriteCatalog.h"
 #include "engine/SpriteRenderer.h"
@@ -28,7 +29,7 @@ protected:
 
 std::vector<std::string> SpriteNames(const engine::DrawList& frame) {
     std::vector<std::string> names;
-    for (auto& quad : frame.sprites) names.push_back(quad.sprite);
+    for (auto& quad : frame.sprites) names.push_back(quad.sprite ? quad.sprite->name : "");
     return names;
 }
 
@@ -86,6 +87,39 @@ TEST_F(RenderBackendTest, DrawsByOrderThenCreation) {
     AddSprite("c", 5);
     AddSprite("post", -3);
     EXPECT_EQ(SpriteNames(backend->Collect(world)), (std::vector<std::string>{"b", "post", "a", "c"}));
+}
+
+TEST_F(RenderBackendTest, RenderersThatComeBackTakeTheirPlaceAgainAndNewNamesAreLookedUp) {
+    auto& a = AddSprite("a");
+    auto& b = AddSprite("b");
+    auto& c = AddSprite("c");
+    EXPECT_EQ(SpriteNames(backend->Collect(world)), (std::vector<std::string>{"a", "b", "c"}));
+    a.SetEnabled(false);
+    b.Object().SetActive(false);
+    world.DestroyImmediate(c.Object());
+    AddSprite("post");
+    EXPECT_EQ(SpriteNames(backend->Collect(world)), (std::vector<std::string>{"post"}));
+    b.Object().SetActive(true);
+    a.SetEnabled(true);
+    a.sprite = engine::Sprite{"c"};
+    EXPECT_EQ(SpriteNames(backend->Collect(world)), (std::vector<std::string>{"c", "b", "post"}));
+}
+
+TEST_F(RenderBackendTest, OverlaysAddTheirLayersOverTheWorldUntilRemoved) {
+    AddSprite("post");
+    auto& registry = world.Service<engine::DrawRegistry>();
+    auto id = registry.AddOverlay([](engine::DrawList& frame) {
+        engine::DrawLayer panel;
+        panel.sprites.push_back({nullptr, {}, {0, 0, 1, 1}});
+        panel.texts.push_back({"Paused", 20, engine::Color::White(), {250, 500}, {0.5f, 0.5f}});
+        frame.overlays.push_back(std::move(panel));
+    });
+    auto frame = backend->Collect(world);
+    EXPECT_EQ(SpriteNames(frame), (std::vector<std::string>{"post"}));
+    ASSERT_EQ(frame.overlays.size(), 1u);
+    EXPECT_EQ(frame.overlays[0].texts.at(0).text, "Paused");
+    registry.RemoveOverlay(id);
+    EXPECT_TRUE(backend->Collect(world).overlays.empty());
 }
 
 TEST_F(RenderBackendTest, OnlyEnabledRenderersOfActiveObjectsWithAKnownSpriteAreDrawn) {

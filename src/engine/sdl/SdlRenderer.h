@@ -1,35 +1,39 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <vector>
 
 #include <SDL.h>
 
 #include "engine/RenderBackend.h"
-#include "engine/sdl/SpriteTextures.h"
-#include "engine/sdl/TextTextures.h"
+#include "engine/sdl/SpriteAtlas.h"
+#include "engine/sdl/TextAtlas.h"
 
 namespace engine::sdl {
 
-// Draws frames with an SDL_Renderer (a window's or a software one): sprites as
-// textured quads, batched into one SDL_RenderGeometry call per run of quads
-// that share a texture, then the texts. Presenting is left to the owner of the
-// renderer, so the time spent waiting for the display is not counted as drawing.
+// Draws frames with an SDL_Renderer (a window's or a software one): sprites and
+// texts as textured quads from atlas pages, batched into one SDL_RenderGeometry
+// call per run of quads that share a page, so a frame takes a few calls.
+// Presenting is left to the owner of the renderer, so the time spent waiting
+// for the display is not counted as drawing.
 class SdlRenderer : public RenderBackend {
 public:
     SdlRenderer(SDL_Renderer* renderer, const SpriteCatalog& catalog, std::filesystem::path fontFile);
 
-protected:
     void Present(const DrawList& frame) override;
 
 private:
-    void AddQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corners, Color color, float screenHeight);
+    void AddSprites(const std::vector<SpriteQuad>& sprites);
+    void AddTexts(const std::vector<TextLabel>& texts);
+    void AddQuad(const AtlasRegion& region, const std::array<Vec2, 4>& corners, Color color);
     void Flush();
 
     SDL_Renderer* _renderer;
-    SpriteTextures _sprites;
-    TextTextures _texts;
-    SDL_Texture* _batchTexture = nullptr;
+    SpriteAtlas _sprites;
+    TextAtlas _texts;
+    float _screenHeight = 0;
+    SDL_Texture* _batchPage = nullptr;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
 };

@@ -1,4 +1,4 @@
-#include "engine/sdl/TextTextures.h"
+#include "engine/sdl/TextAtlas.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -11,15 +11,19 @@ namespace {
 
 // A changing counter makes a new string every frame; old ones go after this many frames unused.
 constexpr std::int64_t FramesKeptUnused = 120;
+// Some hundreds of lines of interface text; wider lines than half of it get pages of their own.
+constexpr int PageSide = 2048;
+// Pages of their own that may pile up before the atlas starts afresh.
+constexpr std::size_t OwnPagesKept = 8;
 
 }  // namespace
 
-TextTextures::TextTextures(SDL_Renderer* renderer, std::filesystem::path fontFile)
-    : _renderer(renderer), _fontFile(std::move(fontFile)) {}
+TextAtlas::TextAtlas(SDL_Renderer* renderer, std::filesystem::path fontFile)
+    : _fontFile(std::move(fontFile)), _pages(renderer, PageSide) {}
 
-TextTextures::~TextTextures() = default;
+TextAtlas::~TextAtlas() = default;
 
-TTF_Font* TextTextures::Font(int pixelSize) {
+TTF_Font* TextAtlas::Font(int pixelSize) {
     auto found = _fonts.find(pixelSize);
     if (found != _fonts.end()) return found->second.get();
     TTF_Font* font = TTF_OpenFont(_fontFile.string().c_str(), pixelSize);
@@ -32,7 +36,7 @@ TTF_Font* TextTextures::Font(int pixelSize) {
     return font;
 }
 
-TextTextures::Line TextTextures::Get(const std::string& text, int pixelSize) {
+const TextAtlas::Line& TextAtlas::Get(const std::string& text, int pixelSize) {
     auto key = std::make_pair(text, pixelSize);
     auto found = _lines.find(key);
     if (found != _lines.end()) {
@@ -45,19 +49,19 @@ TextTextures::Line TextTextures::Get(const std::string& text, int pixelSize) {
     if (!font) return cached.line;
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surface) return cached.line;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
-    cached.line = {texture, surface->w, surface->h};
+    cached.line = {_pages.Add(*surface), surface->w, surface->h};
     SDL_FreeSurface(surface);
-    if (texture) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        cached.texture = {texture, SDL_DestroyTexture};
-    }
     return cached.line;
 }
 
-void TextTextures::EndFrame() {
+void TextAtlas::EndFrame() {
     ++_frame;
     std::erase_if(_lines, [&](auto& entry) { return _frame - entry.second.lastUsedFrame > FramesKeptUnused; });
+    if (_pages.SharedPageCount() > 1 || _pages.PageCount() - _pages.SharedPageCount() > OwnPagesKept) {
+        // Space of forgotten lines is not reused: begin again with what is still shown.
+        _pages.Clear();
+        _lines.clear();
+    }
 }
 
 }  // namespace engine::sdl

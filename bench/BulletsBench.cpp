@@ -1,0 +1,181 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/GameSetup.h"
+#include "content/BulletTemplates.h"
+#include "content/GameScene.h"
+#include "engine/HeadlessInput.h"
+#include "engine/Preferences.h"
+#include "engine/Screen.h"
+#include "engine/SpriteCatalog.h"
+#include "engine/World.h"
+#include "engine/sdl/SdlOffscreen.h"
+#include "engine/sdl/SdlSession.h"
+#include "game/attacks/bullets/fromToBullet/PlainFromToBullet.h"
+#include "game/battle/GameController.h"
+#include "game/common/Health.h"
+#include "game/enemy/basis/EnemyBase.h"
+#include "rx/SubscriptionBag.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using attacks::bullets::fromToBullet::PlainFromToBullet;
+
+constexpr float Frame = 1.0f / 60;
+constexpr int ScreenWidth = 540, ScreenHeight = 960;
+// Slow shots, so a bullet stays in the air for the whole measurement: 40 s from the centre to the ring.
+constexpr float SpeedScale = 40;
+constexpr float OuterRadius = 4.2f;
+
+double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
+
+// A preferences folder of its own for the length of a benchmark.
+class ScratchPreferences {
+public:
+    ScratchPreferences() {
+        _path = (std::filesystem::temp_directory_path() / "ringbound-bench-XXXXXX").string();
+        _made = ::mkdtemp(_path.data()) != nullptr;
+        if (_made) engine::Preferences::Open(_path);
+    }
+    ~ScratchPreferences() {
+        std::error_code ignored;
+        if (_made) std::filesystem::remove_all(_path, ignored);
+    }
+    bool Made() const { return _made; }
+
+private:
+    std::string _path;
+    bool _made = false;
+};
+
+// The wolf's battle with neither side able to lose, filled with plain enemy shots flying
+// out from around the centre the way the bosses fire them. Shots that reach the player end
+// as they would in play; Refill puts new ones in their place.
+class BulletBattle {
+public:
+    BulletBattle() {
+        _world.SetInputBackend(&_input);
+        _world.Service<engine::Screen>().SetSize(ScreenWidth, ScreenHeight);
+        _world.ObserveComponentCreated().Subscribe([this](engine::Component* c) {
+            if (auto* created = dynamic_cast<battle::GameController*>(c)) _controller = created;
+        }).AddTo(_watches);
+        app::GameSetup::Open(_world, content::GameScene::Name, {0, 0});
+        _world.Step(Frame);  // the start scene hands over to the battle
+        if (!_controller) return;
+        _controller->WaitForEnemyInit().First().Subscribe([](const engine::Ref<enemy::basis::EnemyBase>& boss) {
+            boss->health->SetBlockDamage(true);
+        }).AddTo(_watches);
+        _controller->PlayerHealth().SetBlockDamage(true);
+        for (int i = 0; i < 60; ++i) _world.Step(Frame);
+        _shot = _world.Templates().Get(content::BulletTemplates::Plain).GetComponent<PlainFromToBullet>();
+    }
+
+    bool Ready() const { return _controller && _shot; }
+    engine::World& World() { return _world; }
+
+    void Refill(std::size_t count) {
+        std::erase_if(_bullets, [](const engine::Ref<engine::SceneObject>& bullet) { return !bullet; });
+        std::uniform_real_distribution<float> turn(0, 360), spread(0, 1);
+        while (_bullets.size() < count) {
+            float angle = turn(_random);
+            engine::Vec2 direction = engine::Rotate({1, 0}, angle);
+            engine::Vec2 from = direction * spread(_random);
+            engine::Vec2 to = direction * OuterRadius;
+            _bullets.emplace_back(_shot->NewInstance({0, from}, {static_cast<int>(angle), to}, SpeedScale));
+        }
+    }
+
+    std::vector<engine::Ref<engine::SceneObject>>& Bullets() { return _bullets; }
+
+private:
+    engine::World _world;
+    engine::HeadlessInput _input;
+    rx::SubscriptionBag _watches;
+    battle::GameController* _controller = nullptr;
+    PlainFromToBullet* _shot = nullptr;
+    std::vector<engine::Ref<engine::SceneObject>> _bullets;
+    std::mt19937 _random{9};
+};
+
+// One battle frame with its fixed step, then the frame drawn through the SDL renderer into an
+// offscreen image. The counters split the time: the world's step, collecting the draw list,
+// and handing it to SDL (which then rasterises in software).
+void BM_BattleWithBullets(benchmark::State& state) {
+    ScratchPreferences prefs;
+    if (!prefs.Made()) return state.SkipWithError("cannot make a preferences folder");
+    engine::sdl::SdlSession session(engine::sdl::SdlSession::Mode::Offscreen);
+    BulletBattle battle;
+    if (!battle.Ready()) return state.SkipWithError("the battle did not start");
+    engine::sdl::SdlOffscreen image(ScreenWidth, ScreenHeight, engine::SpriteCatalog::Shared(),
+                                    app::GameSetup::FontFile());
+    const auto count = static_cast<std::size_t>(state.range(0));
+    engine::World& world = battle.World();
+    battle.Refill(count);
+    world.Step(Frame);
+
+    // Five frames in six at 60 fps hold a fixed step of 0.02 s; every measured frame gets one.
+    const float delta = world.GetClock().FixedDeltaTime();
+    double stepMs = 0, collectMs = 0, presentMs = 0, drawCalls = 0, sprites = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        battle.Refill(count);
+        state.ResumeTiming();
+        auto start = Clock::now();
+        world.Step(delta);
+        auto stepped = Clock::now();
+        const engine::DrawList& frame = image.Renderer().Collect(world);
+        auto collected = Clock::now();
+        image.Renderer().Present(frame);
+        auto presented = Clock::now();
+        stepMs += Milliseconds(stepped - start);
+        collectMs += Milliseconds(collected - stepped);
+        presentMs += Milliseconds(presented - collected);
+        drawCalls += image.Renderer().LastFrame().drawCalls;
+        sprites += image.Renderer().LastFrame().sprites;
+    }
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["step_ms"] = stepMs / frames;
+    state.counters["collect_ms"] = collectMs / frames;
+    state.counters["present_ms"] = presentMs / frames;
+    state.counters["draw_calls"] = drawCalls / frames;
+    state.counters["sprites"] = sprites / frames;
+}
+BENCHMARK(BM_BattleWithBullets)->Arg(300)->Arg(3000)->Arg(9000)->Unit(benchmark::kMillisecond);
+
+// Ends 100 bullets picked across everything alive, as the end of a frame destroys them, so
+// the cost per bullet shows whether it grows with the number alive.
+void BM_EndBulletsInAFrame(benchmark::State& state) {
+    constexpr std::size_t Ended = 100;
+    ScratchPreferences prefs;
+    if (!prefs.Made()) return state.SkipWithError("cannot make a preferences folder");
+    BulletBattle battle;
+    if (!battle.Ready()) return state.SkipWithError("the battle did not start");
+    const auto count = static_cast<std::size_t>(state.range(0));
+    engine::World& world = battle.World();
+    battle.Refill(count);
+    world.Step(Frame);
+
+    std::vector<engine::SceneObject*> doomed;
+    for (auto _ : state) {
+        state.PauseTiming();
+        battle.Refill(count);
+        auto& bullets = battle.Bullets();
+        doomed.clear();
+        for (std::size_t i = 0; i < Ended; ++i)
+            if (engine::SceneObject* bullet = bullets[(i * bullets.size()) / Ended].Get()) doomed.push_back(bullet);
+        state.ResumeTiming();
+        for (engine::SceneObject* bullet : doomed) world.DestroyImmediate(*bullet);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(Ended));
+}
+BENCHMARK(BM_EndBulletsInAFrame)->Arg(300)->Arg(9000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
