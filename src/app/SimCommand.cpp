@@ -15,8 +15,10 @@
 #include "app/EventLog.h"
 #include "app/EventLogAnalytics.h"
 #include "app/GameSetup.h"
+#include "app/InputChoice.h"
 #include "app/KeyScript.h"
 #include "app/LevelChoice.h"
+#include "app/PrefsFolder.h"
 #include "app/TouchScript.h"
 #include "content/GameScene.h"
 #include "engine/HeadlessInput.h"
@@ -24,38 +26,12 @@
 #include "engine/Random.h"
 #include "engine/Screen.h"
 #include "engine/World.h"
-#include "game/preferences/SettingsPrefs.h"
 
 namespace app {
 
 namespace {
 
 constexpr double LongestRunInSec = 600;
-
-// Where the run keeps its preferences: the given folder, or a fresh one that is
-// removed afterwards, so a simulation never touches the player's own saves.
-class PrefsFolder {
-public:
-    explicit PrefsFolder(const std::optional<std::string>& given) {
-        if (given) {
-            _path = *given;
-            return;
-        }
-        std::string pattern = (std::filesystem::temp_directory_path() / "ringbound-sim-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a preferences folder for the run");
-        _path = pattern;
-        _temporary = true;
-    }
-    ~PrefsFolder() {
-        std::error_code ignored;
-        if (_temporary) std::filesystem::remove_all(_path, ignored);
-    }
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-    bool _temporary = false;
-};
 
 const char* OutcomeName(BattleObserver::Outcome outcome) {
     switch (outcome) {
@@ -84,17 +60,12 @@ int Sim(const CommandLine& line) {
     if (line.Has("bot-skill") && !line.Has("bot")) throw CommandLineError("--bot-skill needs --bot");
     const BotSkill skill = BotSkill::FromLevel(line.Number("bot-skill").value_or(1));
     TouchScript touches = TouchScript::Parse(line.ValueOr("touches", ""));
-    std::optional<control::InputType> inputType;
-    if (auto chosen = line.Value("input")) {
-        if (*chosen != "buttons" && *chosen != "joystick") throw CommandLineError("--input needs buttons or joystick");
-        inputType = *chosen == "joystick" ? control::InputType::Joystick : control::InputType::Buttons;
-    }
+    InputChoice inputType = InputChoice::Parse(line.Value("input"));
 
     PrefsFolder prefs(line.Value("prefs"));
     engine::Preferences::Open(prefs.Path());
     engine::Random::Seed(seed.value_or(0));
-    // As if chosen in the settings before the game started.
-    if (inputType) preferences::SettingsPrefs::SetControllerType(*inputType);
+    inputType.Store();
 
     EventLog log(line.ValueOr("events", ""));
     engine::ScopedAnalyticsService analytics(std::make_shared<EventLogAnalytics>(log));

@@ -7,6 +7,7 @@
 #include "engine/World.h"
 #include "game/analytics/Analytics.h"
 #include "game/control/InputTypeWatcher.h"
+#include "game/control/joystick/JoystickSettingsWatcher.h"
 #include "game/enemy/common/enemiesList/EnemiesList.h"
 #include "game/preferences/GameSettings.h"
 
@@ -23,8 +24,10 @@ void BootScene::Build(engine::World& world) {
     EnemiesList* enemiesList = EnemiesList::Instance();
     if (!enemiesList) enemiesList = &world.CreateObject("EnemiesList").AddComponent<EnemiesList>();
     Chapters::HandTo(*enemiesList, world);
-    // The input type chosen for the run, there before any battle's controllers.
+    // The input type and joystick settings chosen for the run, there before any battle's controllers.
     if (!control::InputTypeWatcher::Instance()) world.CreateObject("InputTypeWatcher").AddComponent<control::InputTypeWatcher>();
+    if (!control::joystick::JoystickSettingsWatcher::Instance())
+        world.CreateObject("JoystickSettingsWatcher").AddComponent<control::joystick::JoystickSettingsWatcher>();
     SoundSetup::AddAudioManager(world);
     world.Scenes().Load(GameScene::Name);
 }

@@ -1,13 +1,18 @@
 #include "game/control/InputControllerManager.h"
 
+#include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "game/control/InputTypeWatcher.h"
 
 namespace control {
 
 void InputControllerManager::OnCreate() {
-    InputTypeWatcher::Instance()
-        ->ObserveInputController()
+    InputTypeWatcher* watcher = InputTypeWatcher::Instance();
+    if (!watcher) {
+        engine::Log::Error("input controller manager: no input type watcher was made before the battle");
+        return;
+    }
+    watcher->ObserveInputController()
         .Subscribe([this](InputType type) {
             // Any stored number but the joystick's plays with the buttons.
             bool isJoystick = type == InputType::Joystick;

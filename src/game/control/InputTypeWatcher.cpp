@@ -2,6 +2,7 @@
 
 #include "engine/Ref.h"
 #include "engine/World.h"
+#include "game/analytics/SettingsAnalytics.h"
 #include "game/preferences/SettingsPrefs.h"
 
 namespace control {
@@ -27,6 +28,7 @@ void InputTypeWatcher::OnCreate() {
 void InputTypeWatcher::SetCurrentControllerType(InputType type) {
     preferences::SettingsPrefs::SetControllerType(type);
     _inputControllerType->SetAndForceNotify(type);
+    analytics::SettingsAnalytics::InputTypeChanged(type);
 }
 
 }  // namespace control

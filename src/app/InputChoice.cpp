@@ -1,0 +1,19 @@
+#include "app/InputChoice.h"
+
+#include "app/CommandLineError.h"
+#include "game/preferences/SettingsPrefs.h"
+
+namespace app {
+
+InputChoice InputChoice::Parse(const std::optional<std::string>& text) {
+    if (!text) return {};
+    if (*text == "buttons") return {control::InputType::Buttons};
+    if (*text == "joystick") return {control::InputType::Joystick};
+    throw CommandLineError("--input needs buttons or joystick");
+}
+
+void InputChoice::Store() const {
+    if (type) preferences::SettingsPrefs::SetControllerType(*type);
+}
+
+}  // namespace app
