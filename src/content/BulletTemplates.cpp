@@ -97,14 +97,14 @@ fromTo::CurvedFromToBullet& MakeCurved(engine::World& world, const char* name) {
     return bullet;
 }
 
-// The frog mage's flask is thrown hard: at its 0.8 speed scale it lands 0.6 s after
-// it leaves, so a player has to step as soon as it is thrown, and it can hit from a
-// little higher up.
+// The frog mage's flask is thrown hard: at its 0.8 speed scale it lands about half a
+// second after it leaves, so a player has to step as soon as it is thrown, and it
+// can hit from a little higher up.
 void MakeFrogFlask(engine::World& world) {
     auto& flask = MakeCurved(world, BulletTemplates::FrogFlask);
-    flask.duration = 0.75f;
+    flask.duration = 0.65f;
     flask.heightToAttack = 0.8f;
-    flask.Object().GetComponent<engine::CircleCollider>()->radius = 0.35f;  // a splash wider than the flask
+    flask.Object().GetComponent<engine::CircleCollider>()->radius = 0.4f;  // a splash wider than the flask
 }
 
 void MakeCloud(engine::World& world) {
