@@ -3,6 +3,7 @@
 #include "content/BulletTemplates.h"
 #include "content/CellBulletTemplates.h"
 #include "content/FrozenMageTemplate.h"
+#include "content/WitchMageTemplate.h"
 #include "content/Layers.h"
 #include "content/SortedSprite.h"
 #include "content/SoundClips.h"
@@ -25,6 +26,7 @@
 #include "game/enemy/FrogMage.h"
 #include "game/enemy/RockMage.h"
 #include "game/enemy/FrozenMage.h"
+#include "game/enemy/WitchMage.h"
 #include "game/enemy/WolfMage.h"
 #include "game/enemy/common/DamageAnimator.h"
 #include "game/enemy/common/EnemyPreview.h"
@@ -59,6 +61,10 @@ constexpr int RockMaxHealth = 250;
 // that spread from the player's cell and, below 30 %, a chase for the key that
 // melts its wall while spikes fall. About 100 s.
 constexpr int FrozenMaxHealth = 250;
+// The witch opens the third chapter: bottles that land late and split, then a
+// shield that only a caught key drops while a storm cloud hunts the player, and
+// bombs that set three cells alight. About 100 s.
+constexpr int WitchMaxHealth = 300;
 
 // The mages' bodies fill the dais; the player's shots hit them a little before the centre.
 constexpr float BossColliderRadius = 0.8f;
@@ -132,6 +138,8 @@ void BossTemplates::Create(engine::World& world) {
 
     FrozenMageTemplate::Equip(
         world, MakeBoss<enemy::FrozenMage>(world, Frozen, "frozen_mage", "frozen_mage_preview", FrozenMaxHealth));
+    WitchMageTemplate::Equip(world,
+                             MakeBoss<enemy::WitchMage>(world, Witch, "witch_mage", "witch_mage_preview", WitchMaxHealth));
 }
 
 }  // namespace content

@@ -19,6 +19,7 @@ const std::vector<std::vector<const char*>>& Chapters::Levels() {
     static const std::vector<std::vector<const char*>> levels{
         {BossTemplates::Wolf, BossTemplates::Cat, BossTemplates::Flame},
         {BossTemplates::Frog, BossTemplates::Rock, BossTemplates::Frozen},
+        {BossTemplates::Witch},
     };
     return levels;
 }
