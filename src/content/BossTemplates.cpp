@@ -3,7 +3,6 @@
 #include "content/BulletTemplates.h"
 #include "content/CellBulletTemplates.h"
 #include "content/FrozenMageTemplate.h"
-#include "content/WitchMageTemplate.h"
 #include "content/Layers.h"
 #include "content/SortedSprite.h"
 #include "content/SoundClips.h"
@@ -14,7 +13,9 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 #include "game/attacks/bullets/fallingBullet/bouncing/BouncingBullet.h"
+#include "game/attacks/bullets/fallingBullet/blockingPath/ArenaPartFallingBullet.h"
 #include "game/attacks/bullets/fromToBullet/CurvedFromToBullet.h"
+#include "game/attacks/bullets/fromToBullet/EssenceFromToBullet.h"
 #include "game/attacks/bullets/fromToBullet/PlainFromToBullet.h"
 #include "game/attacks/bullets/fromToBullet/ScalingFromToBullet.h"
 #include "game/attacks/bullets/staticBullet/fire/FireBullet.h"
@@ -24,13 +25,16 @@
 #include "game/enemy/CatMage.h"
 #include "game/enemy/FlameMage.h"
 #include "game/enemy/FrogMage.h"
+#include "game/enemy/LichMage.h"
 #include "game/enemy/RockMage.h"
 #include "game/enemy/FrozenMage.h"
-#include "game/enemy/WitchMage.h"
 #include "game/enemy/WolfMage.h"
 #include "game/enemy/common/DamageAnimator.h"
 #include "game/enemy/common/EnemyPreview.h"
 #include "game/enemy/common/EnemyTransparencyController.h"
+#include "game/enemy/specific/ProtectionBar.h"
+#include "game/enemy/specific/SpheresHolder.h"
+#include "game/common/PositionTransform.h"
 
 namespace content {
 
@@ -61,10 +65,17 @@ constexpr int RockMaxHealth = 250;
 // that spread from the player's cell and, below 30 %, a chase for the key that
 // melts its wall while spikes fall. About 100 s.
 constexpr int FrozenMaxHealth = 250;
-// The witch opens the third chapter: bottles that land late and split, then a
-// shield that only a caught key drops while a storm cloud hunts the player, and
-// bombs that set three cells alight. About 100 s.
-constexpr int WitchMaxHealth = 300;
+// The lich only takes the big bullets, a ninth of its hit points and one more each:
+// with 90 the third of each phase always opens the next one (57 and 24 are left) and
+// the ninth always kills, so the fight is nine caught essences, three per phase.
+constexpr int LichMaxHealth = 90;
+
+// The lich's bar floats over its hood; 1.6 units wide, it reads at a glance.
+constexpr float ProtectionBarWidth = 1.6f;
+constexpr float ProtectionBarHeight = 2.75f;
+// Its spheres circle at the height of its chest, just clear of its robe.
+constexpr float SphereDistance = 1.25f;
+constexpr float SphereHeight = 1.1f;
 
 // The mages' bodies fill the dais; the player's shots hit them a little before the centre.
 constexpr float BossColliderRadius = 0.8f;
@@ -104,6 +115,39 @@ Boss& MakeBoss(engine::World& world, const char* name, const char* sprite, const
     return boss;
 }
 
+// The bar over the lich: a dark frame with a violet fill that shrinks towards its left end.
+enemy::specific::ProtectionBar& AddProtectionBar(engine::SceneObject& root) {
+    auto& bar = root.CreateChild("protection");
+    bar.GetTransform().SetLocalPosition({0, ProtectionBarHeight, 0});
+    SortedSprite::Add(root, bar.CreateChild("frame"), "protection_bar_frame", 3);
+    auto& fill = bar.CreateChild("fill");
+    SortedSprite::Add(root, fill, "protection_bar_fill", 4);
+    auto& protection = bar.AddComponent<enemy::specific::ProtectionBar>();
+    protection.healthImage = fill;
+    protection.healthImageWidth = ProtectionBarWidth;
+    return protection;
+}
+
+// Three spheres round the lich in the arena's plane, each drawn raised on the squashed arena.
+enemy::specific::SpheresHolder& AddSpheres(engine::SceneObject& root) {
+    auto& holderObject = root.CreateChild("spheres");
+    auto& holder = holderObject.AddComponent<enemy::specific::SpheresHolder>();
+    holder.sphereDistance = SphereDistance;
+    for (int i = 0; i < enemy::specific::SpheresHolder::SpheresCount; ++i) {
+        auto& sphereObject = holderObject.CreateChild("sphere");
+        auto& view = sphereObject.CreateChild("view");
+        view.AddComponent<common::PositionTransform>().parentObject = sphereObject;
+        SortedSprite::Add(view, view.CreateChild("shadow"), "shadow", 0);
+        auto& picture = view.CreateChild("sphere");
+        picture.GetTransform().SetLocalPosition({0, SphereHeight, 0});
+        auto& sphere = sphereObject.AddComponent<enemy::specific::Sphere>();
+        sphere.sprite = SortedSprite::Add(view, picture, "lich_sphere", 1);
+        holder.spheres.emplace_back(sphere);
+    }
+    holder.LayOut();
+    return holder;
+}
+
 template <class Kind>
 Kind& BulletTemplate(engine::World& world, const char* name) {
     return *world.Templates().Get(name).GetComponent<Kind>();
@@ -138,8 +182,19 @@ void BossTemplates::Create(engine::World& world) {
 
     FrozenMageTemplate::Equip(
         world, MakeBoss<enemy::FrozenMage>(world, Frozen, "frozen_mage", "frozen_mage_preview", FrozenMaxHealth));
-    WitchMageTemplate::Equip(world,
-                             MakeBoss<enemy::WitchMage>(world, Witch, "witch_mage", "witch_mage_preview", WitchMaxHealth));
+
+    auto& lich = MakeBoss<enemy::LichMage>(world, Lich, "lich_mage", "lich_mage_preview", LichMaxHealth);
+    lich.essence = BulletTemplate<fromTo::EssenceFromToBullet>(world, BulletTemplates::Essence);
+    lich.essencePlayerBullet = BulletTemplate<fromTo::PlainFromToBullet>(world, BulletTemplates::LichBigBullet);
+    lich.simpleFire = BulletTemplate<FireBullet>(world, CellBulletTemplates::LichFire);
+    lich.temporaryFire = BulletTemplate<FireBullet>(world, CellBulletTemplates::LichSweepFire);
+    lich.rageBullet = BulletTemplate<FireBullet>(world, CellBulletTemplates::LichRageFire);
+    lich.waveShootBullet = BulletTemplate<fromTo::PlainFromToBullet>(world, BulletTemplates::Plain);
+    lich.simpleBullet = BulletTemplate<fromTo::PlainFromToBullet>(world, BulletTemplates::Plain);
+    lich.arenaPartBullet = BulletTemplate<attacks::bullets::fallingBullet::blockingPath::ArenaPartFallingBullet>(
+        world, CellBulletTemplates::ArenaPart);
+    lich.protectionBar = AddProtectionBar(lich.Object());
+    lich.spheresHolder = AddSpheres(lich.Object());
 }
 
 }  // namespace content

@@ -79,10 +79,19 @@ void MakeShield(engine::World& world) {
     bullet.collider2d = parts.collider;
 }
 
+// The essence is something to catch: it touches the player without hurting it. A second out
+// to its cell, half a second there and a second back leaves time to run a few cells to it.
 void MakeEssence(engine::World& world) {
-    auto [bullet, parts] = MakeBullet<fromTo::EssenceFromToBullet>(world, BulletTemplates::Essence,
-                                                                   Layers::EnemyBullet, "bullet_essence");
+    auto [bullet, parts] = MakeBullet<fromTo::EssenceFromToBullet>(world, BulletTemplates::Essence, Layers::Pickup,
+                                                                   "bullet_essence");
     bullet.waitSec = 0.5f;
+    parts.collider.radius = 0.45f;  // a little generous: reaching it is the reward
+}
+
+// The big star flies from the essence's cell into the lich at the player's shot speed.
+void MakeLichBigBullet(engine::World& world) {
+    MakePlain(world, BulletTemplates::LichBigBullet, Layers::PlayerBullet, "bullet_big_star");
+    world.Templates().Get(BulletTemplates::LichBigBullet).tag = "SpecialBullet";
 }
 
 fromTo::CurvedFromToBullet& MakeCurved(engine::World& world, const char* name) {
@@ -141,6 +150,7 @@ void BulletTemplates::Create(engine::World& world) {
     MakeScaling(world, Spike, "bullet_spike");
     MakeShield(world);
     MakeEssence(world);
+    MakeLichBigBullet(world);
     MakeCurved(world, Curved);
     MakeFrogFlask(world);
     MakeCloud(world);

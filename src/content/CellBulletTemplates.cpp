@@ -197,6 +197,14 @@ void CellBulletTemplates::Create(engine::World& world) {
     // Three seconds of burning: the circle closes behind the player and leaves it three cells ahead to stand on.
     MakeFlame(world, Flame, 1);
     MakeFlame(world, LongFlame, 3);
+    // The lich's random fires stand a while on the upper cells, where the player rarely needs to be.
+    MakeFlame(world, LichFire, 1.5f);
+    // Its sweep crosses the bottom cell 0.3 s a cell: each fire burns only a moment, so
+    // there is a gap behind it to slip into and reach the essence.
+    MakeFlame(world, LichSweepFire, 0.5f);
+    // Its rings come a second apart on alternate cells: a ring burns out before the next
+    // one flares, so one step each second keeps the player clear.
+    MakeFlame(world, LichRageFire, 0.7f);
     MakeRock(world, RockBoulder, "bullet_rock", common::FieldLayer::Far, 1);
     // The inner wall stands close round the boss: kept small enough not to hide it.
     MakeRock(world, RockWall, "bullet_rock_pillar", common::FieldLayer::Near, 0.75f);

@@ -12,6 +12,9 @@ class CellBulletTemplates {
 public:
     static constexpr const char* Flame = "FlameBullet";          // a short flame of a sweeping column
     static constexpr const char* LongFlame = "LongFlameBullet";  // a flame that burns long, for a circle of fire
+    static constexpr const char* LichFire = "LichFire";            // the lich's fires on the upper cells
+    static constexpr const char* LichSweepFire = "LichSweepFire";  // the lich's sweep along the lower half
+    static constexpr const char* LichRageFire = "LichRageFire";    // the lich's rings of fire on every second cell
     static constexpr const char* RockBoulder = "RockBoulder";    // a rock on an outer cell: bars the player's way
     static constexpr const char* RockWall = "RockWall";          // a rock of the inner ring: stops the player's shots
     static constexpr const char* CellBomb = "CellBomb";

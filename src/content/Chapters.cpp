@@ -19,7 +19,8 @@ const std::vector<std::vector<const char*>>& Chapters::Levels() {
     static const std::vector<std::vector<const char*>> levels{
         {BossTemplates::Wolf, BossTemplates::Cat, BossTemplates::Flame},
         {BossTemplates::Frog, BossTemplates::Rock, BossTemplates::Frozen},
-        {BossTemplates::Witch},
+        // The last chapter is the lich alone.
+        {BossTemplates::Lich},
     };
     return levels;
 }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Fresh.h"
+#include "engine/Ref.h"
+#include "engine/SceneObject.h"
+#include "rx/EventStream.h"
+#include "rx/Observable.h"
+
+namespace enemy::specific {
+
+// The lich's protection: the player's ordinary shots push it down, and the push
+// drains away over time. It shows 1 - push as the fill of its bar and publishes it
+// every frame; the lich decides what an empty bar means.
+class ProtectionBar : public engine::Cloneable<ProtectionBar> {
+public:
+    // The bar's fill: scaled along x from its left end, which stays where it is.
+    engine::Ref<engine::SceneObject> healthImage;
+    // The fill's width at full protection, in its parent's units.
+    float healthImageWidth = 1;
+    float forceStep = 0.05f;
+    float antiForceStepPerSec = 0.1f;
+
+    void Push() { *_currValue += forceStep; }
+    void Reset() { *_currValue = 0; }
+    // The published protection, consecutive equal values dropped.
+    rx::Observable<float> ObserveProtection() const { return forceSubject->AsObservable().DistinctUntilChanged(); }
+
+protected:
+    void Update() override;
+
+private:
+    void ShowFill(float fill);
+
+    engine::Fresh<rx::EventStream<float>> forceSubject;
+    engine::Fresh<float> _currValue;
+};
+
+}  // namespace enemy::specific
