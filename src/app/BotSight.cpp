@@ -25,6 +25,7 @@ constexpr float DegreesPerRadian = 57.2957795f;
 constexpr float WarningRadius = 0.45f;
 constexpr double WarningLeadInSec = 0.25;
 constexpr double WarningTailInSec = 0.3;
+constexpr float PendingLingerInSec = 0.4f;
 // Slower than this, in units per second, a thing stands still.
 constexpr float StillSpeed = 0.05f;
 // Nearer the centre than this, a thing's angle about it says too little to follow it by.
@@ -185,10 +186,14 @@ void BotSight::LookAtColliders(double now, double reactionInSec, const std::vect
         const bool isStill = threat.velocity.Length() < StillSpeed && std::fabs(threat.radialSpeed) < StillSpeed;
         const auto* shot = dynamic_cast<const attacks::bullets::IFromToBullet*>(watched.bullet.Get());
         if (!enabled && !shot && !watched.wasEnabled) {
-            // Not able to hurt yet: from when a warning under it ends, or from now.
-            for (const BotThreat& warning : warnings)
-                if (engine::Vec2::Distance(warning.position, shape.center) <= WarningRadius)
-                    threat.fromInSec = std::max(threat.fromInSec, std::max(0.0f, warning.fromInSec));
+            // Not able to hurt yet: from when a warning under it ends, or from now. What a warning
+            // announces is guessed to be over soon after; should it stay (a fire burning on), it
+            // is seen to hurt by then, still a step away from a way planned through it.
+            for (const BotThreat& warning : warnings) {
+                if (engine::Vec2::Distance(warning.position, shape.center) > WarningRadius) continue;
+                threat.fromInSec = std::max(threat.fromInSec, std::max(0.0f, warning.fromInSec));
+                threat.untilInSec = std::min(threat.untilInSec, warning.untilInSec + PendingLingerInSec);
+            }
         }
         if (!(enabled || (shot ? !IsPastTarget(shape.center, *shot) : !watched.wasEnabled || isStill))) continue;
         // A sweep is told once a bullet has shown its motion; the sweep waits for the reaction itself.

@@ -104,20 +104,22 @@ TEST_F(BotSightTest, CountsWhatIsYetToHurtAndDropsWhatIsSpent) {
     EXPECT_TRUE(sight.View().threats.empty());
 }
 
-TEST_F(BotSightTest, APendingThingUnderAWarningHurtsFromItsEnd) {
+TEST_F(BotSightTest, APendingThingUnderAWarningHurtsAroundItsEnd) {
     auto& warning = *world.Templates().Get(content::BulletTemplates::WarningCircle).GetComponent<attacks::bullets::WarningCircle>();
     warning.NewInstance({-4, 0}, 1, engine::Color::White());
     Thing(content::Layers::EnemyBullet, {-4, 0}, false);
     Thing(content::Layers::EnemyBullet, {4, 0}, false);
     Frames(1);
     sight.Look(0);
-    float underWarning = -1, bare = -1;
+    app::BotThreat underWarning, bare;
     for (const app::BotThreat& threat : sight.View().threats) {
-        if (threat.position == engine::Vec2(-4, 0) && threat.radius == 0.25f) underWarning = threat.fromInSec;
-        if (threat.position == engine::Vec2(4, 0)) bare = threat.fromInSec;
+        if (threat.position == engine::Vec2(-4, 0) && threat.radius == 0.25f) underWarning = threat;
+        if (threat.position == engine::Vec2(4, 0)) bare = threat;
     }
-    EXPECT_NEAR(underWarning, 0.75f, 0.02f) << "a second's warning, less the margin for landing early";
-    EXPECT_EQ(bare, 0);
+    EXPECT_NEAR(underWarning.fromInSec, 0.75f, 0.02f) << "a second's warning, less the margin for landing early";
+    EXPECT_NEAR(underWarning.untilInSec, 1.7f, 0.02f) << "and over a little after it";
+    EXPECT_EQ(bare.fromInSec, 0);
+    EXPECT_GT(bare.untilInSec, 100) << "without a warning, for as long as it is there";
 }
 
 TEST_F(BotSightTest, TakesInNewThingsAfterItsReactionTime) {
