@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -110,8 +111,10 @@ TEST_F(SdlAudioTest, TheSoundPausesWhileTheGameIsHeld) {
     engine::sdl::SdlAudio audio(catalog);
     ASSERT_TRUE(audio.IsOpen());
     audio.Attach(world);
+    world.Service<AudioSystem>().Mixer().AddGroup("Sounds", "Sounds Volume");
     auto& source = world.CreateObject("Speaker").AddComponent<AudioSource>();
     source.clip = catalog.Find("tone");
+    source.output = "Sounds";
     source.loop = true;
     source.Play();
     auto window = [](Uint8 what) {
@@ -120,14 +123,28 @@ TEST_F(SdlAudioTest, TheSoundPausesWhileTheGameIsHeld) {
         event.window.event = what;
         SDL_PushEvent(&event);
     };
+    // The loudest sample the device writes over a while, once what it had queued has gone out.
+    // (Waiting first also matters for another reason: SDL_mixer marks a paused channel with SDL's
+    // tick count, and a pause in the very first millisecond after start-up would read as none.)
+    const fs::path output = folder / "out.raw";
+    auto peakOfWhatPlaysNow = [&] {
+        SDL_Delay(120);
+        const auto from = fs::file_size(output);
+        SDL_Delay(150);
+        std::ifstream in(output, std::ios::binary);
+        in.seekg(static_cast<std::streamoff>(from));
+        float peak = -1;
+        for (float s; in.read(reinterpret_cast<char*>(&s), sizeof s);) peak = std::max(peak, std::abs(s));
+        return peak;
+    };
+    EXPECT_GT(peakOfWhatPlaysNow(), 0.4f);
     window(SDL_WINDOWEVENT_FOCUS_LOST);
     window(SDL_WINDOWEVENT_MINIMIZED);
-    EXPECT_EQ(Mix_Paused(-1), 1) << "the one playing channel";
+    EXPECT_EQ(peakOfWhatPlaysNow(), 0.0f) << "held: the device writes silence";
     window(SDL_WINDOWEVENT_FOCUS_GAINED);
-    EXPECT_EQ(Mix_Paused(-1), 1) << "still minimised";
+    EXPECT_EQ(peakOfWhatPlaysNow(), 0.0f) << "still minimised";
     window(SDL_WINDOWEVENT_RESTORED);
-    EXPECT_EQ(Mix_Paused(-1), 0);
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_GT(peakOfWhatPlaysNow(), 0.4f) << "the loop goes on";
 }
 
 TEST_F(SdlAudioTest, WithoutADeviceTheGameGoesOnSilentWithOneWarning) {
