@@ -99,12 +99,6 @@ BattleObserver::BattleObserver(engine::World& world, EventLog& log)
 }
 
 BattleObserver::~BattleObserver() {
-    common::FieldPositionHelper::ObserveTakenCells().Subscribe([this](const common::FieldPositionHelper::CellHolding& c) {
-        if (c.holder)
-            _log.Write("cell_blocked", {{"cell", c.angle}, {"by", c.holder->Object().name}, {"ring", RingName(c.layer)}});
-        else
-            _log.Write("cell_freed", {{"cell", c.angle}, {"ring", RingName(c.layer)}});
-    }).AddTo(_subscriptions);
     engine::Preferences::Instance().OnWrite(nullptr);
     _world.RemoveHook(_inputHook);
 }
