@@ -62,7 +62,8 @@ void BotDangerMap::Add(const BotThreat& threat, const BotView& view) {
         if (t < threat.fromInSec || t < view.body.immortalForInSec) continue;
         const engine::Vec2 at = threat.At(t);
         const float r = at.Length();
-        const float reach = view.body.radius + threat.radius + MarginAtOnce + MarginPerSec * t;
+        // What stands still is where it is however far ahead; only a motion's guess grows.
+        const float reach = view.body.radius + threat.radius + MarginAtOnce + (isStill ? 0 : MarginPerSec * t);
         const float nearArc = HalfArc(r, view.ringRadius, reach + NearMissWidth);
         if (nearArc < 0) {
             if (leaves && r > view.ringRadius + widest) break;

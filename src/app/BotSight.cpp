@@ -180,11 +180,17 @@ void BotSight::LookAtColliders(double now, double reactionInSec, const std::vect
         const bool isTakenIn = now - watched.firstSeenAt + 1e-9 >= reactionInSec;
 
         if (isTakenIn && isTarget && enabled && shape.center.Length() > CentreRadius) _view.targets.push_back(threat);
-        if (isTakenIn && isPickup && enabled) _view.pickups.push_back(threat);
+        const auto* shot = dynamic_cast<const attacks::bullets::IFromToBullet*>(watched.bullet.Get());
+        if (isTakenIn && isPickup && enabled) {
+            // A pickup on its way to a cell waits there.
+            const float speed = threat.velocity.Length();
+            if (shot && !threat.turns && speed > StillSpeed && !IsPastTarget(shape.center, *shot))
+                threat.stopsInSec = engine::Vec2::Distance(shot->To(), shape.center) / speed;
+            _view.pickups.push_back(threat);
+        }
         if (!isThreat) continue;
         // Something standing still may come down again (a bouncing thing between its bounces).
         const bool isStill = threat.velocity.Length() < StillSpeed && std::fabs(threat.radialSpeed) < StillSpeed;
-        const auto* shot = dynamic_cast<const attacks::bullets::IFromToBullet*>(watched.bullet.Get());
         if (!enabled && !shot && !watched.wasEnabled) {
             // Not able to hurt yet: from when a warning under it ends, or from now. What a warning
             // announces is guessed to be over soon after; should it stay (a fire burning on), it

@@ -1,10 +1,12 @@
 #include "app/BotView.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace app {
 
 engine::Vec2 BotThreat::At(float t) const {
+    t = std::min(t, stopsInSec);
     if (!turns) return position + velocity * t;
     const float r = position.Length();
     if (r <= 0) return position;

@@ -18,6 +18,8 @@ struct BotThreat {
     float radius = 0;
     float fromInSec = 0;
     float untilInSec = 1e9f;
+    // It stands still from then on (a pickup that has reached its cell).
+    float stopsInSec = 1e9f;
     // Turning about the centre instead: its speeds away from it and about it.
     bool turns = false;
     float radialSpeed = 0;
