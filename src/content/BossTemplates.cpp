@@ -3,6 +3,8 @@
 #include "content/BulletTemplates.h"
 #include "content/CellBulletTemplates.h"
 #include "content/FrozenMageTemplate.h"
+#include "content/SpiderMageTemplate.h"
+#include "content/WitchMageTemplate.h"
 #include "content/Layers.h"
 #include "content/SortedSprite.h"
 #include "content/SoundClips.h"
@@ -28,6 +30,8 @@
 #include "game/enemy/LichMage.h"
 #include "game/enemy/RockMage.h"
 #include "game/enemy/FrozenMage.h"
+#include "game/enemy/SpiderMage.h"
+#include "game/enemy/WitchMage.h"
 #include "game/enemy/WolfMage.h"
 #include "game/enemy/common/DamageAnimator.h"
 #include "game/enemy/common/EnemyPreview.h"
@@ -65,6 +69,15 @@ constexpr int RockMaxHealth = 250;
 // that spread from the player's cell and, below 30 %, a chase for the key that
 // melts its wall while spikes fall. About 100 s.
 constexpr int FrozenMaxHealth = 250;
+// The witch opens the third chapter: bottles that land late and split, then a
+// shield that only a caught key drops while a storm cloud hunts the player, and
+// bombs that set three cells alight. About 100 s.
+constexpr int WitchMaxHealth = 300;
+// The spider is first a target game: three bombs to burst in the air crack its
+// cocoon; then rings with a gap, shields to weave through and, below 35 %,
+// bubbles closing in from both sides. About 100 s.
+constexpr int SpiderMaxHealth = 200;
+
 // The lich only takes the big bullets, a ninth of its hit points and one more each:
 // with 90 the third of each phase always opens the next one (57 and 24 are left) and
 // the ninth always kills, so the fight is nine caught essences, three per phase.
@@ -195,6 +208,10 @@ void BossTemplates::Create(engine::World& world) {
         world, CellBulletTemplates::ArenaPart);
     lich.protectionBar = AddProtectionBar(lich.Object());
     lich.spheresHolder = AddSpheres(lich.Object());
+    WitchMageTemplate::Equip(world,
+                             MakeBoss<enemy::WitchMage>(world, Witch, "witch_mage", "witch_mage_preview", WitchMaxHealth));
+    SpiderMageTemplate::Equip(
+        world, MakeBoss<enemy::SpiderMage>(world, Spider, "spider_mage", "spider_mage_preview", SpiderMaxHealth));
 }
 
 }  // namespace content

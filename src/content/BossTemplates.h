@@ -18,6 +18,8 @@ public:
     static constexpr const char* Frog = "FrogMage";
     static constexpr const char* Rock = "RockMage";
     static constexpr const char* Frozen = "FrozenMage";
+    static constexpr const char* Witch = "WitchMage";
+    static constexpr const char* Spider = "SpiderMage";
     static constexpr const char* Lich = "LichMage";
 
     // Needs the bullet templates.
