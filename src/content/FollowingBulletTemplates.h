@@ -11,8 +11,8 @@ namespace content {
 class FollowingBulletTemplates {
 public:
     static constexpr const char* IceKey = "IceKey";      // the frozen mage's key: runs from the player
-    static constexpr const char* WitchKey = "WitchKey";  // the witch's key: runs from the player
-    static constexpr const char* StormCloud = "StormCloud";  // creeps after the player and strikes it
+    static constexpr const char* WitchKey = "WitchKey";      // the witch's key: comes to the player
+    static constexpr const char* StormCloud = "StormCloud";  // keeps away, strikes a player who runs into it
 
     static void Create(engine::World& world);
 };

@@ -38,6 +38,7 @@ protected:
 
     FollowingCloudBullet& Cloud(int angle, Endings& endings) {
         auto& cloud = Template<FollowingCloudBullet>(FollowingBulletTemplates::StormCloud);
+        cloud.direction = Direction::ToPlayer;
         cloud.appearDurationInSec = Appear;
         cloud.deathDurationInSec = Death;
         return Made<FollowingCloudBullet>(cloud.NewInstance(OnRing(angle)), endings);
