@@ -67,16 +67,18 @@ constexpr int FrogMaxHealth = 400;
 constexpr int RockMaxHealth = 250;
 // The frozen mage closes the second chapter: rings with one gap to find, spikes
 // that spread from the player's cell and, below 30 %, a chase for the key that
-// melts its wall while spikes fall. About 100 s.
+// melts its wall while spikes fall; the chases make it about 100 s.
 constexpr int FrozenMaxHealth = 250;
 // The witch opens the third chapter: bottles that land late and split, then a
 // shield that only a caught key drops while a storm cloud hunts the player, and
-// bombs that set three cells alight. About 100 s.
-constexpr int WitchMaxHealth = 300;
+// bombs that set three cells alight, whose dance round the flames and the split
+// bottles is the hardest part: kept to about 60 s.
+constexpr int WitchMaxHealth = 240;
 // The spider is first a target game: three bombs to burst in the air crack its
 // cocoon; then rings with a gap, shields to weave through and, below 35 %,
-// bubbles closing in from both sides. About 100 s.
-constexpr int SpiderMaxHealth = 200;
+// bubbles closing in from both sides, to be slipped through at the last moment.
+// About 60 s.
+constexpr int SpiderMaxHealth = 360;
 
 // The lich only takes the big bullets, a ninth of its hit points and one more each:
 // with 90 the third of each phase always opens the next one (57 and 24 are left) and

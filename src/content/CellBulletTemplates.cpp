@@ -175,6 +175,7 @@ void MakeRotatingSpike(engine::World& world) {
 }
 
 // A bubble that rises two units out of its cell, bobs and sinks back; it hurts below one unit.
+// It rises quickly (0.2 s below one unit), so a player can step onto a cell whose bubble just rose.
 void MakeFloating(engine::World& world) {
     auto [bubble, parts] = BulletParts::Make<fallingBullet::floatingBullet::FloatingBullet>(
         world, CellBulletTemplates::Floating, Layers::EnemyBullet, "bullet_floating");
@@ -186,7 +187,7 @@ void MakeFloating(engine::World& world) {
     bubble.shadowTransform = parts.shadow;
     bubble.collider2d = parts.collider;
     bubble.heightToAttack = 1;
-    bubble.appearDurationInSec = 0.6f;
+    bubble.appearDurationInSec = 0.4f;
     bubble.fallingDurationInSec = 0.6f;
     bubble.waitingBeforeDestroyDurationInSec = 1;
 }
