@@ -91,6 +91,8 @@ constexpr float ProtectionBarHeight = 2.75f;
 // Its spheres circle at the height of its chest, just clear of its robe.
 constexpr float SphereDistance = 1.25f;
 constexpr float SphereHeight = 1.1f;
+// Half again the size of their picture, so three glowing orbs read from across the arena.
+constexpr float SphereScale = 1.5f;
 
 // The mages' bodies fill the dais; the player's shots hit them a little before the centre.
 constexpr float BossColliderRadius = 0.8f;
@@ -155,6 +157,7 @@ enemy::specific::SpheresHolder& AddSpheres(engine::SceneObject& root) {
         SortedSprite::Add(view, view.CreateChild("shadow"), "shadow", 0);
         auto& picture = view.CreateChild("sphere");
         picture.GetTransform().SetLocalPosition({0, SphereHeight, 0});
+        picture.GetTransform().SetLocalScale({SphereScale, SphereScale, 1});
         auto& sphere = sphereObject.AddComponent<enemy::specific::Sphere>();
         sphere.sprite = SortedSprite::Add(view, picture, "lich_sphere", 1);
         holder.spheres.emplace_back(sphere);
@@ -204,7 +207,7 @@ void BossTemplates::Create(engine::World& world) {
     lich.simpleFire = BulletTemplate<FireBullet>(world, CellBulletTemplates::LichFire);
     lich.temporaryFire = BulletTemplate<FireBullet>(world, CellBulletTemplates::LichSweepFire);
     lich.rageBullet = BulletTemplate<FireBullet>(world, CellBulletTemplates::LichRageFire);
-    lich.waveShootBullet = BulletTemplate<fromTo::PlainFromToBullet>(world, BulletTemplates::Plain);
+    lich.waveShootBullet = BulletTemplate<fromTo::PlainFromToBullet>(world, BulletTemplates::LichWave);
     lich.simpleBullet = BulletTemplate<fromTo::PlainFromToBullet>(world, BulletTemplates::Plain);
     lich.arenaPartBullet = BulletTemplate<attacks::bullets::fallingBullet::blockingPath::ArenaPartFallingBullet>(
         world, CellBulletTemplates::ArenaPart);

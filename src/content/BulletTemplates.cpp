@@ -79,13 +79,22 @@ void MakeShield(engine::World& world) {
     bullet.collider2d = parts.collider;
 }
 
-// The essence is something to catch: it touches the player without hurting it. A second out
-// to its cell, half a second there and a second back leaves time to run a few cells to it.
+// The essence is something to catch: it touches the player without hurting it. It reaches its
+// cell about half a second after it leaves and waits there a second and a half: time enough to
+// run half round the ring to it, which the lich asks for once its first phase is over.
 void MakeEssence(engine::World& world) {
     auto [bullet, parts] = MakeBullet<fromTo::EssenceFromToBullet>(world, BulletTemplates::Essence, Layers::Pickup,
                                                                    "bullet_essence");
-    bullet.waitSec = 0.5f;
+    bullet.waitSec = 1.5f;
     parts.collider.radius = 0.45f;  // a little generous: reaching it is the reward
+}
+
+// The lich's waves are slow, a second and a half from the centre to the ring: seven of them
+// 0.1 s apart would leave no way out at the speed of a single shot, but slow, there is time to
+// see which way the wave runs and step back through the cell it began on.
+void MakeLichWave(engine::World& world) {
+    MakePlain(world, BulletTemplates::LichWave, Layers::EnemyBullet, "bullet_simple");
+    world.Templates().Get(BulletTemplates::LichWave).GetComponent<fromTo::PlainFromToBullet>()->duration = 1.5f;
 }
 
 // The big star flies from the essence's cell into the lich at the player's shot speed.
@@ -151,6 +160,7 @@ void BulletTemplates::Create(engine::World& world) {
     MakeShield(world);
     MakeEssence(world);
     MakeLichBigBullet(world);
+    MakeLichWave(world);
     MakeCurved(world, Curved);
     MakeFrogFlask(world);
     MakeCloud(world);

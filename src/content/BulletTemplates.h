@@ -22,6 +22,7 @@ public:
     static constexpr const char* Essence = "EssenceBullet";  // the lich's essence: the player catches it
     // The big shot an essence sends into the lich; tagged "SpecialBullet", so it does not push the lich's bar.
     static constexpr const char* LichBigBullet = "LichBigBullet";
+    static constexpr const char* LichWave = "LichWaveBullet";  // a slow plain shot of the lich's waves
     static constexpr const char* Curved = "CurvedBullet";
     static constexpr const char* FrogFlask = "FrogFlaskBullet";  // a curved shot thrown faster, for the frog mage
     static constexpr const char* Cloud = "CloudBullet";

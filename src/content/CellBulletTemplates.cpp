@@ -198,8 +198,9 @@ void CellBulletTemplates::Create(engine::World& world) {
     // Three seconds of burning: the circle closes behind the player and leaves it three cells ahead to stand on.
     MakeFlame(world, Flame, 1);
     MakeFlame(world, LongFlame, 3);
-    // The lich's random fires stand a while on the upper cells, where the player rarely needs to be.
-    MakeFlame(world, LichFire, 1.5f);
+    // The lich's random fires burn a second on the upper cells, one at a time, so the
+    // player driven up there by the sweep always has a cell beside it to step to.
+    MakeFlame(world, LichFire, 1);
     // Its sweep crosses the bottom cell 0.3 s a cell: each fire burns only a moment, so
     // there is a gap behind it to slip into and reach the essence.
     MakeFlame(world, LichSweepFire, 0.5f);

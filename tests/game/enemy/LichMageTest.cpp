@@ -36,6 +36,7 @@ constexpr const char* SweepFire = CellBulletTemplates::LichSweepFire;
 constexpr const char* RageFire = CellBulletTemplates::LichRageFire;
 constexpr const char* ArenaPart = CellBulletTemplates::ArenaPart;
 constexpr const char* Shot = BulletTemplates::Plain;
+constexpr const char* Wave = BulletTemplates::LichWave;
 
 // The lich as the game authors it, with the game's bullets, a body the player's
 // shots reach and a player that catches essences (it has no hit points to lose).
@@ -57,7 +58,7 @@ protected:
             boss.simpleFire = Template<FireBullet>(RandomFire);
             boss.temporaryFire = Template<FireBullet>(SweepFire);
             boss.rageBullet = Template<FireBullet>(RageFire);
-            boss.waveShootBullet = Template<PlainFromToBullet>(Shot);
+            boss.waveShootBullet = Template<PlainFromToBullet>(Wave);
             boss.simpleBullet = Template<PlainFromToBullet>(Shot);
             boss.arenaPartBullet = Template<ArenaPartFallingBullet>(ArenaPart);
             boss.protectionBar = root.CreateChild("bar").AddComponent<ProtectionBar>();
@@ -232,7 +233,7 @@ TEST_F(LichMageTest, SecondPhaseClearsTheFiresAndPlaysRingsAndWaves) {
     EXPECT_EQ(MadeOf(SweepFire, start).size(), 0u);
 
     std::vector<Made> rings = MadeOf(RageFire, start);
-    std::vector<Made> waves = MadeOf(Shot, start);
+    std::vector<Made> waves = MadeOf(Wave, start);
     ASSERT_GE(rings.size(), 18u);
     ASSERT_GE(waves.size(), 7u);
     std::set<int> first, second;
