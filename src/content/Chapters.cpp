@@ -19,8 +19,10 @@ const std::vector<std::vector<const char*>>& Chapters::Levels() {
     static const std::vector<std::vector<const char*>> levels{
         {BossTemplates::Wolf, BossTemplates::Cat, BossTemplates::Flame},
         {BossTemplates::Frog, BossTemplates::Rock, BossTemplates::Frozen},
-        // The last chapter asks for everything at once: shields and keys, targets to burst, and the lich.
-        {BossTemplates::Witch, BossTemplates::Spider, BossTemplates::Lich},
+        // The third asks for everything at once: shields and keys, and targets to burst.
+        {BossTemplates::Witch, BossTemplates::Spider},
+        // The last chapter is the lich alone.
+        {BossTemplates::Lich},
     };
     return levels;
 }
