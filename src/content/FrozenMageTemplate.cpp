@@ -1,10 +1,12 @@
 #include "content/FrozenMageTemplate.h"
 
 #include "content/BulletParts.h"
+#include "content/BulletTemplates.h"
 #include "content/CellBulletTemplates.h"
 #include "content/FollowingBulletTemplates.h"
 #include "content/Layers.h"
 #include "engine/World.h"
+#include "game/attacks/bullets/WarningCircle.h"
 #include "game/enemy/FrozenMage.h"
 
 namespace content {
@@ -47,6 +49,31 @@ StaticBullet& MakeIceBlock(engine::World& world) {
     return block;
 }
 
+// An icicle drops a little faster than the rock mage's stone spikes: it shows four
+// units up for 0.35 s and falls in 0.5 s, its landing ring marked all the while; it
+// hurts over the last half of its fall. Much quicker (0.75 s in all) and a player
+// who notices late has no time left to step away.
+attacks::bullets::fallingBullet::spikes::FallingBullet& MakeIcicle(engine::World& world) {
+    auto [icicle, parts] = BulletParts::Make<attacks::bullets::fallingBullet::spikes::FallingBullet>(
+        world, FrozenMageTemplate::Icicle, Layers::EnemyBullet, "bullet_icicle");
+    parts.sprite.GetTransform().SetLocalPosition({0, 4, 0});
+    parts.collider.radius = 0.4f;
+    icicle.bulletSpriteRenderer = parts.spriteRenderer;
+    icicle.shadowSpriteRenderer = parts.shadowRenderer;
+    icicle.spriteTransform = parts.sprite;
+    icicle.shadowTransform = parts.shadow;
+    icicle.collider2d = parts.collider;
+    icicle.heightToAttack = 2;
+    icicle.minShadowScale = 0.3f;
+    icicle.appearDurationInSec = 0.35f;
+    icicle.fallingDurationInSec = 0.5f;
+    icicle.waitingBeforeDestroyDurationInSec = 0.3f;
+    icicle.warningCircle = Existing<attacks::bullets::WarningCircle>(world, BulletTemplates::WarningCircle);
+    icicle.warningCircleColor = {0.6f, 0.9f, 1, 0.9f};
+    icicle.warningDuration = icicle.appearDurationInSec + icicle.fallingDurationInSec;
+    return icicle;
+}
+
 }  // namespace
 
 void FrozenMageTemplate::Equip(engine::World& world, enemy::FrozenMage& mage) {
@@ -59,8 +86,7 @@ void FrozenMageTemplate::Equip(engine::World& world, enemy::FrozenMage& mage) {
     mage.fakeBullet->rotateByDirection = false;
     mage.rotatingFallingBullet = Existing<attacks::bullets::rotatingBullet::spikes::RotatingFallingBullet>(
         world, CellBulletTemplates::RotatingSpike);
-    mage.fallingBullet =
-        Existing<attacks::bullets::fallingBullet::spikes::FallingBullet>(world, CellBulletTemplates::FallingSpike);
+    mage.fallingBullet = MakeIcicle(world);
     mage.key = Existing<attacks::bullets::followingBullet::key::FollowingBullet>(world, FollowingBulletTemplates::IceKey);
     mage.blockBullet = MakeIceBlock(world);
 }

@@ -117,7 +117,7 @@ TEST_F(FrozenMageTest, SecondPhaseSpreadsPairsOfSpikesFromThePlayersCell) {
     for (std::size_t i = 1; i < second.size(); ++i) EXPECT_FALSE(second[i] == 1 && second[i - 1] == 1) << i;
 
     Spawns spikes = Of(content::CellBulletTemplates::RotatingSpike);
-    Spawns falling = Of(content::CellBulletTemplates::FallingSpike);
+    Spawns falling = Of(FrozenMageTemplate::Icicle);
     ASSERT_EQ(spikes.size() % 6, 0u);
     ASSERT_EQ(falling.size(), spikes.size() / 6);
     for (std::size_t lap = 0; lap < falling.size(); ++lap) {
@@ -176,7 +176,7 @@ TEST_F(FrozenWallTest, TheLastPhaseWallsTheMageInAndDropsTheKeyOppositeThePlayer
     EXPECT_EQ(keys[0].angle, 90);
     EXPECT_GT(keys[0].frame, blocks.back().frame);
 
-    Spawns falling = Of(content::CellBulletTemplates::FallingSpike);
+    Spawns falling = Of(FrozenMageTemplate::Icicle);
     ASSERT_GE(falling.size(), 4u);
     for (std::size_t i = 0; i + 1 < falling.size(); i += 2) {
         int away = CellDistance(falling[i].angle, Bottom);
@@ -205,12 +205,12 @@ TEST_F(FrozenWallTest, CatchingTheKeyMeltsTheWallAndTheNextLapBuildsANewOne) {
     // Swept away rather than caught, the key leaves the wall standing and the spikes falling.
     for (auto* key : Alive(content::FollowingBulletTemplates::IceKey))
         key->GetComponent<attacks::bullets::core::Bullet>()->ForceDestroy();
-    std::size_t spikes = Of(content::CellBulletTemplates::FallingSpike).size();
+    std::size_t spikes = Of(FrozenMageTemplate::Icicle).size();
     StepUntil(engine::Time::FrameCount() + 60 * 6);
     EXPECT_FALSE(mage.IsKeyCaught());
     EXPECT_EQ(Of(FrozenMageTemplate::IceBlock).size(), 24u);
     EXPECT_EQ(Blocks().size(), 12u);
-    EXPECT_GE(Of(content::CellBulletTemplates::FallingSpike).size(), spikes + 8);
+    EXPECT_GE(Of(FrozenMageTemplate::Icicle).size(), spikes + 8);
 }
 
 }  // namespace
