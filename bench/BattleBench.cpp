@@ -24,6 +24,7 @@ constexpr float CatHealthShare = 0.3f;
 constexpr app::LevelChoice FlameLevel{0, 2};
 constexpr app::LevelChoice FrogLevel{1, 0};
 constexpr app::LevelChoice RockLevel{1, 1};
+constexpr app::LevelChoice LichLevel{3, 0};
 // Below the last thresholds of the flame (35 %), frog (30 %) and rock (15 %) mages.
 constexpr float LastPhaseHealthShare = 0.1f;
 // Long enough for volleys and the player's shots to fill the air.
@@ -64,7 +65,7 @@ void MeasureFrames(benchmark::State& state, app::LevelChoice level, float health
     while (health.HealthCount() > static_cast<int>(health.maxHealth * healthShare)) health.Damage(1, false);
     health.SetBlockDamage(true);
     for (int i = 0; i < WarmUpFrames; ++i) world.Step(Frame);
-    if (phase >= 1) return state.SkipWithError("the boss is not in its last phase");
+    if (healthShare < 1 && phase >= 1) return state.SkipWithError("the boss is not in its last phase");
 
     for (auto _ : state) world.Step(Frame);
     state.counters["bullets"] = liveBullets;
@@ -101,5 +102,10 @@ void BM_RockLastPhaseFrame(benchmark::State& state) {
     MeasureWithFreshPreferences(state, RockLevel, LastPhaseHealthShare);
 }
 BENCHMARK(BM_RockLastPhaseFrame);
+
+// The lich's first phase at full health: its fire sweep, random fires, the player's shots
+// pushing its bar and the essences it drops.
+void BM_LichFirstPhaseFrame(benchmark::State& state) { MeasureWithFreshPreferences(state, LichLevel, 1); }
+BENCHMARK(BM_LichFirstPhaseFrame);
 
 }  // namespace
