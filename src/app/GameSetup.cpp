@@ -46,6 +46,8 @@ std::filesystem::path GameSetup::AssetsDirectory() {
 
 std::filesystem::path GameSetup::FontFile() { return AssetsDirectory() / "fonts" / "DejaVuSans.ttf"; }
 
+std::filesystem::path GameSetup::BoldFontFile() { return AssetsDirectory() / "fonts" / "DejaVuSans-Bold.ttf"; }
+
 void GameSetup::LoadSprites() {
     if (engine::SpriteCatalog::Shared().All().empty())
         engine::SpriteCatalog::SetShared(engine::SpriteCatalog::Load(AssetsDirectory() / "sprites"));

@@ -21,6 +21,7 @@ public:
     // RINGBOUND_ASSETS from the environment, or the source tree's assets folder.
     static std::filesystem::path AssetsDirectory();
     static std::filesystem::path FontFile();
+    static std::filesystem::path BoldFontFile();
 
     // Reads the sprite manifest once per process; throws std::runtime_error for broken assets.
     static void LoadSprites();

@@ -24,7 +24,8 @@ int Play(const CommandLine& line) {
     SdlWindow window("Ringbound");
     engine::World world;
     GameSetup::Open(world, line.ValueOr("scene", GameSetup::StartScene), LevelChoice::Parse(line.ValueOr("level", "0:0")));
-    SdlRenderer renderer(window.Renderer(), engine::SpriteCatalog::Shared(), GameSetup::FontFile());
+    SdlRenderer renderer(window.Renderer(), engine::SpriteCatalog::Shared(), GameSetup::FontFile(),
+                         GameSetup::BoldFontFile());
     SdlInput input;
     SdlAudio audio(engine::audio::AudioCatalog::Shared());
     audio.Attach(world);

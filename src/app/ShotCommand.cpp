@@ -44,7 +44,8 @@ int Shot(const CommandLine& line) {
     engine::HeadlessInput input;
     world.SetInputBackend(&input);
     GameSetup::Open(world, line.ValueOr("scene", GameSetup::StartScene), LevelChoice::Parse(line.ValueOr("level", "0:0")));
-    engine::sdl::SdlOffscreen image(size.width, size.height, engine::SpriteCatalog::Shared(), GameSetup::FontFile());
+    engine::sdl::SdlOffscreen image(size.width, size.height, engine::SpriteCatalog::Shared(), GameSetup::FontFile(),
+                                    GameSetup::BoldFontFile());
 
     // The last frame is drawn in its own draw phase; at 0 s that is a first frame in which no time passes.
     auto frames = static_cast<long>(std::lround(at / FrameDelta));

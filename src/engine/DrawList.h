@@ -5,6 +5,7 @@
 #include "engine/SpriteQuad.h"
 #include "engine/TextLabel.h"
 #include "engine/Vector.h"
+#include "engine/ui/UiDrawItem.h"
 
 namespace engine {
 
@@ -16,8 +17,8 @@ struct DrawLayer {
 };
 
 // Everything one frame shows, in drawing order: the background, then the
-// world's sprites, then the texts over them, then each overlay layer (an
-// interface's panels and their texts) over everything before it.
+// world's sprites, then the texts over them, then each overlay layer over
+// everything before it, then the interface's canvases over it all.
 struct DrawList {
     Vec2 screenSize;
     float pixelsPerUnit = 0;  // of the main camera; 0 without a camera
@@ -25,6 +26,10 @@ struct DrawList {
     std::vector<SpriteQuad> sprites;
     std::vector<TextLabel> texts;
     std::vector<DrawLayer> overlays;
+    std::vector<ui::UiDrawItem> interface;
+    // The scale the interface's sprites are rasterised at: twice their size on the
+    // canvas, so a grown badge or a zoomed portrait stays sharp; 0 without a canvas.
+    float interfacePixelsPerUnit = 0;
 };
 
 }  // namespace engine

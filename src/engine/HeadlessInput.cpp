@@ -51,6 +51,7 @@ void HeadlessInput::Poll(Input& input) {
     input.BeginFrame();
     for (auto [key, down] : _keyChanges) input.SetKey(key, down);
     _keyChanges.clear();
+    input.SetMousePosition(_mousePosition);
 
     std::vector<Touch> touches;
     std::vector<Finger> stillDown;

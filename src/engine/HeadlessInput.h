@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
     void TouchUp(int fingerId);
     void TouchCancel(int fingerId);
 
+    // The resting mouse pointer, for hover; none takes it out of the window.
+    void MoveMouse(std::optional<Vec2> position) { _mousePosition = position; }
+
     void Poll(Input& input) override;
 
 private:
@@ -41,6 +45,7 @@ private:
 
     std::vector<std::pair<Key, bool>> _keyChanges;
     std::vector<Finger> _fingers;  // in the order they went down
+    std::optional<Vec2> _mousePosition;
 };
 
 }  // namespace engine

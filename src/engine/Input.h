@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,11 @@ public:
     const std::vector<Touch>& Touches() const { return _touches; }
     int TouchCount() const { return static_cast<int>(_touches.size()); }
 
+    // Where the mouse pointer rests over the window, whether or not a button is down; none
+    // without a mouse or while it is outside the window.
+    std::optional<Vec2> MousePosition() const { return _mousePosition; }
+    void SetMousePosition(std::optional<Vec2> position) { _mousePosition = position; }
+
     Vec2 ScreenSize() const { return _screenSize; }
     void SetScreenSize(Vec2 pixels) { _screenSize = pixels; }
 
@@ -44,6 +50,7 @@ private:
     std::array<KeyFlags, KeyCount> _keys{};
     std::vector<Touch> _touches;
     Vec2 _screenSize;
+    std::optional<Vec2> _mousePosition;
 };
 
 }  // namespace engine

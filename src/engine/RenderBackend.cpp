@@ -11,6 +11,8 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/TextRenderer.h"
 #include "engine/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
@@ -91,14 +93,26 @@ void RenderBackend::SortByOrder(const std::vector<SpriteRenderer*>& renderers) c
     for (const auto& entry : _keyed) _sorted[_counts[static_cast<std::size_t>(entry.first - lowest)]++] = entry.second;
 }
 
+void RenderBackend::CollectInterface(World& world, DrawList& frame) {
+    frame.interfacePixelsPerUnit = 0;
+    for (const ui::Canvas* canvas : ui::Canvas::AllActive(world))
+        frame.interfacePixelsPerUnit = std::max(frame.interfacePixelsPerUnit, canvas->ScaleFor(frame.screenSize) *
+                                                                                   InterfaceSharpness *
+                                                                                   SpriteCatalog::PixelsPerUnit);
+    for (const ui::Canvas::Element& element : ui::Canvas::LayoutAll(world))
+        element.graphic->Collect(*element.rect, element.alpha, frame.interface);
+}
+
 const DrawList& RenderBackend::Collect(World& world) const {
     DrawList& frame = _frame;
     frame.sprites.clear();
     frame.texts.clear();
     frame.overlays.clear();
+    frame.interface.clear();
     frame.pixelsPerUnit = 0;
     frame.background = DrawList{}.background;
     frame.screenSize = world.Service<Screen>().Size();
+    CollectInterface(world, frame);
     const Camera* camera = Camera::Main(world);
     if (!camera) return frame;
     frame.background = camera->backgroundColor;

@@ -37,7 +37,7 @@ public:
     void Detach();
 
     // The frame as it would be drawn now. Sprites by sortingOrder, equal orders in
-    // creation order; without a main camera nothing but a black screen. The list
+    // creation order; without a main camera no world, only the interface on black. The list
     // is this backend's and is refilled by the next call.
     const DrawList& Collect(World& world) const;
     // Puts a collected frame on the screen or image.
@@ -54,6 +54,10 @@ protected:
     DrawStats _lastFrame;
 
 private:
+    // Interface sprites are rasterised at this many times their size on the canvas.
+    static constexpr float InterfaceSharpness = 2;
+
+    static void CollectInterface(World& world, DrawList& frame);
     void SortByOrder(const std::vector<SpriteRenderer*>& renderers) const;
 
     const SpriteCatalog& _catalog;

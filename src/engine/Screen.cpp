@@ -13,6 +13,17 @@ void Screen::SetSize(int width, int height) {
     _height = std::max(height, 1);
 }
 
+Rect Screen::SafeArea() const {
+    Vec2 size = Size();
+    Vec2 min{std::clamp(_safeInsets.min.x, 0.0f, size.x), std::clamp(_safeInsets.min.y, 0.0f, size.y)};
+    Vec2 max{std::clamp(size.x - _safeInsets.max.x, min.x, size.x), std::clamp(size.y - _safeInsets.max.y, min.y, size.y)};
+    return {min, max};
+}
+
+void Screen::SetSafeAreaInsets(float left, float bottom, float right, float top) {
+    _safeInsets = {{std::max(left, 0.0f), std::max(bottom, 0.0f)}, {std::max(right, 0.0f), std::max(top, 0.0f)}};
+}
+
 void Screen::SetTargetFrameRate(int framesPerSecond) {
     _targetFrameRate = framesPerSecond > 0 ? framesPerSecond : DefaultTargetFrameRate;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Rect.h"
 #include "engine/RefreshRate.h"
 #include "engine/Vector.h"
 
@@ -24,6 +25,12 @@ public:
     Vec2 Size() const { return {static_cast<float>(_width), static_cast<float>(_height)}; }
     void SetSize(int width, int height);
 
+    // The part of the screen no notch, rounded corner or system bar covers, in
+    // pixels from the bottom left; the whole screen unless the backend says otherwise.
+    Rect SafeArea() const;
+    // Insets from the left, bottom, right and top edges.
+    void SetSafeAreaInsets(float left, float bottom, float right, float top);
+
     RefreshRate CurrentRefreshRate() const { return _refreshRate; }
     void SetRefreshRate(RefreshRate rate) { _refreshRate = rate; }
 
@@ -34,6 +41,7 @@ public:
 private:
     int _width = 540;
     int _height = 960;
+    Rect _safeInsets;  // min: left and bottom, max: right and top
     RefreshRate _refreshRate;
     int _targetFrameRate = DefaultTargetFrameRate;
 };

@@ -34,6 +34,11 @@ public:
     // Ties the tween to an object or component: it is dropped without effect once that is destroyed.
     Self& SetTarget(const engine::Referable& target) { return Change([&](auto& c) { c.SetTarget(target); }); }
 
+    // Runs by real time, so it moves while the game is paused (interface animations).
+    Self& SetIgnoreTimeScale(bool ignore = true) {
+        return Change([&](auto& c) { c.SetIgnoreTimeScale(ignore); });
+    }
+
     // On the first update after its delay (again after a rewind or restart), before any value is read or set.
     Self& OnStart(std::function<void()> fn) { return Change([&](auto& c) { c.OnStart(std::move(fn)); }); }
     // After every update.

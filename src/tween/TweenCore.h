@@ -38,6 +38,8 @@ public:
     void SetLoops(int count, LoopType type);
     void SetAutoKill(bool autoKill) { _autoKill = autoKill; }
     void SetTarget(const engine::Referable& target) { _target = engine::Ref<const engine::Referable>(target); }
+    void SetIgnoreTimeScale(bool ignore) { _ignoresTimeScale = ignore; }
+    bool IgnoresTimeScale() const { return _ignoresTimeScale; }
     void OnStart(std::function<void()> fn) { _onStart = Wrap(std::move(fn)); }
     void OnUpdate(std::function<void()> fn) { _onUpdate = Wrap(std::move(fn)); }
     void OnComplete(std::function<void()> fn) { _onComplete = Wrap(std::move(fn)); }
@@ -99,6 +101,7 @@ private:
     Ease _ease = Ease::OutQuad;
     std::optional<Curve> _curve;
     bool _autoKill = true;
+    bool _ignoresTimeScale = false;
     engine::Ref<const engine::Referable> _target;
     Callback _onStart, _onUpdate, _onComplete;
 

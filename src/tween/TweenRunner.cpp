@@ -19,10 +19,12 @@ void TweenRunner::Add(std::shared_ptr<detail::TweenCore> core) { _added.push_bac
 void TweenRunner::Advance() {
     _running.insert(_running.end(), std::make_move_iterator(_added.begin()), std::make_move_iterator(_added.end()));
     _added.clear();
-    const double delta = _world.GetClock().DeltaTime();
-    if (delta > 0) {
-        // Callbacks only add to `_added` and mark tweens; `_running` keeps its size meanwhile.
-        for (auto& core : _running) core->Advance(delta);
+    const double scaled = _world.GetClock().DeltaTime();
+    const double unscaled = _world.GetClock().UnscaledDeltaTime();
+    // Callbacks only add to `_added` and mark tweens; `_running` keeps its size meanwhile.
+    for (auto& core : _running) {
+        double delta = core->IgnoresTimeScale() ? unscaled : scaled;
+        if (delta > 0) core->Advance(delta);
     }
     std::erase_if(_running, [](const auto& core) { return core->IsFinished(); });
 }

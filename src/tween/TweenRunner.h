@@ -13,8 +13,9 @@ class World;
 namespace tween {
 
 // Owns the tweens of one world that run on their own and advances them once a
-// frame, in the world's tween phase, by the scaled frame delta. A tween added
-// during a frame first moves in the next tween phase that begins after it.
+// frame, in the world's tween phase, by the scaled frame delta (by the real one
+// for tweens that ignore the time scale). A tween added during a frame first
+// moves in the next tween phase that begins after it.
 class TweenRunner {
 public:
     explicit TweenRunner(engine::World& world);

@@ -96,8 +96,12 @@ void SdlInput::Handle(const SDL_Event& event) {
             _frame.TouchDown(MouseFingerId, FromWindowPoint(event.button.x, event.button.y));
             break;
         case SDL_MOUSEMOTION:
-            if (event.motion.which == SDL_TOUCH_MOUSEID || !_mouseDown) break;
-            _frame.TouchMove(MouseFingerId, FromWindowPoint(event.motion.x, event.motion.y));
+            if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+            _frame.MoveMouse(FromWindowPoint(event.motion.x, event.motion.y));
+            if (_mouseDown) _frame.TouchMove(MouseFingerId, FromWindowPoint(event.motion.x, event.motion.y));
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_LEAVE) _frame.MoveMouse(std::nullopt);
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || !_mouseDown) break;

@@ -13,7 +13,8 @@ namespace engine::sdl {
 // screenshots and tests; needs no display.
 class SdlOffscreen {
 public:
-    SdlOffscreen(int width, int height, const SpriteCatalog& catalog, std::filesystem::path fontFile);
+    SdlOffscreen(int width, int height, const SpriteCatalog& catalog, std::filesystem::path fontFile,
+                 std::filesystem::path boldFontFile = {});
 
     SdlRenderer& Renderer() { return *_renderer; }
     int Width() const { return _surface->w; }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/SpriteCatalog.h"
+#include "engine/ui/TextLayout.h"
+
 namespace engine::sdl {
 
 namespace {
@@ -13,8 +16,14 @@ SDL_Color ToSdl(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const SpriteCatalog& catalog, std::filesystem::path fontFile)
-    : RenderBackend(catalog), _renderer(renderer), _sprites(renderer, catalog), _texts(renderer, std::move(fontFile)) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const SpriteCatalog& catalog, std::filesystem::path fontFile,
+                         std::filesystem::path boldFontFile)
+    : RenderBackend(catalog),
+      _renderer(renderer),
+      _sprites(renderer, catalog),
+      _interfaceSprites(renderer, catalog),
+      _texts(renderer, fontFile),
+      _boldTexts(renderer, boldFontFile.empty() ? fontFile : std::move(boldFontFile)) {}
 
 void SdlRenderer::AddQuad(const AtlasRegion& region, const std::array<Vec2, 4>& corners, Color color) {
     if (region.page != _batchPage) Flush();
@@ -69,6 +78,69 @@ void SdlRenderer::AddTexts(const std::vector<TextLabel>& texts) {
     }
 }
 
+void SdlRenderer::AddTriangles(const AtlasRegion& region, const std::vector<ui::UiVertex>& triangles, Color color) {
+    if (region.page != _batchPage) Flush();
+    _batchPage = region.page;
+    const SDL_Color tint = ToSdl(color);
+    for (const ui::UiVertex& vertex : triangles) {
+        _indices.push_back(static_cast<int>(_vertices.size()));
+        SDL_FPoint uv{region.left + (region.right - region.left) * vertex.uv.x,
+                      region.top + (region.bottom - region.top) * vertex.uv.y};
+        _vertices.push_back({{vertex.position.x, _screenHeight - vertex.position.y}, tint, uv});
+    }
+}
+
+void SdlRenderer::AddInterfaceText(const ui::UiDrawItem& item) {
+    TextAtlas& font = item.bold ? _boldTexts : _texts;
+    auto whole = [](float size) { return std::max(1, static_cast<int>(std::lround(size))); };
+    const Vec2 box = item.box.Size();
+    auto layout = ui::TextLayout::Of(item.text, item.pixelSize, box.x, box.y, item.wrap,
+                                     [&](const std::string& text, float size) {
+                                         return static_cast<float>(font.Width(text, whole(size)));
+                                     });
+    const int pixelSize = whole(layout.pixelSize);
+    const float lineHeight = static_cast<float>(font.LineSkip(pixelSize));
+    const float blockHeight = lineHeight * static_cast<float>(layout.lines.size());
+    float top = item.vertical == ui::VerticalAlign::Top      ? item.box.max.y
+                : item.vertical == ui::VerticalAlign::Bottom ? item.box.min.y + blockHeight
+                                                             : item.box.Center().y + blockHeight / 2;
+    for (const std::string& text : layout.lines) {
+        top -= lineHeight;
+        if (text.empty()) continue;
+        const TextAtlas::Line& line = font.Get(text, pixelSize);
+        if (!line.region) continue;
+        const Vec2 size{static_cast<float>(line.width), static_cast<float>(line.height)};
+        const float left = item.horizontal == ui::HorizontalAlign::Left    ? item.box.min.x
+                           : item.horizontal == ui::HorizontalAlign::Right ? item.box.max.x - size.x
+                                                                           : item.box.Center().x - size.x / 2;
+        auto place = [&](Vec2 at, Color color) {
+            // Whole pixels keep the glyphs crisp.
+            at = {std::round(at.x), std::round(at.y)};
+            AddQuad(*line.region, {at, at + Vec2{size.x, 0}, at + size, at + Vec2{0, size.y}}, color);
+        };
+        if (item.shadowColor.a > 0) place(Vec2{left, top} + item.shadowOffset, item.shadowColor);
+        place({left, top}, item.color);
+    }
+}
+
+void SdlRenderer::AddInterface(const std::vector<ui::UiDrawItem>& items) {
+    for (const ui::UiDrawItem& item : items) {
+        if (item.kind == ui::UiDrawItem::Kind::Text) {
+            AddInterfaceText(item);
+            continue;
+        }
+        std::optional<AtlasRegion> region;
+        if (item.sprite.empty()) {
+            region = _interfaceSprites.White();
+        } else if (const SpriteInfo* info = Catalog().Find(item.sprite)) {
+            if (const AtlasRegion* found = _interfaceSprites.Get(*info)) region = *found;
+        }
+        if (!region) continue;
+        AddTriangles(*region, item.triangles, item.color);
+        ++_lastFrame.sprites;
+    }
+}
+
 void SdlRenderer::Present(const DrawList& frame) {
     _lastFrame = {};
     _screenHeight = frame.screenSize.y;
@@ -83,9 +155,12 @@ void SdlRenderer::Present(const DrawList& frame) {
         AddSprites(layer.sprites);
         AddTexts(layer.texts);
     }
+    _interfaceSprites.BeginFrame(frame.interfacePixelsPerUnit);
+    AddInterface(frame.interface);
     Flush();
     SDL_RenderFlush(_renderer);
     _texts.EndFrame();
+    _boldTexts.EndFrame();
 }
 
 }  // namespace engine::sdl

@@ -14,12 +14,16 @@ namespace engine::sdl {
 
 // Draws frames with an SDL_Renderer (a window's or a software one): sprites and
 // texts as textured quads from atlas pages, batched into one SDL_RenderGeometry
-// call per run of quads that share a page, so a frame takes a few calls.
+// call per run of quads that share a page, so a frame takes a few calls; the
+// interface's pictures (triangles, for radial fills) and texts (laid out in
+// their boxes by the font's measures) come last.
 // Presenting is left to the owner of the renderer, so the time spent waiting
 // for the display is not counted as drawing.
 class SdlRenderer : public RenderBackend {
 public:
-    SdlRenderer(SDL_Renderer* renderer, const SpriteCatalog& catalog, std::filesystem::path fontFile);
+    // Interface texts asked to be bold use `boldFontFile`, the plain font when there is none.
+    SdlRenderer(SDL_Renderer* renderer, const SpriteCatalog& catalog, std::filesystem::path fontFile,
+                std::filesystem::path boldFontFile = {});
 
     void Present(const DrawList& frame) override;
 
@@ -27,11 +31,17 @@ private:
     void AddSprites(const std::vector<SpriteQuad>& sprites);
     void AddTexts(const std::vector<TextLabel>& texts);
     void AddQuad(const AtlasRegion& region, const std::array<Vec2, 4>& corners, Color color);
+    void AddInterface(const std::vector<ui::UiDrawItem>& items);
+    void AddTriangles(const AtlasRegion& region, const std::vector<ui::UiVertex>& triangles, Color color);
+    void AddInterfaceText(const ui::UiDrawItem& item);
     void Flush();
 
     SDL_Renderer* _renderer;
     SpriteAtlas _sprites;
+    // The interface's sprites, at the interface's own scale.
+    SpriteAtlas _interfaceSprites;
     TextAtlas _texts;
+    TextAtlas _boldTexts;
     float _screenHeight = 0;
     SDL_Texture* _batchPage = nullptr;
     std::vector<SDL_Vertex> _vertices;

@@ -54,6 +54,18 @@ const TextAtlas::Line& TextAtlas::Get(const std::string& text, int pixelSize) {
     return cached.line;
 }
 
+int TextAtlas::Width(const std::string& text, int pixelSize) {
+    TTF_Font* font = Font(pixelSize);
+    int width = 0, height = 0;
+    if (!font || TTF_SizeUTF8(font, text.c_str(), &width, &height) != 0) return 0;
+    return width;
+}
+
+int TextAtlas::LineSkip(int pixelSize) {
+    TTF_Font* font = Font(pixelSize);
+    return font ? TTF_FontLineSkip(font) : pixelSize;
+}
+
 void TextAtlas::EndFrame() {
     ++_frame;
     std::erase_if(_lines, [&](auto& entry) { return _frame - entry.second.lastUsedFrame > FramesKeptUnused; });

@@ -32,6 +32,10 @@ public:
         int height = 0;
     };
     const Line& Get(const std::string& text, int pixelSize);
+    // How wide the text is set at the size, in pixels; 0 without the font.
+    int Width(const std::string& text, int pixelSize);
+    // The distance between the baselines of two lines.
+    int LineSkip(int pixelSize);
 
     // Forgets lines that have not been asked for during the last few frames.
     void EndFrame();

@@ -1,0 +1,78 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/Screen.h"
+#include "engine/World.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+namespace {
+
+struct Walk {
+    const Rect& safeArea;
+    std::vector<Canvas::Element>& out;
+
+    void Visit(SceneObject& object, const Rect& parentRect, const RectTransform::Mapping& parentToScreen, float alpha,
+               bool blocks) {
+        if (!object.ActiveInHierarchy()) return;
+        Rect rect = parentRect;
+        RectTransform::Mapping toScreen = parentToScreen;
+        RectTransform* transform = object.GetComponent<RectTransform>();
+        if (transform) {
+            transform->Layout(parentRect, parentToScreen, safeArea);
+            rect = transform->LocalRect();
+            toScreen = transform->ToScreen();
+        }
+        if (auto* group = object.GetComponent<CanvasGroup>(); group && group->Enabled()) {
+            alpha *= group->alpha;
+            blocks = blocks && group->blocksRaycasts;
+        }
+        if (transform)
+            for (Graphic* graphic : object.GetComponents<Graphic>())
+                if (graphic->Enabled()) out.push_back({graphic, transform, alpha, blocks});
+        for (auto& child : object.Children()) Visit(*child, rect, toScreen, alpha, blocks);
+    }
+};
+
+}  // namespace
+
+float Canvas::ScaleFor(Vec2 screenSize) const {
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+    return std::min(screenSize.x / referenceResolution.x, screenSize.y / referenceResolution.y);
+}
+
+void Canvas::Layout(Vec2 screenSize, const Rect& safeArea, std::vector<Element>& out) {
+    float scale = ScaleFor(screenSize);
+    Rect root{{0, 0}, screenSize / scale};
+    RectTransform::Mapping toScreen{{scale, scale}, {0, 0}};
+    Walk{safeArea, out}.Visit(Object(), root, toScreen, 1, true);
+}
+
+std::vector<Canvas*> Canvas::AllActive(World& world) {
+    std::vector<Canvas*> found;
+    for (const Scene* scene : {&world.Scenes().Active(), &world.Scenes().Kept()})
+        for (auto& root : scene->Roots())
+            for (Canvas* canvas : root->GetComponentsInChildren<Canvas>())
+                if (canvas->Enabled()) found.push_back(canvas);
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return found;
+}
+
+std::vector<Canvas::Element> Canvas::LayoutAll(World& world) {
+    const Screen& screen = world.Service<Screen>();
+    std::vector<Element> elements;
+    for (Canvas* canvas : AllActive(world)) canvas->Layout(screen.Size(), screen.SafeArea(), elements);
+    return elements;
+}
+
+void Canvas::OnCreate() { GetWorld().Service<EventSystem>(); }
+
+}  // namespace engine::ui

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Rect.h"
+#include "engine/Vector.h"
+
+namespace engine {
+class World;
+}
+
+namespace engine::ui {
+
+class Graphic;
+class RectTransform;
+
+// The root of an interface drawn over the world. Its children are laid out in
+// canvas units: the reference resolution fits inside the screen whatever its
+// shape (a taller phone gets more height, a landscape window more width), so a
+// panel keeps its proportions and anchored elements follow the edges. Layout
+// runs again every time the canvas is drawn or hit, so a resize shows at once.
+class Canvas : public Cloneable<Canvas> {
+public:
+    static constexpr Vec2 DefaultReferenceResolution{1080, 1920};
+
+    Vec2 referenceResolution = DefaultReferenceResolution;
+    // Among canvases, higher orders are drawn over lower ones and hit first.
+    int sortingOrder = 0;
+
+    // Screen pixels per canvas unit on a screen of this size.
+    float ScaleFor(Vec2 screenSize) const;
+
+    // One shown graphic with what the groups above it say.
+    struct Element {
+        Graphic* graphic = nullptr;
+        RectTransform* rect = nullptr;
+        float alpha = 1;
+        bool blocksRaycasts = true;
+    };
+    // Lays the tree out for the screen and lists its shown graphics back to front.
+    void Layout(Vec2 screenSize, const Rect& safeArea, std::vector<Element>& out);
+
+    // The enabled canvases on active objects of the loaded and kept scenes, back to front.
+    static std::vector<Canvas*> AllActive(World& world);
+    // Every canvas laid out and listed, back to front.
+    static std::vector<Element> LayoutAll(World& world);
+
+protected:
+    // Every world with an interface gets its pointer events.
+    void OnCreate() override;
+};
+
+}  // namespace engine::ui

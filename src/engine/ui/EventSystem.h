@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "engine/Ref.h"
+#include "engine/Touch.h"
+#include "engine/Vector.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+class Component;
+class World;
+}  // namespace engine
+
+namespace engine::ui {
+
+class Graphic;
+class Selectable;
+
+// Turns the frame's touches, mouse and keys into interface events, right after
+// input is read and before any component's frame call. Pointers: the topmost
+// raycast target under a finger takes its press; elements of hidden panels,
+// and of panels whose group does not block, are passed over. Keys: the arrows
+// move the focus to the nearest control that way (only once some control has
+// the focus, so the arrows stay the game's otherwise), Enter presses the
+// focused control, Escape goes back through the topmost cancel handler. The
+// focus is drawn only while keys are in use; a touch or click hides it.
+class EventSystem {
+public:
+    explicit EventSystem(World& world);
+    ~EventSystem();
+    EventSystem(const EventSystem&) = delete;
+    EventSystem& operator=(const EventSystem&) = delete;
+
+    static EventSystem& Current();
+
+    // The topmost graphic under a screen point that takes pointer events; null over the bare world.
+    Graphic* RaycastAt(Vec2 screenPoint) const;
+    // Whether the finger is, this frame, over an element that takes pointer events
+    // (touch controls pass such fingers over).
+    bool IsPointerOverElement(int fingerId) const;
+
+    Selectable* Selected() const;
+    void SetSelected(Selectable* selectable);
+    bool ShowsFocus() const { return _showsFocus; }
+    bool IsHovered(const Component& component) const;
+
+private:
+    struct Press {
+        Ref<Component> handler;
+        Vec2 pressPosition;
+    };
+
+    void Process();
+    void ProcessTouch(const Touch& touch, const std::vector<Canvas::Element>& elements);
+    void ProcessKeys(const std::vector<Canvas::Element>& elements);
+    void MoveFocus(Vec2 direction, const std::vector<Canvas::Element>& elements);
+    Component* HandlerAt(Vec2 screenPoint, const std::vector<Canvas::Element>& elements) const;
+
+    World& _world;
+    std::uint64_t _hook;
+    std::map<int, Press> _presses;  // by finger id
+    Ref<Selectable> _selected;
+    Ref<Component> _hovered;
+    bool _showsFocus = false;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "app/GameSetup.h"
+#include "engine/Camera.h"
+#include "engine/Screen.h"
+#include "engine/SpriteCatalog.h"
+#include "engine/World.h"
+#include "engine/sdl/SdlOffscreen.h"
+#include "engine/sdl/SdlSession.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Elements.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+// The interface lands over the world: a plain red bar filled to half, and white
+// text inside a box, on a 540x960 image (a canvas unit is half a pixel).
+TEST(InterfaceDrawing, PicturesAndTextsLandOverTheWorld) {
+    engine::sdl::SdlSession session(engine::sdl::SdlSession::Mode::Offscreen);
+    engine::World world;
+    world.Service<engine::Screen>().SetSize(540, 960);
+    world.CreateObject("Camera").AddComponent<engine::Camera>().backgroundColor = {0, 0, 0, 1};
+    auto& canvas = engine::ui::CreateCanvas(world, "Canvas");
+    auto& bar = engine::ui::CreateElement(canvas.Object(), "bar");
+    bar.Place({0, 0}, {0, 0}, {1080, 200});
+    auto& image = bar.Object().AddComponent<engine::ui::Image>();
+    image.color = {1, 0, 0, 1};
+    image.fillMethod = engine::ui::Image::FillMethod::Horizontal;
+    image.fillAmount = 0.5f;
+    auto& label = engine::ui::CreateElement(canvas.Object(), "label");
+    label.Place({0.5f, 0.5f}, {}, {1000, 300});
+    auto& text = label.Object().AddComponent<engine::ui::Text>();
+    text.text = "MMMMMMMM";  // three times too wide at this size: set smaller to fit
+    text.fontSize = 200;
+    text.bold = true;
+
+    engine::sdl::SdlOffscreen picture(540, 960, engine::SpriteCatalog::Shared(), app::GameSetup::FontFile(),
+                                      app::GameSetup::BoldFontFile());
+    picture.Renderer().Attach(world);
+    world.Step(1.0f / 60);
+    picture.Renderer().Detach();
+
+    EXPECT_EQ(picture.PixelAt(100, 960 - 20).r, 255);  // bottom rows, left half
+    EXPECT_EQ(picture.PixelAt(400, 960 - 20).r, 0);    // right half: not filled
+    int lit = 0, outside = 0;
+    for (int x = 0; x < 540; ++x) {
+        for (int y = 380; y < 580; ++y) lit += picture.PixelAt(x, y).g > 128;
+        outside += picture.PixelAt(x, 300).g > 128 || picture.PixelAt(x, 660).g > 128;
+    }
+    EXPECT_GT(lit, 500);
+    EXPECT_EQ(outside, 0);
+    EXPECT_EQ(picture.PixelAt(5, 480).g, 0);  // the shrunken line keeps inside the box's width
+}
+
+}  // namespace
