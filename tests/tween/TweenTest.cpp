@@ -185,6 +185,13 @@ TEST_F(TweenTest, StandsStillAtTimeScaleZero) {
     EXPECT_EQ(value, 0.125f);
 }
 
+TEST_F(TweenTest, AnInterfaceTweenMovesByRealTimeWhileThePauseHoldsTheGame) {
+    Linear(1, 1).SetIgnoreTimeScale();
+    world.GetClock().SetTimeScale(0);
+    Run(2, 0.25f);
+    EXPECT_EQ(value, 0.5f);
+}
+
 TEST_F(TweenTest, ATweenMadeInAFrameCallMovesInThatFramesTweenPhase) {
     world.CreateObject("o").AddComponent<UpdateOnce>().action = [this] { Linear(1, 1); };
     world.Step(0.25f);
