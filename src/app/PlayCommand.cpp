@@ -4,6 +4,7 @@
 
 #include "app/FrameTimeStats.h"
 #include "app/GameSetup.h"
+#include "content/BattleOptions.h"
 #include "engine/SpriteCatalog.h"
 #include "engine/World.h"
 #include "engine/audio/AudioCatalog.h"
@@ -23,6 +24,7 @@ int Play(const CommandLine& line) {
     SdlSession session(SdlSession::Mode::Window);
     SdlWindow window("Ringbound");
     engine::World world;
+    world.Service<content::BattleOptions>().welcome = content::BattleOptions::Welcome::FirstBattle;
     GameSetup::Open(world, line.ValueOr("scene", GameSetup::StartScene), LevelChoice::Parse(line.ValueOr("level", "0:0")));
     SdlRenderer renderer(window.Renderer(), engine::SpriteCatalog::Shared(), GameSetup::FontFile(),
                          GameSetup::BoldFontFile());

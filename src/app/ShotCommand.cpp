@@ -1,14 +1,20 @@
 #include "app/ShotCommand.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <optional>
+#include <string>
+#include <utility>
 
+#include "app/CommandLineError.h"
 #include "app/GameSetup.h"
 #include "app/InputChoice.h"
 #include "app/PixelSize.h"
 #include "app/PrefsFolder.h"
 #include "app/TouchScript.h"
+#include "content/BattleOptions.h"
 #include "engine/HeadlessInput.h"
 #include "engine/Preferences.h"
 #include "engine/Screen.h"
@@ -16,6 +22,8 @@
 #include "engine/World.h"
 #include "engine/sdl/SdlOffscreen.h"
 #include "engine/sdl/SdlSession.h"
+#include "game/battle/GameController.h"
+#include "game/ui/screens/game/GameScreenNavigator.h"
 
 namespace app {
 
@@ -24,12 +32,46 @@ namespace {
 // A shot is reproducible: frames of exactly this length, whatever the machine.
 constexpr double FrameDelta = 1.0 / 60.0;
 
+// Panels a shot can show, with the game time they take to settle (the win
+// panel's badge lands 1.5 s after it comes up).
+constexpr std::pair<const char*, double> Panels[] = {{"pause", 0.5}, {"win", 2.6}, {"defeat", 1.2}, {"welcome", 0.5}};
+
+// Brings up a battle panel the way play does: pause as its button does, a win
+// or a loss by the fighter's last hit point; the welcome panel is up already.
+// False when the scene is no battle.
+bool OpenPanel(engine::World& world, const std::string& panel) {
+    battle::GameController* controller = nullptr;
+    ui::screens::game::GameScreenNavigator* navigator = nullptr;
+    for (auto& root : world.Scenes().Active().Roots()) {
+        if (!controller) controller = root->GetComponentInChildren<battle::GameController>();
+        if (!navigator) navigator = root->GetComponentInChildren<ui::screens::game::GameScreenNavigator>();
+    }
+    if (!controller || !navigator) return false;
+    if (panel == "pause") {
+        navigator->OpenPauseMenu(true);
+    } else if (panel == "win") {
+        controller->WaitForEnemyInit().Subscribe([](const engine::Ref<enemy::basis::EnemyBase>& enemy) {
+            if (enemy && enemy->health) enemy->health->Damage(enemy->health->HealthCount(), true);
+        });
+    } else if (panel == "defeat") {
+        controller->PlayerHealth().Damage(controller->PlayerHealth().HealthCount(), true);
+    }
+    return true;
+}
+
 int Shot(const CommandLine& line) {
     double at = line.Number("at", 0, CommandLine::LongestGameTimeInSec).value_or(0);
     std::string out = line.Required("out");
     PixelSize size = PixelSize::Parse(line.ValueOr("size", "540x960"));
     InputChoice inputType = InputChoice::Parse(line.Value("input"));
     TouchScript touches = TouchScript::Parse(line.ValueOr("touches", ""));
+    std::optional<std::string> panel = line.Value("ui");
+    double settle = 0;
+    if (panel) {
+        auto known = std::find_if(std::begin(Panels), std::end(Panels), [&](auto& p) { return *panel == p.first; });
+        if (known == std::end(Panels)) throw CommandLineError("option --ui needs pause, win, defeat or welcome");
+        settle = known->second;
+    }
 
     engine::sdl::SdlSession session(engine::sdl::SdlSession::Mode::Offscreen);
     // A chosen input type is stored for the picture only, never in the player's own preferences.
@@ -43,6 +85,9 @@ int Shot(const CommandLine& line) {
     world.Service<engine::Screen>().SetSize(size.width, size.height);
     engine::HeadlessInput input;
     world.SetInputBackend(&input);
+    // A shot shows the battle itself unless it is the welcome panel's own.
+    world.Service<content::BattleOptions>().welcome =
+        panel == "welcome" ? content::BattleOptions::Welcome::Always : content::BattleOptions::Welcome::Never;
     GameSetup::Open(world, line.ValueOr("scene", GameSetup::StartScene), LevelChoice::Parse(line.ValueOr("level", "0:0")));
     engine::sdl::SdlOffscreen image(size.width, size.height, engine::SpriteCatalog::Shared(), GameSetup::FontFile(),
                                     GameSetup::BoldFontFile());
@@ -50,11 +95,20 @@ int Shot(const CommandLine& line) {
     // The last frame is drawn in its own draw phase; at 0 s that is a first frame in which no time passes.
     auto frames = static_cast<long>(std::lround(at / FrameDelta));
     auto screen = world.Service<engine::Screen>().Size();
-    for (long i = 1; i < frames; ++i) {
-        touches.Apply(static_cast<double>(i) * FrameDelta, screen, input);
+    long frame = 0;
+    auto step = [&] {
+        touches.Apply(static_cast<double>(++frame) * FrameDelta, screen, input);
         world.Step(static_cast<float>(FrameDelta));
+    };
+    if (panel) {
+        // The start scene hands over to the battle at the end of its first frame.
+        step();
+        for (long i = 1; i < frames; ++i) step();
+        if (!OpenPanel(world, *panel)) throw CommandLineError("option --ui needs a battle scene");
+        frames = static_cast<long>(std::lround(settle / FrameDelta));
     }
-    touches.Apply(static_cast<double>(frames) * FrameDelta, screen, input);
+    for (long i = 1; i < frames; ++i) step();
+    touches.Apply(static_cast<double>(frame + 1) * FrameDelta, screen, input);
     image.Renderer().Attach(world);
     world.Step(frames > 0 ? static_cast<float>(FrameDelta) : 0.0f);
     image.Renderer().Detach();
@@ -76,7 +130,8 @@ Command MakeShotCommand() {
              {"out", true, "the PNG file to write (required)"},
              {"size", true, "image size WIDTHxHEIGHT (default 540x960)"},
              {"input", true, "input type shown: buttons or joystick (default: the stored one)"},
-             {"touches", true, "fingers over game time as sim takes them, such as 0@0.5-2:0.5,0.2>0.4,0.2"}},
+             {"touches", true, "fingers over game time as sim takes them, such as 0@0.5-2:0.5,0.2>0.4,0.2"},
+             {"ui", true, "a battle panel to show: pause, win, defeat or welcome (after --at, once it has settled)"}},
             Shot};
 }
 

@@ -20,6 +20,7 @@
 #include "app/LevelChoice.h"
 #include "app/PrefsFolder.h"
 #include "app/TouchScript.h"
+#include "content/BattleOptions.h"
 #include "content/GameScene.h"
 #include "engine/HeadlessInput.h"
 #include "engine/Preferences.h"
@@ -75,6 +76,7 @@ int Sim(const CommandLine& line) {
     BattleObserver observer(world, log);
     std::optional<Bot> bot;
     if (line.Has("bot")) bot.emplace(world, skill, seed.value_or(0));
+    if (line.Has("welcome")) world.Service<content::BattleOptions>().welcome = content::BattleOptions::Welcome::FirstBattle;
     GameSetup::Open(world, content::GameScene::Name, level);
 
     const auto started = std::chrono::steady_clock::now();
@@ -115,6 +117,7 @@ Command MakeSimCommand() {
               "fingers over game time in screen fractions from the bottom left, such as 0@1.0-1.5:0.2,0.3 "
               "(finger 0 held) or 1@2.0:0.8,0.5>0.3,0.5 (a swipe)"},
              {"input", true, "input type of the run: buttons or joystick (default: the stored one)"},
+             {"welcome", false, "the first level opens with its welcome panel, which holds the battle until its button"},
              {"events", true, "JSON Lines event log to write, - for standard output"}},
             Sim};
 }

@@ -2,10 +2,10 @@
 
 #include "content/PlayerTemplate.h"
 #include "content/SoundSetup.h"
+#include "content/ui/BattleScreens.h"
 #include "engine/Camera.h"
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
-#include "engine/TextRenderer.h"
 #include "engine/World.h"
 #include "game/battle/CameraRatioController.h"
 #include "game/battle/FrameRateController.h"
@@ -14,7 +14,6 @@
 #include "game/control/controllers/KeyboardController.h"
 #include "game/enemy/common/enemiesList/EnemiesList.h"
 #include "game/player/Player.h"
-#include "game/ui/BattleStatusText.h"
 
 namespace content {
 
@@ -44,31 +43,9 @@ void GameScene::Build(engine::World& world) {
     controller.player = player;
     world.CreateObject("KeyboardController").AddComponent<control::controllers::KeyboardController>().controllablePlayer =
         player;
-    AddStatusText(world, controller);
+    ui::BattleScreens::Build(world, controller);
     auto* levels = enemy::common::enemiesList::EnemiesList::Instance();
     SoundSetup::AddBattleSounds(world, levels ? levels->GetCurrentEnemyGroupId() : 0, controller);
-}
-
-void GameScene::AddStatusText(engine::World& world, battle::GameController& controller) {
-    auto& hud = world.CreateObject("Status");
-    auto line = [&](const char* name, engine::Vec2 anchor, engine::Vec2 offset, float size) -> engine::TextRenderer& {
-        auto& text = hud.CreateChild(name).AddComponent<engine::TextRenderer>();
-        text.anchor = anchor;
-        text.pivot = anchor;
-        text.offset = offset;
-        text.fontSize = size;
-        return text;
-    };
-    auto& status = hud.AddComponent<ui::BattleStatusText>();
-    status.gameController = controller;
-    // One above the other in the middle: side by side they run into each other on
-    // screens narrower than 9:16, where the boss's line alone takes most of the width.
-    status.enemyText = line("Enemy", {0.5f, 1}, {0, -20}, 30);
-    status.playerText = line("Player", {0.5f, 1}, {0, -60}, 30);
-    // The win line with its grade and both keys is the longest: smaller, it fits screens down to 9:20.
-    auto& outcome = line("Outcome", {0.5f, 0}, {0, 120}, 22);
-    outcome.color = {1, 0.86f, 0.45f, 1};
-    status.outcomeText = outcome;
 }
 
 }  // namespace content

@@ -1,8 +1,5 @@
 #pragma once
 
-namespace battle {
-class GameController;
-}
 namespace engine {
 class World;
 }
@@ -11,16 +8,13 @@ namespace content {
 
 // The battle: the camera, the arena floor, the player on its cell below the
 // centre, the arena's rings measured from the player, the battle controller that
-// brings in the current level's boss, the keyboard steering and the status lines.
+// brings in the current level's boss, the keyboard steering and the battle's panels.
 class GameScene {
 public:
     static constexpr const char* Name = "Game";
 
     // Needs the templates (see RegisterGame) and a level list naming a level.
     static void Build(engine::World& world);
-
-private:
-    static void AddStatusText(engine::World& world, battle::GameController& controller);
 };
 
 }  // namespace content

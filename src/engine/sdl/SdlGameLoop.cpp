@@ -35,9 +35,11 @@ void SdlGameLoop::Handle(const SDL_Event& event) {
         case SDL_APP_DIDENTERBACKGROUND:
             _inBackground = true;
             _input.ReleaseAll();
+            _world.Service<Application>().SetFocused(false);
             break;
         case SDL_APP_DIDENTERFOREGROUND:
             _inBackground = false;
+            _world.Service<Application>().SetFocused(!_unfocused);
             break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
@@ -48,8 +50,12 @@ void SdlGameLoop::Handle(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     _unfocused = true;
                     _input.ReleaseAll();
+                    _world.Service<Application>().SetFocused(false);
                     break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: _unfocused = false; break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    _unfocused = false;
+                    _world.Service<Application>().SetFocused(!_inBackground);
+                    break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     SyncScreen();  // touches after it are measured in the new size
                     _needsRedraw = true;

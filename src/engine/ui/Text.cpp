@@ -1,15 +1,30 @@
 #include "engine/ui/Text.h"
 
+#include "engine/Localization.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
+
+Text& Text::Localised(std::string tableName, std::string entryName, std::vector<std::string> args) {
+    table = std::move(tableName);
+    entry = std::move(entryName);
+    arguments = std::move(args);
+    return *this;
+}
+
+std::string Text::Shown() const {
+    if (entry.empty()) return text;
+    std::vector<FormatArgument> values(arguments.begin(), arguments.end());
+    return Localization::Instance().GetString(table, entry, std::span<const FormatArgument>(values));
+}
 
 void Text::Collect(const RectTransform& rect, float groupAlpha, std::vector<UiDrawItem>& out) const {
     UiDrawItem item;
     item.kind = UiDrawItem::Kind::Text;
     item.color = DrawnColor(groupAlpha);
-    if (text.empty() || item.color.a <= 0) return;
-    item.text = text;
+    if (item.color.a <= 0) return;
+    item.text = Shown();
+    if (item.text.empty()) return;
     item.pixelSize = fontSize * rect.ToScreen().scale.y;
     item.box = rect.ScreenRect();
     item.horizontal = horizontal;

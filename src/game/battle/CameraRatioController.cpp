@@ -21,6 +21,19 @@ void CameraRatioController::OnCreate() {
         engine::Log::Warning("CameraRatioController on \"" + Object().name + "\" has no camera");
         return;
     }
+    Fit();
+}
+
+void CameraRatioController::LateUpdate() {
+    if (engine::Screen::Current().Size() != _fittedScreen) Fit();
+}
+
+void CameraRatioController::Fit() {
+    engine::Camera* target = camera.Get();
+    if (!target) return;
+    if (_authoredSize <= 0) _authoredSize = target->orthographicSize;
+    _fittedScreen = engine::Screen::Current().Size();
+    target->orthographicSize = _authoredSize;
     float ratio = ScreenRatio();
     if (ratio >= MaxArenaWidthRatio)
         target->orthographicSize = CalculateOrthographicSizeForArenaFullWidth();

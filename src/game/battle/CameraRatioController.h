@@ -7,7 +7,8 @@
 namespace battle {
 
 // Sizes the camera so that the arena fills the width of a portrait screen of
-// any usual shape.
+// any usual shape: when the scene starts, and again whenever the screen's size
+// changes (a window resized or taken out of full screen mid-battle).
 class CameraRatioController : public engine::Cloneable<CameraRatioController> {
 public:
     // Height-to-width ratio from which the arena fills the width exactly (16:9).
@@ -24,12 +25,18 @@ public:
 
 protected:
     void OnCreate() override;
+    void LateUpdate() override;
 
 private:
     // Squarer screens show this much more height, hence width, than the exact fit.
     static constexpr float SquareScreenExtraSize = 1.8333334f;
 
     static float ScreenRatio();
+    void Fit();
+
+    // The size the author gave the camera, kept for screens squarer than 4:3.
+    float _authoredSize = 0;
+    engine::Vec2 _fittedScreen;
 };
 
 }  // namespace battle

@@ -1,0 +1,83 @@
+#include "game/ui/screens/game/PauseScreen.h"
+
+#include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "game/analytics/LevelAnalytics.h"
+#include "game/battle/GameController.h"
+#include "game/enemy/common/enemiesList/EnemiesList.h"
+#include "game/sound/AudioManager.h"
+#include "game/ui/screens/game/GameScreenNavigator.h"
+
+namespace ui::screens::game {
+
+namespace {
+
+void SetMasterVolume(float volume) {
+    if (auto* audio = sound::AudioManager::Instance()) audio->SetMasterVolume(volume);
+}
+
+void OnClick(const engine::Ref<engine::ui::Button>& button, rx::SubscriptionBag& bag, std::function<void()> action) {
+    if (auto* target = button.Get())
+        target->ObserveClick().Subscribe([action = std::move(action)](rx::Unit) { action(); }).AddTo(bag);
+}
+
+}  // namespace
+
+void PauseScreen::OnEnable() {
+    SetMasterVolume(sound::AudioManager::MuteVolume);
+    GetWorld().GetClock().SetTimeScale(0);
+}
+
+void PauseScreen::OnDisable() {
+    SetMasterVolume(sound::AudioManager::NormalVolume);
+    GetWorld().GetClock().SetTimeScale(1);
+}
+
+void PauseScreen::Start() {
+    OnClick(playButton, *_buttonsDisposable, [this] { OnPlay(); });
+    OnClick(retryButton, *_buttonsDisposable, [this] { Retry(); });
+    OnClick(exitButton, *_buttonsDisposable, [this] { OnExit(); });
+    OnClick(settingsButton, *_buttonsDisposable, [this] { OnSettings(); });
+}
+
+void PauseScreen::OnDestroyed() {
+    _buttonsDisposable->Dispose();
+    Screen::OnDestroyed();
+}
+
+void PauseScreen::OnPlay() {
+    if (auto* target = navigator.Get()) target->OpenPauseMenu(false);
+}
+
+void PauseScreen::Retry() {
+    if (auto* controller = gameController.Get()) controller->Retry();
+}
+
+void PauseScreen::OnExit() {
+    if (auto* levels = enemy::common::enemiesList::EnemiesList::Instance())
+        analytics::LevelAnalytics::LevelExit(levels->GetCurrentEnemyId(), levels->GetCurrentEnemyGroupId());
+    if (auto* controller = gameController.Get()) controller->Exit();
+}
+
+void PauseScreen::OnSettings() {
+    // Without a settings panel the buttons stay: an empty card would trap the player.
+    engine::SceneObject* settings = settingsScreen.Get();
+    if (!settings) return;
+    if (auto* buttons = buttonsGroup.Get()) buttons->SetActive(false);
+    settings->SetActive(true);
+}
+
+void PauseScreen::CloseSettings() {
+    if (auto* settings = settingsScreen.Get()) settings->SetActive(false);
+    if (auto* buttons = buttonsGroup.Get()) buttons->SetActive(true);
+}
+
+void PauseScreen::OnCancel() {
+    engine::SceneObject* settings = settingsScreen.Get();
+    if (settings && settings->ActiveSelf())
+        CloseSettings();
+    else
+        OnPlay();
+}
+
+}  // namespace ui::screens::game
