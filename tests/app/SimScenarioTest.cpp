@@ -160,10 +160,12 @@ TEST_F(SimScenarioTest, ALaterWinWithFewerHitPointsKeepsTheBetterGrade) {
     EXPECT_EQ(WinGrade(again), "Silver");
     for (const Json& write : Select(again, "prefs_write")) EXPECT_NE(write["key"], "enemiesSavedState");
     EXPECT_EQ(FirstChapterGrades(folder), R"({"enemies":[{"winType":3},{"winType":0},{"winType":0}]})");
-    // The win is reported with its own grade all the same, its parameters in order.
+    // The start is reported by the battle's main screen, then the win with its own grade all the
+    // same, its parameters in order.
     Events reports = Select(again, "analytics");
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0]["name"], "level_completed");
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0]["name"], "level_started");
+    EXPECT_EQ(reports[1]["name"], "level_completed");
     EXPECT_NE(ReadFile(folder / "silver.jsonl")
                   .find(R"("params":{"level_id":0,"level_group_id":0,"trophy_cup_type":"silver"})"),
               std::string::npos);

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/BattleOptions.h"
+#include "content/BootScene.h"
+#include "content/ContentRig.h"
+#include "engine/Application.h"
+#include "engine/HeadlessInput.h"
+#include "engine/Screen.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/battle/GameController.h"
+#include "game/common/Health.h"
+#include "game/enemy/basis/EnemyBase.h"
+#include "game/enemy/common/enemiesList/EnemiesList.h"
+#include "game/player/Player.h"
+#include "game/sound/AudioManager.h"
+#include "game/ui/widgets/HealthBar.h"
+
+namespace {
+
+using engine::Key;
+
+// A battle of the first level on a phone, played through its panels with a
+// headless finger: every button is pressed where it is drawn.
+class BattleScreensTest : public ::testing::Test {
+protected:
+    BattleScreensTest() : rig("battle-screens") {}
+
+    void Open(content::BattleOptions::Welcome welcome = content::BattleOptions::Welcome::Never, int level = 0) {
+        rig.world.SetInputBackend(&input);
+        rig.world.Service<engine::Screen>().SetSize(540, 960);
+        rig.world.Service<content::BattleOptions>().welcome = welcome;
+        rig.world.Scenes().LoadNow(content::BootScene::Name);
+        enemy::common::enemiesList::EnemiesList::Instance()->SetCurrentEnemy(0, level);
+        Frames(2);
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) rig.world.Step(1.0f / 60);
+    }
+    engine::SceneObject* Find(const std::string& name) {
+        for (auto& root : rig.world.Scenes().Active().Roots())
+            if (auto* found = Find(*root, name)) return found;
+        return nullptr;
+    }
+    static engine::SceneObject* Find(engine::SceneObject& object, const std::string& name) {
+        if (object.name == name) return &object;
+        for (auto& child : object.Children())
+            if (auto* found = Find(*child, name)) return found;
+        return nullptr;
+    }
+    bool IsShown(const std::string& name) {
+        auto* object = Find(name);
+        return object && object->ActiveInHierarchy();
+    }
+    // Touches the middle of the named element of a panel, down one frame and up the next.
+    void Tap(const std::string& panel, const std::string& name) {
+        auto* object = Find(*Find(panel), name);
+        ASSERT_TRUE(object) << name;
+        engine::ui::Canvas::LayoutAll(rig.world);
+        engine::Vec2 at = object->GetComponent<engine::ui::RectTransform>()->ScreenRect().Center();
+        input.TouchDown(1, at);
+        Frames(1);
+        input.TouchUp(1);
+        Frames(1);
+    }
+    battle::GameController& Controller() {
+        return *Find("GameController")->GetComponent<battle::GameController>();
+    }
+    float TimeScale() { return rig.world.GetClock().TimeScale(); }
+    float Master() {
+        return rig.world.Service<engine::audio::AudioSystem>().Mixer().GetFloat(sound::AudioManager::MasterVolumeKey);
+    }
+    common::Health& BossHealth() {
+        common::Health* health = nullptr;
+        Controller().WaitForEnemyInit().Subscribe(
+            [&](const engine::Ref<enemy::basis::EnemyBase>& enemy) { health = enemy->health.Get(); });
+        return *health;
+    }
+
+    contenttest::ContentRig rig;
+    engine::HeadlessInput input;
+};
+
+TEST_F(BattleScreensTest, PauseFreezesTimeAndMutesUntilPlay) {
+    Open();
+    ASSERT_EQ(Master(), 0);
+    Tap("MainScreen", "PauseButton");
+    EXPECT_TRUE(IsShown("PauseScreen"));
+    EXPECT_EQ(TimeScale(), 0);
+    EXPECT_EQ(Master(), sound::AudioManager::MuteVolume);
+    double frozen = rig.world.GetClock().GameTime();
+    Frames(30);
+    EXPECT_EQ(rig.world.GetClock().GameTime(), frozen);
+
+    Tap("PauseScreen", "Play");
+    Frames(20);  // the panel fades out in real time
+    EXPECT_FALSE(IsShown("PauseScreen"));
+    EXPECT_EQ(TimeScale(), 1);
+    EXPECT_EQ(Master(), 0);
+}
+
+TEST_F(BattleScreensTest, BackAndALostFocusOpenThePauseAndBackClosesIt) {
+    Open();
+    input.PressKey(Key::Escape);
+    Frames(1);
+    input.ReleaseKey(Key::Escape);
+    Frames(1);
+    EXPECT_TRUE(IsShown("PauseScreen"));
+    input.PressKey(Key::Escape);
+    Frames(20);
+    EXPECT_FALSE(IsShown("PauseScreen"));
+    EXPECT_EQ(TimeScale(), 1);
+
+    rig.world.Service<engine::Application>().SetFocused(false);
+    EXPECT_TRUE(IsShown("PauseScreen")) << "a battle never runs unseen";
+    EXPECT_EQ(TimeScale(), 0);
+    rig.world.Service<engine::Application>().SetFocused(true);
+    // Enter presses the focused play button.
+    input.PressKey(Key::Enter);
+    Frames(20);
+    EXPECT_FALSE(IsShown("PauseScreen"));
+}
+
+TEST_F(BattleScreensTest, RetryFromThePauseStartsWithTimeRunningAndSoundOn) {
+    Open();
+    Tap("MainScreen", "PauseButton");
+    ASSERT_EQ(TimeScale(), 0);
+    Tap("PauseScreen", "Retry");
+    Frames(2);
+    EXPECT_EQ(TimeScale(), 1);
+    EXPECT_EQ(Master(), 0);
+    EXPECT_FALSE(IsShown("PauseScreen"));
+    EXPECT_TRUE(IsShown("MainScreen"));
+    EXPECT_FALSE(Controller().player->IsLocked());
+}
+
+TEST_F(BattleScreensTest, WinContinueDoesNothingInItsFirstSecondAndTheBadgeShowsTheStoredGrade) {
+    Open();
+    Controller().PlayerHealth().Damage(1, true);  // two hearts left: silver
+    BossHealth().Damage(BossHealth().HealthCount(), true);
+    Frames(1);
+    ASSERT_TRUE(IsShown("WinScreen"));
+    EXPECT_TRUE(Controller().player->IsLocked());
+    auto* levels = enemy::common::enemiesList::EnemiesList::Instance();
+    Tap("WinScreen", "Continue");
+    Frames(20);
+    EXPECT_EQ(levels->GetCurrentEnemyId(), 0) << "continue is held for a second";
+
+    auto& badge = *Find("Badge")->GetComponent<engine::ui::Image>();
+    Frames(80);  // 1.5 s after showing: the badge has landed
+    EXPECT_EQ(badge.sprite.name, "badge_silver");
+    EXPECT_FLOAT_EQ(badge.color.a, 1);
+    EXPECT_NEAR(Find("Badge")->GetTransform().LocalScale().x, 1.25f, 1e-4f);
+    Tap("WinScreen", "Continue");
+    Frames(2);
+    EXPECT_EQ(levels->GetCurrentEnemyId(), 1) << "then it leads to the next battle";
+}
+
+TEST_F(BattleScreensTest, WinRestartWorksAtOnce) {
+    Open();
+    BossHealth().Damage(BossHealth().HealthCount(), true);
+    Frames(1);
+    Tap("WinScreen", "Restart");
+    Frames(2);
+    EXPECT_FALSE(IsShown("WinScreen"));
+    EXPECT_FALSE(Controller().player->IsLocked());
+}
+
+TEST_F(BattleScreensTest, DefeatHoldsBothButtonsForASecondThenRetries) {
+    Open();
+    Controller().PlayerHealth().Damage(3, true);
+    Frames(1);
+    ASSERT_TRUE(IsShown("DefeatScreen"));
+    Tap("DefeatScreen", "Retry");
+    Frames(2);
+    EXPECT_TRUE(IsShown("DefeatScreen"));
+    Frames(60);
+    Tap("DefeatScreen", "Retry");
+    Frames(2);
+    EXPECT_FALSE(IsShown("DefeatScreen"));
+    EXPECT_EQ(Controller().PlayerHealth().HealthCount(), 3);
+}
+
+TEST_F(BattleScreensTest, HeartsAndBossBarFollowTheFight) {
+    Open();
+    Controller().PlayerHealth().Damage(1, true);
+    BossHealth().Damage(BossHealth().HealthCount() / 4, true);
+    Frames(1);
+    int hearts = 0;
+    for (auto* heart : Find("SafeArea")->GetComponentsInChildren<engine::ui::Image>())
+        hearts += heart->Object().name == "Heart";
+    EXPECT_EQ(hearts, 2);
+    EXPECT_NEAR(Find("Fill")->GetComponent<engine::ui::Image>()->fillAmount, 0.75f, 0.01f);
+}
+
+TEST_F(BattleScreensTest, WelcomeOnlyOnTheFirstBattleHoldsItUntilFight) {
+    Open(content::BattleOptions::Welcome::FirstBattle, 1);
+    EXPECT_EQ(Find("WelcomeScreen"), nullptr);
+    EXPECT_FALSE(Controller().player->IsLocked());
+
+    Open(content::BattleOptions::Welcome::FirstBattle, 0);
+    ASSERT_TRUE(IsShown("WelcomeScreen"));
+    EXPECT_TRUE(Controller().player->IsLocked());
+    EXPECT_EQ(Master(), sound::AudioManager::HalfVolume);
+    Tap("WelcomeScreen", "Fight");
+    Frames(20);
+    EXPECT_FALSE(IsShown("WelcomeScreen"));
+    EXPECT_FALSE(Controller().player->IsLocked());
+    EXPECT_EQ(Master(), 0);
+}
+
+}  // namespace
