@@ -7,7 +7,6 @@
 #include "engine/audio/AudioSystem.h"
 #include "game/battle/GameController.h"
 #include "game/sound/AudioManager.h"
-#include "game/sound/BattleEndSounds.h"
 #include "game/sound/BulletSounds.h"
 #include "game/sound/DamageSound.h"
 #include "game/sound/PlayerSounds.h"
@@ -83,11 +82,6 @@ void SoundSetup::AddBattleSounds(engine::World& world, int chapter, battle::Game
     bullets.warningSound = SoundClips::Get(SoundClips::Warning);
     bullets.landSound = SoundClips::Get(SoundClips::BulletLand);
     bullets.burstSound = SoundClips::Get(SoundClips::BulletBurst);
-
-    auto& end = object.AddComponent<sound::BattleEndSounds>();
-    end.gameController = controller;
-    end.winSound = SoundClips::Get(SoundClips::Win);
-    end.defeatSound = SoundClips::Get(SoundClips::Defeat);
 }
 
 }  // namespace content

@@ -34,7 +34,7 @@ TEST(SimSound, ABattleOpensWithItsStingThenItsTrackAndEveryShotAndHitIsHeard) {
     EXPECT_TRUE(Select(events, "mixer").empty()) << "nothing changes a level in a plain battle";
 }
 
-TEST(SimSound, StoredSoundsOffIsOnTheMixerAndADefeatFadesTheTrackUnderItsSting) {
+TEST(SimSound, StoredSoundsOffIsOnTheMixerAndTheDefeatPanelMutesTheTrackUnderItsSting) {
     ScratchFolder folder;
     std::ofstream(folder / "preferences.json") << R"({"Sounds Volume": -80.0})";
     Events events = Sim({"--prefs", folder.Path().string()}, folder / "events.jsonl");
@@ -46,12 +46,12 @@ TEST(SimSound, StoredSoundsOffIsOnTheMixerAndADefeatFadesTheTrackUnderItsSting) 
     ASSERT_EQ(Named(events, "sound_played", "defeat").size(), 1u);
     EXPECT_TRUE(Named(events, "sound_played", "win").empty());
 
-    // After the loss the music falls from 0 to -80 dB.
+    // The defeat panel mutes the music under its sting.
     Events music;
     for (const Json& e : levels)
         if (e["group"] == "Music") music.push_back(e);
-    ASSERT_GE(music.size(), 2u);
-    for (std::size_t i = 1; i < music.size(); ++i) EXPECT_LT(music[i]["db"].get<double>(), music[i - 1]["db"].get<double>());
+    ASSERT_EQ(music.size(), 1u);
+    EXPECT_EQ(music.front()["db"], -80);
     EXPECT_GE(music.front()["t"].get<double>(), Select(events, "battle_lost").front()["t"].get<double>());
 }
 

@@ -1,10 +1,10 @@
 #include "content/ui/BattleScreens.h"
 
 #include "content/BattleOptions.h"
+#include "content/SoundClips.h"
 #include "content/ui/UiKit.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
-#include "engine/audio/AudioCatalog.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Elements.h"
@@ -51,8 +51,6 @@ constexpr float BadgeScale = 1.25f;
 
 // Previews are drawn small (100 px); the portrait shows them this much larger.
 constexpr float PreviewZoom = 2.9f;
-
-engine::audio::Clip Clip(const char* name) { return engine::audio::AudioCatalog::Shared().Find(name); }
 
 // The image a panel puts the boss's preview in, inside the portrait frame at `position`.
 engine::ui::Image& Preview(SceneObject& window, Vec2 position) {
@@ -126,7 +124,7 @@ WinScreen& BuildWin(SceneObject& canvas, battle::GameController& controller) {
     auto& win = panel.root.AddComponent<WinScreen>();
     win.window = panel.window;
     win.gameController = controller;
-    win.openingSound = Clip("win_fanfare");
+    win.openingSound = SoundClips::Get(SoundClips::Win);
 
     auto& celebration = panel.root.AddComponent<WinCelebration>();
     // Behind the window's picture frame: the glow, then the boss and its badge.
@@ -166,7 +164,7 @@ DefeatScreen& BuildDefeat(SceneObject& canvas, battle::GameController& controlle
     auto& defeat = panel.root.AddComponent<DefeatScreen>();
     defeat.window = panel.window;
     defeat.gameController = controller;
-    defeat.openingSound = Clip("defeat_sting");
+    defeat.openingSound = SoundClips::Get(SoundClips::Defeat);
     Picture(panel.window, "Portrait", "ui_portrait", Centre, {0, 260}, {420, 420});
     defeat.enemyPreview = Preview(panel.window, {0, 260});
     auto& hint = Label(panel.window, "Hint", "defeat_hint", Centre, {0, -40}, {740, 150}, 44);

@@ -1,7 +1,7 @@
 #include "content/ui/UiKit.h"
 
+#include "content/SoundClips.h"
 #include "engine/SceneObject.h"
-#include "engine/audio/AudioCatalog.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Elements.h"
@@ -105,7 +105,7 @@ engine::ui::Toggle& IconToggle(engine::SceneObject& parent, const char* name, co
     auto& checkbox = rect.Object().AddComponent<::ui::widgets::VolumeCheckbox>();
     auto& off = Picture(rect.Object(), "Off", "icon_off", Centre, {}, {size * IconShare, size * IconShare});
     checkbox.unselected = off.Object();
-    checkbox.onClick = engine::audio::AudioCatalog::Shared().Find("ui_click");
+    checkbox.onClick = SoundClips::Get(SoundClips::Click);
     return toggle;
 }
 
