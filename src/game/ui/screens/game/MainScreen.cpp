@@ -38,10 +38,14 @@ void MainScreen::OnPause() {
 }
 
 void MainScreen::OnEnemyDied() {
+    if (_isDecided) return;
+    _isDecided = true;
     if (auto* target = navigator.Get()) target->OpenWin(true);
 }
 
 void MainScreen::OnPlayerDied() {
+    if (_isDecided) return;
+    _isDecided = true;
     if (auto* levels = EnemiesList::Instance())
         analytics::LevelAnalytics::LevelLost(levels->GetCurrentEnemyId(), levels->GetCurrentEnemyGroupId());
     if (auto* target = navigator.Get()) target->OpenDefeat(true);

@@ -18,7 +18,8 @@ namespace ui::screens::game {
 class GameScreenNavigator;
 
 // The battle's own overlay: the pause button over the arena, and the win or
-// defeat panel when one of the fighters falls. Back (Escape, the phone's back
+// defeat panel when one of the fighters falls; only the first fall counts, so
+// a last hit on both sides in one step never brings up both panels. Back (Escape, the phone's back
 // button) pauses the battle instead of leaving the game.
 class MainScreen : public engine::Cloneable<MainScreen, base::Screen>, public engine::ui::CancelHandler {
 public:
@@ -38,6 +39,7 @@ protected:
 
 private:
     engine::Fresh<rx::SubscriptionBag> _healthDisposable;
+    bool _isDecided = false;
 };
 
 }  // namespace ui::screens::game
