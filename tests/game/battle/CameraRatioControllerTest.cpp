@@ -46,6 +46,22 @@ INSTANTIATE_TEST_SUITE_P(
                     ScreenCase{"Landscape", 1920, 1080, AuthoredSize}),
     [](const testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
 
+// A window resized mid-battle, to landscape and back, is fitted again by the same rule
+// in the frame it changes, and landscape gets the authored size back.
+TEST(CameraRatioController, FitsAgainWhenTheScreenChangesSize) {
+    engine::World world;
+    engine::Screen& screen = world.Service<engine::Screen>();
+    screen.SetSize(1080, 1920);
+    SizeAfterCreation(world);
+    const engine::Camera& camera = *engine::Camera::Main(world);
+    screen.SetSize(1920, 1080);
+    world.Step(0.02f);
+    EXPECT_FLOAT_EQ(camera.orthographicSize, AuthoredSize);
+    screen.SetSize(900, 1950);
+    world.Step(0.02f);
+    EXPECT_FLOAT_EQ(camera.orthographicSize, 1950.0f / 900.0f * 5.5f);
+}
+
 TEST(CameraRatioController, FullWidthSizeShowsElevenUnitsAcross) {
     engine::World world;
     world.Service<engine::Screen>().SetSize(1080, 2340);
