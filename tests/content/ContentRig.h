@@ -24,7 +24,9 @@ public:
 
     ~ContentRig() {
         engine::Preferences::Open(engine::Preferences::DefaultFolder());
-        std::filesystem::remove_all(_folder);
+        // The analytics writer may still be appending its last line beside the preferences.
+        std::error_code ignored;
+        std::filesystem::remove_all(_folder, ignored);
     }
 
     ContentRig(const ContentRig&) = delete;
