@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/Component.h"
@@ -60,6 +61,7 @@ private:
     friend class Physics;
 
     Fresh<std::uint64_t> _serial;  // its place in the contact order while it takes part, else 0
+    Fresh<std::size_t> _slot;      // its place in the physics list while it takes part
     Fresh<rx::EventStream<Collider*>> _entered;
     Fresh<rx::EventStream<Collider*>> _stayed;
     Fresh<rx::EventStream<Collider*>> _exited;

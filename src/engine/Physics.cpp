@@ -24,10 +24,18 @@ struct Physics::Proxy {
     Collider* collider;
     std::uint64_t serial;
     const SceneObject* object;
-    int layer;
     Collider::Shape shape;
     Vec2 min, max;
 };
+
+namespace {
+
+// Below this many in the smaller group, testing each of them against the other group beats sorting.
+constexpr std::size_t FewColliders = 16;
+// Marks an entry of the second group in a sweep over two groups.
+constexpr std::uint32_t SecondGroup = 0x80000000u;
+
+}  // namespace
 
 Physics::Physics() { _touches.fill(LayerMask::All()); }
 
@@ -48,15 +56,17 @@ bool Physics::LayersCollide(int a, int b) const { return LayerMask::IsLayer(a) &
 
 void Physics::Register(Collider& collider) {
     *collider._serial = _nextSerial++;
-    _colliders.emplace_back(*collider._serial, collider);
+    *collider._slot = _colliders.size();
+    _colliders.push_back(&collider);
 }
 
 void Physics::Unregister(Collider& collider) {
     const std::uint64_t serial = std::exchange(*collider._serial, 0);
     if (serial == 0) return;
-    auto registered = std::lower_bound(_colliders.begin(), _colliders.end(), serial,
-                                       [](const auto& entry, std::uint64_t s) { return entry.first < s; });
-    if (registered != _colliders.end() && registered->first == serial) _colliders.erase(registered);
+    if (*collider._slot < _colliders.size() && _colliders[*collider._slot] == &collider) {
+        _colliders[*collider._slot] = nullptr;
+        ++_holes;
+    }
 
     std::vector<Contact> ended;
     for (Contact& contact : _contacts) {
@@ -86,33 +96,70 @@ void Physics::Step() {
     std::erase_if(_contacts, [](const Contact& contact) { return !contact.live || !contact.touching; });
 }
 
+void Physics::Compact() {
+    if (_holes == 0) return;
+    std::erase(_colliders, nullptr);
+    _holes = 0;
+    for (std::size_t i = 0; i < _colliders.size(); ++i) *_colliders[i]->_slot = i;
+}
+
 void Physics::FindOverlaps() {
+    Compact();
     _proxies.clear();
-    for (const auto& [serial, ref] : _colliders) {
-        Collider* collider = ref.Get();
-        if (!collider) continue;
+    for (auto& layer : _byLayer) layer.clear();
+    for (Collider* collider : _colliders) {
         const SceneObject& object = collider->Object();
+        if (!LayerMask::IsLayer(object.layer)) continue;  // such a layer touches nothing
         const Collider::Shape shape = collider->WorldShape();
         const Vec2 half = shape.HalfExtent();
-        _proxies.push_back({collider, serial, &object, object.layer, shape, shape.center - half, shape.center + half});
+        _byLayer[object.layer].push_back(static_cast<std::uint32_t>(_proxies.size()));
+        _proxies.push_back({collider, *collider->_serial, &object, shape, shape.center - half, shape.center + half});
     }
 
-    // Sort and sweep along x: only boxes whose x ranges meet go on to the finer tests.
-    _sweep.clear();
-    for (std::uint32_t i = 0; i < _proxies.size(); ++i) _sweep.emplace_back(_proxies[i].min.x, i);
-    std::sort(_sweep.begin(), _sweep.end());
     _overlaps.clear();
-    for (std::size_t i = 0; i < _sweep.size(); ++i) {
-        const Proxy& a = _proxies[_sweep[i].second];
-        for (std::size_t j = i + 1; j < _sweep.size() && _sweep[j].first <= a.max.x; ++j) {
-            const Proxy& b = _proxies[_sweep[j].second];
-            if (a.object == b.object || b.min.y > a.max.y || a.min.y > b.max.y) continue;
-            if (!LayersCollide(a.layer, b.layer) || !a.shape.Overlaps(b.shape)) continue;
-            _overlaps.push_back(std::minmax(_sweep[i].second, _sweep[j].second));
-        }
+    for (int a = 0; a < LayerMask::LayerCount; ++a) {
+        if (_byLayer[a].empty()) continue;
+        for (int b = a; b < LayerMask::LayerCount; ++b)
+            if (!_byLayer[b].empty() && _touches[a].Contains(b)) PairLayers(a, b);
     }
     // Proxies run in serial order, so this is the order the contacts are told in.
     std::sort(_overlaps.begin(), _overlaps.end());
+}
+
+void Physics::PairLayers(int a, int b) {
+    if (a == b) return Sweep(_byLayer[a], nullptr);
+    const auto& [few, many] = std::minmax(_byLayer[a], _byLayer[b],
+                                          [](const auto& x, const auto& y) { return x.size() < y.size(); });
+    if (few.size() > FewColliders) return Sweep(few, &many);
+    for (std::uint32_t one : few)
+        for (std::uint32_t other : many) Test(one, other);
+}
+
+// Sort and sweep along x: only boxes whose x ranges meet go on to the finer tests. Over two
+// groups, only pairs across them are tested.
+void Physics::Sweep(const std::vector<std::uint32_t>& first, const std::vector<std::uint32_t>* second) {
+    _sweep.clear();
+    for (std::uint32_t i : first) _sweep.emplace_back(_proxies[i].min.x, i);
+    if (second)
+        for (std::uint32_t i : *second) _sweep.emplace_back(_proxies[i].min.x, i | SecondGroup);
+    std::sort(_sweep.begin(), _sweep.end());
+    for (std::size_t i = 0; i < _sweep.size(); ++i) {
+        const std::uint32_t a = _sweep[i].second;
+        const float right = _proxies[a & ~SecondGroup].max.x;
+        for (std::size_t j = i + 1; j < _sweep.size() && _sweep[j].first <= right; ++j) {
+            const std::uint32_t b = _sweep[j].second;
+            if (second && (a & SecondGroup) == (b & SecondGroup)) continue;
+            Test(a & ~SecondGroup, b & ~SecondGroup);
+        }
+    }
+}
+
+void Physics::Test(std::uint32_t a, std::uint32_t b) {
+    const Proxy& p = _proxies[a];
+    const Proxy& q = _proxies[b];
+    if (p.object == q.object || q.min.x > p.max.x || p.min.x > q.max.x || q.min.y > p.max.y || p.min.y > q.max.y)
+        return;
+    if (p.shape.Overlaps(q.shape)) _overlaps.push_back(std::minmax(a, b));
 }
 
 void Physics::MergeContacts() {

@@ -17,6 +17,12 @@ class Collider;
 // already touched, exit for one that came apart. Two colliders on one object
 // never touch. Pairs are told in the order their colliders joined, lower
 // first, so a run repeats exactly. See Collider for who hears the calls.
+//
+// Only layers that may touch are paired: the colliders are grouped by layer,
+// and each pair of groups is searched by a sort and sweep along x, or, when one
+// group holds only a few (the player against every enemy bullet), by testing
+// those few against each of the other group, so the cost grows with the number
+// of colliders rather than its square.
 class Physics {
 public:
     Physics();
@@ -41,7 +47,11 @@ private:
     void Register(Collider& collider);
     void Unregister(Collider& collider);
 
+    void Compact();
     void FindOverlaps();
+    void PairLayers(int a, int b);
+    void Sweep(const std::vector<std::uint32_t>& first, const std::vector<std::uint32_t>* second);
+    void Test(std::uint32_t a, std::uint32_t b);
     void MergeContacts();
     void Tell(Contact& contact, int side);
     // Calls every component of the receiver's object, then its stream. Stops as
@@ -49,13 +59,16 @@ private:
     void Notify(const Ref<Collider>& receiver, const Ref<Collider>& other, Touch touch, const Contact* contact);
 
     std::array<LayerMask, LayerMask::LayerCount> _touches;
-    std::vector<std::pair<std::uint64_t, Ref<Collider>>> _colliders;  // by serial, the order they joined
+    // By serial, the order they joined; one that left leaves a null until the next step.
+    std::vector<Collider*> _colliders;
+    std::size_t _holes = 0;
     std::uint64_t _nextSerial = 1;
     std::vector<Contact> _contacts;  // by serial pair
     bool _telling = false;           // while set, ended contacts are only marked, so the list stays put
     // Scratch of one step, kept to spare allocations.
-    std::vector<Proxy> _proxies;                              // in serial order
-    std::vector<std::pair<float, std::uint32_t>> _sweep;      // left edge, proxy
+    std::vector<Proxy> _proxies;                                   // in serial order
+    std::array<std::vector<std::uint32_t>, LayerMask::LayerCount> _byLayer;  // proxies, in serial order
+    std::vector<std::pair<float, std::uint32_t>> _sweep;           // left edge, proxy (top bit: second group)
     std::vector<std::pair<std::uint32_t, std::uint32_t>> _overlaps;  // proxies, the lower first
     std::vector<Contact> _merged;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -377,3 +378,50 @@ TEST(Contacts, AClonedColliderHasStreamsOfItsOwn) {
 }
 
 }  // namespace
+
+// Crowds on three layers, searched each way the step pairs its groups (a few against many,
+// many against many, within one layer), must give exactly the pairs that overlap on layers
+// that touch, told in the order their colliders joined.
+TEST(Contacts, CrowdsOnManyLayersTouchExactlyAsEveryPairTestedWould) {
+    struct Case {
+        int few, many, within;
+    };
+    for (Case c : {Case{1, 200, 0}, Case{40, 200, 0}, Case{3, 60, 80}}) {
+        Stage s;
+        constexpr int Few = 1, Many = 2, Within = 3;
+        for (int layer : {Few, Many, Within})
+            for (int other = 0; other < engine::LayerMask::LayerCount; ++other)
+                s.world.GetPhysics().SetLayersCollide(layer, other, false);
+        s.world.GetPhysics().SetLayersCollide(Few, Many, true);
+        s.world.GetPhysics().SetLayersCollide(Within, Within, true);
+
+        std::vector<SceneObject*> bodies;
+        std::uint32_t seed = 7;
+        auto next = [&] { return (seed = seed * 1664525u + 1013904223u) >> 8 & 0xffff; };
+        auto place = [&](int count, int layer, const char* prefix) {
+            for (int i = 0; i < count; ++i) {
+                Vec2 at{static_cast<float>(next() % 2000) / 100 - 10, static_cast<float>(next() % 2000) / 100 - 10};
+                auto& body = s.Body(prefix + std::to_string(i), at, 0.2f + static_cast<float>(next() % 80) / 100);
+                body.layer = layer;
+                bodies.push_back(&body);
+            }
+        };
+        place(c.many, Many, "m");
+        place(c.few, Few, "f");
+        place(c.within, Within, "w");
+        bodies.push_back(&s.Body("loner", {0, 0}, 30));  // on layer 0, kept apart from all three
+
+        Journal expected;
+        for (std::size_t i = 0; i < bodies.size(); ++i)
+            for (std::size_t j = i + 1; j < bodies.size(); ++j) {
+                auto& a = *bodies[i]->GetComponent<Collider>();
+                auto& b = *bodies[j]->GetComponent<Collider>();
+                if (!s.world.GetPhysics().LayersCollide(bodies[i]->layer, bodies[j]->layer)) continue;
+                if (!a.WorldShape().Overlaps(b.WorldShape())) continue;
+                expected.push_back(bodies[i]->name + ":enter:" + bodies[j]->name);
+                expected.push_back(bodies[j]->name + ":enter:" + bodies[i]->name);
+            }
+        EXPECT_GT(expected.size(), 4u) << "the crowd is dense enough to touch";
+        EXPECT_EQ(s.Step(), expected) << c.few << " few, " << c.many << " many, " << c.within << " within";
+    }
+}
