@@ -53,48 +53,67 @@ void Scheduler::Resume(Entry& entry) {
     Arm(entry, handle.promise().wait, handle.promise().seconds);
 }
 
-RoutineHandle Scheduler::Start(Routine routine, const Referable* owner) {
+Scheduler::Entry& Scheduler::Add(const Referable* owner) {
     auto entry = std::make_unique<Entry>();
     entry->id = _nextId++;
     entry->hasOwner = owner != nullptr;
-    if (owner) entry->owner = owner->GetAnchor();
-    entry->routine = routine.Release();
-    Entry& started = *entry;
+    if (owner) {
+        entry->owner = owner->GetAnchor();
+        entry->ownerKey = owner->GetAnchor().get();
+        _byOwner[entry->ownerKey].push_back(entry.get());
+    }
+    _byId.emplace(entry->id, entry.get());
     _entries.push_back(std::move(entry));
+    return *_entries.back();
+}
+
+Scheduler::Entry* Scheduler::Find(std::uint64_t id) const {
+    auto found = _byId.find(id);
+    return found == _byId.end() ? nullptr : found->second;
+}
+
+RoutineHandle Scheduler::Start(Routine routine, const Referable* owner) {
+    Entry& started = Add(owner);
+    started.routine = routine.Release();
     Resume(started);
     return RoutineHandle(started.finished ? 0 : started.id);
 }
 
 std::uint64_t Scheduler::CallLater(float seconds, std::function<void()> action, const Referable* owner) {
-    auto entry = std::make_unique<Entry>();
-    entry->id = _nextId++;
-    entry->hasOwner = owner != nullptr;
-    if (owner) entry->owner = owner->GetAnchor();
-    entry->action = std::move(action);
-    Arm(*entry, RoutineWait::Seconds, seconds);
-    _entries.push_back(std::move(entry));
-    return _entries.back()->id;
+    Entry& entry = Add(owner);
+    entry.action = std::move(action);
+    Arm(entry, RoutineWait::Seconds, seconds);
+    return entry.id;
 }
 
 void Scheduler::Stop(std::uint64_t id) {
-    for (auto& e : _entries)
-        if (e->id == id && !e->finished) Finish(*e);
+    if (Entry* e = Find(id); e && !e->finished) Finish(*e);
 }
 
 void Scheduler::Cancel(std::uint64_t id) { Stop(id); }
 
+template <class Pick>
+void Scheduler::FinishAllOf(const Referable* owner, Pick pick) {
+    const std::shared_ptr<Anchor>& anchor = owner->GetAnchor();
+    auto filed = _byOwner.find(anchor.get());
+    if (filed == _byOwner.end()) return;
+    // Finishing ends a routine's frame, whose clean-up may start new entries of this owner.
+    const std::vector<Entry*> entries = filed->second;
+    for (Entry* e : entries)
+        if (!e->finished && pick(*e) && e->owner.lock() == anchor) Finish(*e);
+}
+
 void Scheduler::StopAllOf(const Referable* owner) {
-    for (auto& e : _entries)
-        if (!e->finished && e->routine && e->hasOwner && e->owner.lock() == owner->GetAnchor()) Finish(*e);
+    FinishAllOf(owner, [](const Entry& e) { return static_cast<bool>(e.routine); });
 }
 
 void Scheduler::CancelAllOf(const Referable* owner) {
-    for (auto& e : _entries)
-        if (!e->finished && e->action && e->hasOwner && e->owner.lock() == owner->GetAnchor()) Finish(*e);
+    FinishAllOf(owner, [](const Entry& e) { return static_cast<bool>(e.action); });
 }
 
 bool Scheduler::IsRunning(std::uint64_t id) const {
-    return std::any_of(_entries.begin(), _entries.end(), [&](auto& e) { return e->id == id && !e->finished; });
+    const Entry* e = Find(id);
+    return e && !e->finished;
 }
 
 void Scheduler::RunFramePhase() {
@@ -136,7 +155,16 @@ void Scheduler::RunAfterFixedStep() {
 }
 
 void Scheduler::Sweep() {
-    std::erase_if(_entries, [](auto& e) { return e->finished; });
+    std::erase_if(_entries, [this](auto& e) {
+        if (!e->finished) return false;
+        _byId.erase(e->id);
+        if (e->ownerKey) {
+            auto filed = _byOwner.find(e->ownerKey);
+            std::erase(filed->second, e.get());
+            if (filed->second.empty()) _byOwner.erase(filed);
+        }
+        return true;
+    });
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Clock.h"
@@ -38,6 +39,7 @@ private:
     struct Entry {
         std::uint64_t id;
         std::weak_ptr<Anchor> owner;
+        const Anchor* ownerKey = nullptr;  // where it is filed in _byOwner
         bool hasOwner;
         Routine::Handle routine;        // empty for a delayed call
         std::function<void()> action;  // empty for a routine
@@ -47,14 +49,22 @@ private:
         bool finished = false;
     };
 
+    Entry& Add(const Referable* owner);
+    Entry* Find(std::uint64_t id) const;
     void Arm(Entry& entry, RoutineWait wait, float seconds);
     void Resume(Entry& entry);
     bool OwnerGone(const Entry& entry) const;
     void Finish(Entry& entry);
+    template <class Pick>
+    void FinishAllOf(const Referable* owner, Pick pick);
     void Sweep();
 
     const Clock& _clock;
-    std::vector<std::unique_ptr<Entry>> _entries;
+    std::vector<std::unique_ptr<Entry>> _entries;  // in the order they were made
+    // The same entries by id and by owner (in the order they were made), so that stopping
+    // what one owner runs does not look at everyone's.
+    std::unordered_map<std::uint64_t, Entry*> _byId;
+    std::unordered_map<const Anchor*, std::vector<Entry*>> _byOwner;
     std::uint64_t _nextId = 1;
 };
 
