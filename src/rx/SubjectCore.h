@@ -20,7 +20,7 @@ namespace rx {
 // Delivery walks the list by index over the subscribers present when it began,
 // so callbacks may subscribe, dispose (anyone) or push again while it runs.
 // Disposed entries are only marked then and swept once the outermost delivery
-// is over. The stream owns the core; subscriptions point back at it weakly, so
+// is over, or, outside deliveries, once they are half of the list. The stream owns the core; subscriptions point back at it weakly, so
 // they outlive a destroyed stream harmlessly.
 template <class T>
 class SubjectCore final : public std::enable_shared_from_this<SubjectCore<T>> {
@@ -139,21 +139,20 @@ private:
         if (--_deliveryDepth == 0 && _hasDisposedEntries) Sweep();
     }
 
+    // The callbacks go at once; the place in the list is swept once half of it is disposed, so
+    // leaving costs the same however many subscribers there are.
     void Remove(Entry& entry) {
-        if (_deliveryDepth > 0) {
-            _hasDisposedEntries = true;
-            return;
-        }
-        auto found = std::find_if(_entries.begin(), _entries.end(),
-                                  [&](const std::shared_ptr<Entry>& held) { return held.get() == &entry; });
-        if (found == _entries.end()) return;
-        const std::shared_ptr<Entry> removed = std::move(*found);
-        _entries.erase(found);
-        removed->ReleaseObserver();
+        _hasDisposedEntries = true;
+        if (_deliveryDepth > 0) return;
+        if (++_disposedSinceSweep * 2 > _entries.size())
+            Sweep();
+        else
+            entry.ReleaseObserver();
     }
 
     void Sweep() {
         _hasDisposedEntries = false;
+        _disposedSinceSweep = 0;
         auto live = std::stable_partition(_entries.begin(), _entries.end(),
                                           [](const std::shared_ptr<Entry>& entry) { return !entry->isDisposed; });
         std::vector<std::shared_ptr<Entry>> removed(std::make_move_iterator(live),
@@ -165,6 +164,7 @@ private:
     std::vector<std::shared_ptr<Entry>> _entries;
     std::optional<T> _current;
     int _deliveryDepth = 0;
+    std::size_t _disposedSinceSweep = 0;
     bool _hasDisposedEntries = false;
     bool _isCompleted = false;
 };
