@@ -13,6 +13,8 @@ namespace {
 
 // How long a held game waits for the next event before looking again.
 constexpr int HeldWaitInMs = 100;
+// The end of a frame's wait is watched on the clock rather than slept through.
+constexpr double SpinSeconds = 0.002;
 
 double Seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
 
@@ -81,17 +83,16 @@ void SdlGameLoop::SyncScreen() {
     screen.SetRefreshRate(_window.DisplayRefreshRate());
 }
 
-void SdlGameLoop::PaceFrame(Uint64 frameStart) {
+void SdlGameLoop::PaceFrame() {
     const Screen& screen = _world.Service<Screen>();
-    double displayRate = screen.CurrentRefreshRate().Value();
-    int target = screen.TargetFrameRate();
-    // Vsync already holds the display's pace; a slower target, or no vsync, needs a wait of our own.
-    double rate = target > 0 ? target : displayRate;
-    if (_window.HasVsync() && rate >= displayRate) return;
-    if (rate <= 0) return;
-    double remaining = 1.0 / rate - Seconds(SDL_GetPerformanceCounter() - frameStart);
-    if (remaining > 0) SDL_Delay(static_cast<Uint32>(remaining * 1000));
-    while (Seconds(SDL_GetPerformanceCounter() - frameStart) < 1.0 / rate) {
+    const double now = Seconds(SDL_GetPerformanceCounter());
+    const double wait = _pacer.AfterPresent(now, screen.CurrentRefreshRate().Value(), screen.TargetFrameRate(),
+                                            _window.HasVsync());
+    if (wait <= 0) return;
+    // Sleep most of it, then watch the clock for the rest: a sleep may end late by a millisecond or two.
+    const double until = now + wait;
+    if (wait > SpinSeconds) SDL_Delay(static_cast<Uint32>((wait - SpinSeconds) * 1000));
+    while (Seconds(SDL_GetPerformanceCounter()) < until) {
     }
 }
 
@@ -116,6 +117,7 @@ void SdlGameLoop::Run() {
             if (SDL_WaitEventTimeout(&event, HeldWaitInMs)) Handle(event);
             // The held time never reaches the game.
             previous = SDL_GetPerformanceCounter();
+            _pacer.Restart();
             continue;
         }
         _needsRedraw = false;
@@ -126,7 +128,7 @@ void SdlGameLoop::Run() {
         previous = stepStart;
         if (onFrameTimed) onFrameTimed(Seconds(SDL_GetPerformanceCounter() - frameStart));
         _window.Present();
-        PaceFrame(frameStart);
+        PaceFrame();
     }
     _renderer.Detach();
     _world.SetInputBackend(nullptr);

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include "engine/FramePacer.h"
+
 namespace engine {
 class RenderBackend;
 class World;
@@ -17,7 +19,7 @@ class SdlWindow;
 // Runs the world in real time in a window until the window is closed or the
 // game asks the Application to quit: one
 // World::Step per frame with the real time since the previous one, paced by
-// vsync and the screen's target frame rate. While the window is minimised,
+// vsync and the screen's target frame rate, or by the loop itself where vsync does not wait (FramePacer). While the window is minimised,
 // unfocused or the app is in the background, game time is held: no frame runs,
 // and the frame after the return is an ordinary short one.
 class SdlGameLoop {
@@ -33,12 +35,13 @@ public:
 private:
     void Handle(const SDL_Event& event);
     void SyncScreen();
-    void PaceFrame(Uint64 frameStart);
+    void PaceFrame();
 
     World& _world;
     SdlWindow& _window;
     SdlInput& _input;
     RenderBackend& _renderer;
+    FramePacer _pacer;
     bool _running = true;
     bool _minimised = false;
     bool _unfocused = false;
