@@ -2,6 +2,7 @@
 
 #include "content/PlayerTemplate.h"
 #include "content/SoundSetup.h"
+#include "content/TouchControls.h"
 #include "content/ui/BattleScreens.h"
 #include "engine/Camera.h"
 #include "engine/SceneObject.h"
@@ -43,6 +44,7 @@ void GameScene::Build(engine::World& world) {
     controller.player = player;
     world.CreateObject("KeyboardController").AddComponent<control::controllers::KeyboardController>().controllablePlayer =
         player;
+    TouchControls::Build(world, player);
     ui::BattleScreens::Build(world, controller);
     auto* levels = enemy::common::enemiesList::EnemiesList::Instance();
     SoundSetup::AddBattleSounds(world, levels ? levels->GetCurrentEnemyGroupId() : 0, controller);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/Vector.h"
+#include "game/control/Direction.h"
+#include "game/control/InputControllerType.h"
+
+namespace control::controllers {
+
+// One step per sideways swipe. All fingers share the one swipe: a finger that
+// goes down during another's swipe starts it again from where it touched.
+class SwipeController : public engine::Cloneable<SwipeController, InputControllerType> {
+public:
+    // In screen pixels; a swipe of exactly this length counts.
+    static constexpr float MinSwipeDistance = 100.0f;
+
+    // From where the swipe began to where it ended; a tie of the two axes is vertical.
+    Direction GetDirection() const;
+    void NotifyPlayer(Direction direction);
+
+protected:
+    void Update() override;
+    void OnDisable() override { _isBegan = false; }
+
+private:
+    engine::Vec3 _touchDown;
+    engine::Vec3 _touchUp;
+    bool _isBegan = false;
+};
+
+}  // namespace control::controllers
