@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "app/GameSetup.h"
@@ -12,7 +14,9 @@
 #include "game/attacks/bullets/core/Bullet.h"
 #include "game/battle/GameController.h"
 #include "game/common/Health.h"
+#include "game/control/InputType.h"
 #include "game/enemy/basis/EnemyBase.h"
+#include "game/preferences/SettingsPrefs.h"
 #include "rx/SubscriptionBag.h"
 
 namespace {
@@ -33,10 +37,13 @@ constexpr int WarmUpFrames = 3 * 60;
 // Plays a level with neither side able to lose hit points, so the battle goes on
 // for as many frames as the measurement takes. The boss is brought down to a share
 // of its hit points a point at a time, so that it passes through every phase.
-void MeasureFrames(benchmark::State& state, app::LevelChoice level, float healthShare) {
+// `hold` puts fingers down before the warm-up.
+void MeasureFrames(benchmark::State& state, app::LevelChoice level, float healthShare,
+                   const std::function<void(engine::HeadlessInput&)>& hold = {}) {
     engine::World world;
     engine::HeadlessInput input;
     world.SetInputBackend(&input);
+    if (hold) hold(input);
 
     rx::SubscriptionBag watches;
     battle::GameController* controller = nullptr;
@@ -72,11 +79,14 @@ void MeasureFrames(benchmark::State& state, app::LevelChoice level, float health
     state.counters["phase"] = phase;
 }
 
-void MeasureWithFreshPreferences(benchmark::State& state, app::LevelChoice level, float healthShare) {
+void MeasureWithFreshPreferences(benchmark::State& state, app::LevelChoice level, float healthShare,
+                                 std::optional<control::InputType> inputType = {},
+                                 const std::function<void(engine::HeadlessInput&)>& hold = {}) {
     std::string prefs = (std::filesystem::temp_directory_path() / "ringbound-bench-XXXXXX").string();
     if (!::mkdtemp(prefs.data())) return state.SkipWithError("cannot make a preferences folder");
     engine::Preferences::Open(prefs);
-    MeasureFrames(state, level, healthShare);
+    if (inputType) preferences::SettingsPrefs::SetControllerType(*inputType);
+    MeasureFrames(state, level, healthShare, hold);
     std::error_code ignored;
     std::filesystem::remove_all(prefs, ignored);
 }
@@ -84,6 +94,17 @@ void MeasureWithFreshPreferences(benchmark::State& state, app::LevelChoice level
 // One frame of the cat mage's hardest phase: volleys in flight, the player shooting from its cell.
 void BM_CatLastPhaseFrame(benchmark::State& state) { MeasureWithFreshPreferences(state, CatLevel, CatHealthShare); }
 BENCHMARK(BM_CatLastPhaseFrame);
+
+// The same with a finger resting on the virtual joystick in its neutral zone and another
+// on the screen: the touch controllers and the joystick at work every frame.
+void BM_CatLastPhaseFrameWithJoystickHeld(benchmark::State& state) {
+    MeasureWithFreshPreferences(state, CatLevel, CatHealthShare, control::InputType::Joystick,
+                                [](engine::HeadlessInput& input) {
+                                    input.TouchDown(1, {270, 300});
+                                    input.TouchDown(2, {400, 700});
+                                });
+}
+BENCHMARK(BM_CatLastPhaseFrameWithJoystickHeld);
 
 // The flame mage's circle of long flames burning round the ring.
 void BM_FlameLastPhaseFrame(benchmark::State& state) {
