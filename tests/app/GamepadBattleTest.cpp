@@ -90,4 +90,21 @@ TEST_F(GamepadBattleTest, APadPluggedInMidBattleStepsAtOnceAndLetsGoWhenPulledOu
     EXPECT_EQ(Frames(60), "") << "pulled out, it holds nothing";
 }
 
+TEST_F(GamepadBattleTest, StartPausesTheBattleAndAgainGoesOn) {
+    SDL_Joystick* pad = PlugIn();
+    ASSERT_NE(pad, nullptr) << SDL_GetError();
+    auto press = [&](SDL_GameControllerButton button) {
+        SDL_JoystickSetVirtualButton(pad, button, 1);
+        Pump();
+        Frames(1);
+        SDL_JoystickSetVirtualButton(pad, button, 0);
+        Pump();
+        Frames(30);
+    };
+    press(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_EQ(world.GetClock().TimeScale(), 0) << "paused";
+    press(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_EQ(world.GetClock().TimeScale(), 1) << "going on";
+}
+
 }  // namespace
