@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "rx/Subject.h"
 
 namespace rx {
@@ -13,7 +11,7 @@ namespace rx {
 template <class T>
 class EventStream : public Subject<T> {
 public:
-    EventStream() : Subject<T>(std::nullopt) {}
+    EventStream() = default;
 };
 
 }  // namespace rx

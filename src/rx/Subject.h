@@ -40,6 +40,8 @@ public:
 protected:
     // A current value makes the subject replay it to each new subscriber.
     explicit Subject(std::optional<T> current) : _core(SubjectCore<T>::Create(std::move(current))) {}
+    // Without a replay value.
+    Subject() : _core(SubjectCore<T>::Create()) {}
     ~Subject() = default;
 
     const std::shared_ptr<SubjectCore<T>>& Core() const { return _core; }

@@ -29,6 +29,7 @@ public:
     static std::shared_ptr<SubjectCore> Create(std::optional<T> replayValue) {
         return std::shared_ptr<SubjectCore>(new SubjectCore(std::move(replayValue)));
     }
+    static std::shared_ptr<SubjectCore> Create() { return std::shared_ptr<SubjectCore>(new SubjectCore()); }
 
     ~SubjectCore() {
         // Callbacks may hold subscriptions to this very core; release them so
@@ -115,6 +116,7 @@ private:
     };
 
     explicit SubjectCore(std::optional<T> replayValue) : _current(std::move(replayValue)) {}
+    SubjectCore() = default;
 
     // Calls `call` for each live entry from `first` up to those present now.
     template <class Call>
