@@ -107,7 +107,10 @@ std::string DodgeTouches(const Events& seenShots, const std::function<std::strin
         for (double pause = shots.back() - shots[shots.size() - 2]; shots.back() < PlannedUntilSec;)
             shots.push_back(shots.back() + pause);
     std::string script;
-    for (double shot : shots) script += (script.empty() ? "" : ";") + dodge(shot + StepAfterShotInSec);
+    for (double shot : shots) {
+        if (!script.empty()) script += ';';
+        script += dodge(shot + StepAfterShotInSec);
+    }
     return script;
 }
 
