@@ -85,9 +85,6 @@ constexpr int SpiderMaxHealth = 360;
 // the ninth always kills, so the fight is nine caught essences, three per phase.
 constexpr int LichMaxHealth = 90;
 
-// The lich's bar floats over its hood; 1.6 units wide, it reads at a glance.
-constexpr float ProtectionBarWidth = 1.6f;
-constexpr float ProtectionBarHeight = 2.75f;
 // Its spheres circle at the height of its chest, just clear of its robe.
 constexpr float SphereDistance = 1.25f;
 constexpr float SphereHeight = 1.1f;
@@ -130,19 +127,6 @@ Boss& MakeBoss(engine::World& world, const char* name, const char* sprite, const
     boss.damageLayers = engine::LayerMask::FromLayers({Layers::PlayerBullet});
     boss.health = health;
     return boss;
-}
-
-// The bar over the lich: a dark frame with a violet fill that shrinks towards its left end.
-enemy::specific::ProtectionBar& AddProtectionBar(engine::SceneObject& root) {
-    auto& bar = root.CreateChild("protection");
-    bar.GetTransform().SetLocalPosition({0, ProtectionBarHeight, 0});
-    SortedSprite::Add(root, bar.CreateChild("frame"), "protection_bar_frame", 3);
-    auto& fill = bar.CreateChild("fill");
-    SortedSprite::Add(root, fill, "protection_bar_fill", 4);
-    auto& protection = bar.AddComponent<enemy::specific::ProtectionBar>();
-    protection.healthImage = fill;
-    protection.healthImageWidth = ProtectionBarWidth;
-    return protection;
 }
 
 // Three spheres round the lich in the arena's plane, each drawn raised on the squashed arena.
@@ -211,7 +195,8 @@ void BossTemplates::Create(engine::World& world) {
     lich.simpleBullet = BulletTemplate<fromTo::PlainFromToBullet>(world, BulletTemplates::Plain);
     lich.arenaPartBullet = BulletTemplate<attacks::bullets::fallingBullet::blockingPath::ArenaPartFallingBullet>(
         world, CellBulletTemplates::ArenaPart);
-    lich.protectionBar = AddProtectionBar(lich.Object());
+    // Its bar is drawn by the battle's interface, under the health bar.
+    lich.protectionBar = lich.Object().AddComponent<enemy::specific::ProtectionBar>();
     lich.spheresHolder = AddSpheres(lich.Object());
     WitchMageTemplate::Equip(world,
                              MakeBoss<enemy::WitchMage>(world, Witch, "witch_mage", "witch_mage_preview", WitchMaxHealth));

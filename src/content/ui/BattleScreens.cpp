@@ -23,6 +23,7 @@
 #include "game/ui/screens/game/WelcomeScreen.h"
 #include "game/ui/screens/game/WinScreen.h"
 #include "game/ui/widgets/EnemyNameText.h"
+#include "game/ui/widgets/EnemyProtectionBar.h"
 #include "game/ui/widgets/HealthBar.h"
 #include "game/ui/widgets/LevelCompleteStatus.h"
 #include "game/ui/widgets/PlayerHealthBar.h"
@@ -59,6 +60,20 @@ engine::ui::Image& Preview(SceneObject& window, Vec2 position) {
     return Picture(zoom.Object(), "EnemyPreview", "", Centre, {}, {100, 100});
 }
 
+// A protected boss's second bar, under its health bar, with its ward at the left end;
+// hidden for the others.
+void BuildProtectionBar(SceneObject& hud, battle::GameController& controller) {
+    auto& frame = Picture(hud, "ProtectionBar", "ui_protection_frame", Top, {20, -362}, {600, 48});
+    auto& fill = Picture(frame.Object(), "Fill", "ui_protection_fill", Centre, {}, {572, 24});
+    fill.fillMethod = engine::ui::Image::FillMethod::Horizontal;
+    Picture(frame.Object(), "Ward", "ui_protection_icon", {0, 0.5f}, {-8, 2}, {70, 80});
+    frame.Object().SetActive(false);
+    auto& protection = hud.AddComponent<EnemyProtectionBar>();
+    protection.gameController = controller;
+    protection.bar = frame.Object();
+    protection.healthImage = fill;
+}
+
 // Hearts top left, the pause button top right, the boss's name and bar under them.
 MainScreen& BuildMain(SceneObject& canvas, battle::GameController& controller) {
     auto& root = Filling(canvas, "MainScreen");
@@ -85,6 +100,7 @@ MainScreen& BuildMain(SceneObject& canvas, battle::GameController& controller) {
     auto& bar = frame.Object().AddComponent<HealthBar>();
     bar.healthImage = fill;
     bar.gameController = controller;
+    BuildProtectionBar(hud.Object(), controller);
     return main;
 }
 

@@ -17,6 +17,7 @@
 #include "game/common/Health.h"
 #include "game/enemy/basis/EnemyBase.h"
 #include "game/enemy/common/enemiesList/EnemiesList.h"
+#include "game/enemy/specific/ProtectionBar.h"
 #include "game/player/Player.h"
 #include "game/sound/AudioManager.h"
 #include "game/ui/widgets/HealthBar.h"
@@ -31,12 +32,13 @@ class BattleScreensTest : public ::testing::Test {
 protected:
     BattleScreensTest() : rig("battle-screens") {}
 
-    void Open(content::BattleOptions::Welcome welcome = content::BattleOptions::Welcome::Never, int level = 0) {
+    void Open(content::BattleOptions::Welcome welcome = content::BattleOptions::Welcome::Never, int level = 0,
+              int chapter = 0) {
         rig.world.SetInputBackend(&input);
         rig.world.Service<engine::Screen>().SetSize(540, 960);
         rig.world.Service<content::BattleOptions>().welcome = welcome;
         rig.world.Scenes().LoadNow(content::BootScene::Name);
-        enemy::common::enemiesList::EnemiesList::Instance()->SetCurrentEnemy(0, level);
+        enemy::common::enemiesList::EnemiesList::Instance()->SetCurrentEnemy(chapter, level);
         Frames(2);
     }
     void Frames(int count) {
@@ -196,6 +198,24 @@ TEST_F(BattleScreensTest, HeartsAndBossBarFollowTheFight) {
         hearts += heart->Object().name == "Heart";
     EXPECT_EQ(hearts, 2);
     EXPECT_NEAR(Find("Fill")->GetComponent<engine::ui::Image>()->fillAmount, 0.75f, 0.01f);
+}
+
+TEST_F(BattleScreensTest, OnlyTheLichShowsAProtectionBarAndItFollowsThePush) {
+    Open();
+    ASSERT_NE(Find("ProtectionBar"), nullptr);
+    EXPECT_FALSE(IsShown("ProtectionBar"));
+
+    Open(content::BattleOptions::Welcome::Never, 0, 3);
+    ASSERT_TRUE(IsShown("ProtectionBar"));
+    enemy::specific::ProtectionBar* protection = nullptr;
+    Controller().WaitForEnemyInit().Subscribe([&](const engine::Ref<enemy::basis::EnemyBase>& enemy) {
+        protection = enemy->Object().GetComponent<enemy::specific::ProtectionBar>();
+    });
+    ASSERT_NE(protection, nullptr);
+    for (int i = 0; i < 8; ++i) protection->Push();
+    Frames(1);
+    auto* fill = Find(*Find("ProtectionBar"), "Fill")->GetComponent<engine::ui::Image>();
+    EXPECT_NEAR(fill->fillAmount, 0.6f, 0.01f);
 }
 
 TEST_F(BattleScreensTest, WelcomeOnlyOnTheFirstBattleHoldsItUntilFight) {

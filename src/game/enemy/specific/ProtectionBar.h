@@ -3,21 +3,23 @@
 #include "engine/Component.h"
 #include "engine/Fresh.h"
 #include "engine/Ref.h"
-#include "engine/SceneObject.h"
 #include "rx/EventStream.h"
 #include "rx/Observable.h"
+
+namespace engine::ui {
+class Image;
+}
 
 namespace enemy::specific {
 
 // The lich's protection: the player's ordinary shots push it down, and the push
 // drains away over time. It shows 1 - push as the fill of its bar and publishes it
-// every frame; the lich decides what an empty bar means.
+// every frame; the lich decides what an empty bar means. The bar on screen belongs
+// to the battle's interface, which hands its image over when the lich arrives.
 class ProtectionBar : public engine::Cloneable<ProtectionBar> {
 public:
-    // The bar's fill: scaled along x from its left end, which stays where it is.
-    engine::Ref<engine::SceneObject> healthImage;
-    // The fill's width at full protection, in its parent's units.
-    float healthImageWidth = 1;
+    // The bar's fill, filled from its left end; none while nothing shows it.
+    engine::Ref<engine::ui::Image> healthImage;
     float forceStep = 0.05f;
     float antiForceStepPerSec = 0.1f;
 
@@ -30,8 +32,6 @@ protected:
     void Update() override;
 
 private:
-    void ShowFill(float fill);
-
     engine::Fresh<rx::EventStream<float>> forceSubject;
     engine::Fresh<float> _currValue;
 };

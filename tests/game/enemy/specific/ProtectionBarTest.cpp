@@ -6,22 +6,22 @@
 
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "engine/ui/Image.h"
 #include "rx/SubscriptionBag.h"
 
 namespace {
 
 using enemy::specific::ProtectionBar;
 
-// A bar with a fill of 1.6 units, watched from the start. Frames are 0.25 s, so the
+// A bar with its fill, watched from the start. Frames are 0.25 s, so the
 // default drain takes 0.025 (half a push) a frame.
 struct BarRig {
     engine::World world;
     engine::SceneObject& object = world.CreateObject("bar");
-    engine::SceneObject& fill = object.CreateChild("fill");
+    engine::ui::Image& fill = object.CreateChild("fill").AddComponent<engine::ui::Image>();
     ProtectionBar& bar = [this]() -> ProtectionBar& {
         auto& b = object.AddComponent<ProtectionBar>();
         b.healthImage = fill;
-        b.healthImageWidth = 1.6f;
         return b;
     }();
     std::vector<float> published;
@@ -40,7 +40,7 @@ TEST(ProtectionBarTest, UntouchedItStaysFullAndIsToldOnce) {
     BarRig rig;
     for (int i = 0; i < 5; ++i) rig.Frame();
     EXPECT_EQ(rig.published, std::vector<float>{1});
-    EXPECT_FLOAT_EQ(rig.fill.GetTransform().LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(rig.fill.fillAmount, 1);
 }
 
 // Pushes show in the next update, drained by 0.025 a frame from then on; pushes
@@ -55,9 +55,7 @@ TEST(ProtectionBarTest, PushesLowerItAndTheDrainRefillsIt) {
     EXPECT_FLOAT_EQ(rig.published[0], 0.7f);
     EXPECT_FLOAT_EQ(rig.published[1], 0.725f);
     EXPECT_FLOAT_EQ(rig.published[2], 0.75f);
-    // The fill shrinks towards its left end.
-    EXPECT_FLOAT_EQ(rig.fill.GetTransform().LocalScale().x, 0.75f);
-    EXPECT_FLOAT_EQ(rig.fill.GetTransform().LocalPosition().x, -1.6f * 0.25f / 2);
+    EXPECT_FLOAT_EQ(rig.fill.fillAmount, 0.75f);
 
     rig.Push(30);  // far past empty
     rig.Frame();
