@@ -75,9 +75,12 @@ void GameSetup::Open(engine::World& world, const std::string& scene, LevelChoice
     content::RegisterGame(world);
     if (!world.Scenes().IsRegistered(scene)) throw CommandLineError("there is no scene named \"" + scene + "\"");
 
-    bool isBattle = scene == content::BootScene::Name || scene == content::GameScene::Name;
-    world.Scenes().LoadNow(isBattle ? content::BootScene::Name : scene);
-    if (!isBattle) return;
+    // Every run begins with the start scene's long-lived objects; it hands over to the main menu unless
+    // another scene is asked for, which then opens at the end of the first frame instead.
+    world.Scenes().LoadNow(content::BootScene::Name);
+    if (scene == content::BootScene::Name) return;
+    world.Scenes().Load(scene);
+    if (scene != content::GameScene::Name) return;
     auto* levels = enemy::common::enemiesList::EnemiesList::Instance();
     if (levels) levels->SetCurrentEnemy(level.group, level.level);
     if (!levels || levels->GetCurrentEnemyGroupId() != level.group || levels->GetCurrentEnemyId() != level.level)

@@ -30,9 +30,10 @@ public:
     // Reads the text catalogues once per process; each run then starts in the
     // system's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) when it is offered.
     static void LoadTexts();
-    // Loads the sprites and texts, registers the game and opens the scene. The battle ("Game")
-    // is reached through the start scene, which makes the level list: `level` becomes
-    // current before the battle begins, one frame later.
+    // Loads the sprites and texts, registers the game and opens the scene. Every scene is
+    // reached through the start scene, which makes the run's long-lived objects and opens
+    // the main menu; the scene asked for opens one frame later. For the battle ("Game")
+    // `level` becomes current before it begins.
     // Throws CommandLineError for an unknown scene.
     static void Open(engine::World& world, const std::string& scene, LevelChoice level = {});
 };

@@ -25,7 +25,7 @@ int Play(const CommandLine& line) {
     SdlWindow window("Ringbound");
     engine::World world;
     world.Service<content::BattleOptions>().welcome = content::BattleOptions::Welcome::FirstBattle;
-    GameSetup::Open(world, line.ValueOr("scene", GameSetup::StartScene), LevelChoice::Parse(line.ValueOr("level", "0:0")));
+    GameSetup::Open(world, line.ValueOr("scene", line.Has("level") ? "Game" : GameSetup::StartScene), LevelChoice::Parse(line.ValueOr("level", "0:0")));
     SdlRenderer renderer(window.Renderer(), engine::SpriteCatalog::Shared(), GameSetup::FontFile(),
                          GameSetup::BoldFontFile());
     SdlInput input;
@@ -55,7 +55,7 @@ int Play(const CommandLine& line) {
 Command MakePlayCommand() {
     return {"",
             "play in a window (F11 or Alt+Enter: full screen)",
-            {{"scene", true, "the scene to open (default: the start scene)"},
+            {{"scene", true, "the scene to open (default: the main menu, or the battle when --level is given)"},
              {"level", true, "the first battle's level, CHAPTER:LEVEL (default 0:0)"},
              {"stats", false, "print the CPU time, draw calls and sprites per frame at the end"}},
             Play};

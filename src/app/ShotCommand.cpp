@@ -15,6 +15,7 @@
 #include "app/PrefsFolder.h"
 #include "app/TouchScript.h"
 #include "content/BattleOptions.h"
+#include "content/GameScene.h"
 #include "engine/HeadlessInput.h"
 #include "engine/Preferences.h"
 #include "engine/Screen.h"
@@ -88,7 +89,7 @@ int Shot(const CommandLine& line) {
     // A shot shows the battle itself unless it is the welcome panel's own.
     world.Service<content::BattleOptions>().welcome =
         panel == "welcome" ? content::BattleOptions::Welcome::Always : content::BattleOptions::Welcome::Never;
-    GameSetup::Open(world, line.ValueOr("scene", GameSetup::StartScene), LevelChoice::Parse(line.ValueOr("level", "0:0")));
+    GameSetup::Open(world, line.ValueOr("scene", content::GameScene::Name), LevelChoice::Parse(line.ValueOr("level", "0:0")));
     engine::sdl::SdlOffscreen image(size.width, size.height, engine::SpriteCatalog::Shared(), GameSetup::FontFile(),
                                     GameSetup::BoldFontFile());
 
@@ -124,7 +125,7 @@ int Shot(const CommandLine& line) {
 Command MakeShotCommand() {
     return {"shot",
             "render a scene offscreen after some game time and save it as a PNG",
-            {{"scene", true, "the scene to render (default: the battle through the start scene)"},
+            {{"scene", true, "the scene to render: MainMenu, Intro, Outro, Credits or Game (default: the battle)"},
              {"level", true, "the battle's level, CHAPTER:LEVEL (default 0:0)"},
              {"at", true, "game seconds of a run in 1/60 s frames before the picture (default 0)"},
              {"out", true, "the PNG file to write (required)"},

@@ -1,8 +1,9 @@
 #include "content/BootScene.h"
 
 #include "content/Chapters.h"
-#include "content/GameScene.h"
+#include "content/MainMenuScene.h"
 #include "content/SoundSetup.h"
+#include "content/ui/SceneCurtain.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "game/analytics/Analytics.h"
@@ -29,7 +30,8 @@ void BootScene::Build(engine::World& world) {
     if (!control::joystick::JoystickSettingsWatcher::Instance())
         world.CreateObject("JoystickSettingsWatcher").AddComponent<control::joystick::JoystickSettingsWatcher>();
     SoundSetup::AddAudioManager(world);
-    world.Scenes().Load(GameScene::Name);
+    ui::SceneCurtain::Add(world);
+    world.Scenes().Load(MainMenuScene::Name);
 }
 
 }  // namespace content

@@ -6,9 +6,10 @@ class World;
 
 namespace content {
 
-// The first scene until the menus exist: makes the run's level list, hands it the
-// chapters as the level board would, and goes straight into the battle of the
-// current level.
+// The first scene: makes the run's long-lived objects (settings, analytics, the
+// level list with its chapters, the input watchers, the audio manager, the
+// curtain between scenes) and hands over to the main menu at the end of its
+// first frame.
 class BootScene {
 public:
     static constexpr const char* Name = "Boot";

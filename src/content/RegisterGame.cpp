@@ -7,6 +7,7 @@
 #include "content/FollowingBulletTemplates.h"
 #include "content/GameScene.h"
 #include "content/Layers.h"
+#include "content/MainMenuScene.h"
 #include "content/PlayerTemplate.h"
 #include "content/SoundSetup.h"
 #include "engine/World.h"
@@ -25,6 +26,7 @@ void RegisterGame(engine::World& world) {
     BossTemplates::Create(world);
     world.Scenes().Register(BootScene::Name, BootScene::Build);
     world.Scenes().Register(GameScene::Name, GameScene::Build);
+    world.Scenes().Register(MainMenuScene::Name, MainMenuScene::Build);
 }
 
 }  // namespace content

@@ -18,7 +18,9 @@ TEST(BattleShot, ArenaAndBossAreDrawnOverTheBackground) {
     world.Service<engine::Screen>().SetSize(540, 960);
     app::GameSetup::Open(world, "Game");
     engine::sdl::SdlOffscreen image(540, 960, engine::SpriteCatalog::Shared(), app::GameSetup::FontFile());
-    world.Step(1.0f / 60);  // the start scene hands over to the battle at the end of its first frame
+    // The start scene hands over to the battle at the end of its first frame; the battle rises out of
+    // the black between scenes over a third of a second.
+    for (int frame = 0; frame < 24; ++frame) world.Step(1.0f / 60);
     image.Renderer().Attach(world);
     world.Step(1.0f / 60);
     image.Renderer().Detach();

@@ -6,6 +6,7 @@
 
 #include "app/GameSetup.h"
 #include "content/BootScene.h"
+#include "content/GameScene.h"
 #include "content/ContentRig.h"
 #include "engine/World.h"
 #include "engine/sdl/SdlInput.h"
@@ -25,6 +26,7 @@ protected:
         world.SetInputBackend(&input);
         app::GameSetup::LoadSprites();
         world.Scenes().LoadNow(content::BootScene::Name);
+        world.Scenes().Load(content::GameScene::Name);
         Frames(1);
         world.FindWithTag("Player")
             ->GetComponent<player::PlayerMovement>()

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/BootScene.h"
+#include "content/GameScene.h"
 #include "content/BulletTemplates.h"
 #include "content/ContentRig.h"
 #include "engine/SceneObject.h"
@@ -41,6 +42,7 @@ protected:
         world.Service<engine::audio::AudioSystem>().ObserveStarted().Subscribe(
             [this](const engine::audio::Voice* voice) { ++played[voice->clip->name]; });
         world.Scenes().LoadNow(content::BootScene::Name);
+        world.Scenes().Load(content::GameScene::Name);
         world.Step(0.02f);
         world.Step(0.02f);
         controller = FindController();

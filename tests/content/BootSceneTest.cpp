@@ -7,6 +7,7 @@
 #include "content/BossTemplates.h"
 #include "content/ContentRig.h"
 #include "content/GameScene.h"
+#include "content/MainMenuScene.h"
 #include "engine/Component.h"
 #include "engine/Localization.h"
 #include "engine/Preferences.h"
@@ -43,7 +44,7 @@ protected:
     }
 };
 
-TEST_F(BootSceneTest, HandsTheLevelListTheChaptersWithTheSavedGradesAndOpensTheBattle) {
+TEST_F(BootSceneTest, HandsTheLevelListTheChaptersWithTheSavedGradesAndOpensTheMainMenu) {
     engine::Preferences::Instance().SetString(EnemiesList::EnemiesSaveKey,
                                               R"({"enemyGroupList":[{"enemies":[{"winType":3},{"winType":0}]}]})");
     Boot();
@@ -63,7 +64,7 @@ TEST_F(BootSceneTest, HandsTheLevelListTheChaptersWithTheSavedGradesAndOpensTheB
     EXPECT_EQ(secondChapter[2].Get(), &world.Templates().Get(content::BossTemplates::Frozen));
     // A save from before the chapters grew keeps its grades; the new levels read None.
     EXPECT_EQ(FirstChapterGrades(), (std::vector<WinType>{WinType::Gold, WinType::None, WinType::None}));
-    EXPECT_EQ(world.Scenes().ActiveName(), content::GameScene::Name);
+    EXPECT_EQ(world.Scenes().ActiveName(), content::MainMenuScene::Name);
 }
 
 // The level list outlives the boot; booting again hands the chapters to the same
@@ -83,6 +84,7 @@ TEST_F(BootSceneTest, BootingAgainKeepsTheRunsLevelListAndItsCurrentLevel) {
         })
         .AddTo(bag);
     Boot();
+    world.Scenes().Load(content::GameScene::Name);
     StepFor(4);
 
     EXPECT_EQ(EnemiesList::Instance(), enemiesList);

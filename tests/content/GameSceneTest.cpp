@@ -51,6 +51,7 @@ protected:
 
 TEST_F(WolfBattleTest, ThePlayerStandingStillIsHitAndBlinksWhileItsShotsWearTheWolfDown) {
     world.Scenes().LoadNow(content::BootScene::Name);
+    world.Scenes().Load(content::GameScene::Name);
     world.Step(0.02f);
     ASSERT_EQ(world.Scenes().ActiveName(), content::GameScene::Name);
     ASSERT_TRUE(wolf) << "the first level is the wolf mage's";

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/BootScene.h"
+#include "content/GameScene.h"
 #include "content/ContentRig.h"
 #include "engine/HeadlessInput.h"
 #include "engine/Screen.h"
@@ -27,6 +28,7 @@ protected:
     TouchControlsTest() : ContentRig("touch-controls") {
         world.SetInputBackend(&input);
         world.Scenes().LoadNow(content::BootScene::Name);
+        world.Scenes().Load(content::GameScene::Name);
         world.Step(FrameInSec);
         auto* movement = world.FindWithTag("Player")->GetComponent<player::PlayerMovement>();
         movement->ObserveMovement()

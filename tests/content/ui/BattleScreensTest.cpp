@@ -4,6 +4,7 @@
 
 #include "content/BattleOptions.h"
 #include "content/BootScene.h"
+#include "content/GameScene.h"
 #include "content/ContentRig.h"
 #include "engine/Application.h"
 #include "engine/HeadlessInput.h"
@@ -38,6 +39,7 @@ protected:
         rig.world.Service<engine::Screen>().SetSize(540, 960);
         rig.world.Service<content::BattleOptions>().welcome = welcome;
         rig.world.Scenes().LoadNow(content::BootScene::Name);
+        rig.world.Scenes().Load(content::GameScene::Name);
         enemy::common::enemiesList::EnemiesList::Instance()->SetCurrentEnemy(chapter, level);
         Frames(2);
     }

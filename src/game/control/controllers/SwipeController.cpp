@@ -20,8 +20,10 @@ void SwipeController::Update() {
     }
 }
 
-Direction SwipeController::GetDirection() const {
-    engine::Vec3 d = _touchUp - _touchDown;
+Direction SwipeController::GetDirection() const { return DirectionOf(_touchDown, _touchUp); }
+
+Direction SwipeController::DirectionOf(engine::Vec3 down, engine::Vec3 up) {
+    engine::Vec3 d = up - down;
     if (d.Length() < MinSwipeDistance) return Direction::None;
     if (std::abs(d.x) > std::abs(d.y)) return d.x > 0 ? Direction::Right : Direction::Left;
     return d.y > 0 ? Direction::Up : Direction::Down;

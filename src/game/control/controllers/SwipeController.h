@@ -15,6 +15,8 @@ public:
 
     // From where the swipe began to where it ended; a tie of the two axes is vertical.
     Direction GetDirection() const;
+    // The rule itself, for any swipe from `down` to `up` (screen pixels, y up).
+    static Direction DirectionOf(engine::Vec3 down, engine::Vec3 up);
     void NotifyPlayer(Direction direction);
 
 protected:

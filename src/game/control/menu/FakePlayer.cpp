@@ -1,0 +1,85 @@
+#include "game/control/menu/FakePlayer.h"
+
+#include "engine/Input.h"
+#include "engine/World.h"
+#include "engine/ui/EventSystem.h"
+#include "game/preferences/GameDataUtils.h"
+#include "game/preferences/TutorialPrefs.h"
+#include "game/sound/AudioManager.h"
+#include "game/ui/screens/menu/MainMenuNavigator.h"
+#include "game/ui/widgets/SceneFader.h"
+#include "tween/ObjectTweens.h"
+#include "tween/ValueTweens.h"
+
+namespace control::menu {
+
+std::array<engine::Vec3, 2> FakePlayer::Path() const { return {GetTransform().Position(), endPoint}; }
+
+void FakePlayer::Start() {
+    engine::Vec3 position = GetTransform().Position();
+    _startPos = {position.x, position.y};
+}
+
+void FakePlayer::Update() {
+    const engine::Input& input = GetWorld().GetInput();
+    // Enter belongs to a focused control once the keys have gone into the menu's buttons.
+    bool enterIsOurs = !GetWorld().Service<engine::ui::EventSystem>().Selected();
+    if (input.WasKeyPressed(engine::Key::Space) || (enterIsOurs && input.WasKeyPressed(engine::Key::Enter)))
+        GoForward();
+}
+
+void FakePlayer::OnDestroyed() { _walk->Kill(); }
+
+bool FakePlayer::IsWalking() const { return _walk->IsActive(); }
+
+void FakePlayer::GoForward() {
+    if (IsWalking()) return;
+    *_walk = tween::NewSequence()
+                 .Append(tween::PathTo(Object(), {endPoint}, moveDurationInSec))
+                 .Append(tween::Float(1, 0, fadeDurationInSec, [this](float alpha) { SetAlpha(alpha); })
+                             .SetEase(tween::Ease::Linear))
+                 .OnStart([this] {
+                     if (auto* hint = arrowHint.Get()) hint->SetActive(false);
+                     if (auto* audio = sound::AudioManager::Instance()) audio->StartFadeInMusic(nullptr);
+                 })
+                 .OnComplete([this] { OnWalkEnded(); })
+                 .SetTarget(*this);
+}
+
+void FakePlayer::OnWalkEnded() {
+    if (!preferences::GameDataUtils::IsGameStoryWatched()) {
+        // Stored first: a story left half-way is not shown again.
+        preferences::GameDataUtils::SetGameStoryWatched(true);
+        ui::widgets::SceneFader::Load(GetWorld(), IntroScene);
+        return;
+    }
+    // Until the tutorial battle exists the board stands in for it.
+    bool hasTutorial = GetWorld().Scenes().IsRegistered(TutorialScene);
+    if (hasTutorial && !preferences::TutorialPrefs::IsTutorialCompleted()) {
+        ui::widgets::SceneFader::Load(GetWorld(), TutorialScene);
+        return;
+    }
+    if (auto* navigator = mainMenuNavigator.Get()) navigator->OpenSelectLevel(true);
+}
+
+void FakePlayer::Reset() {
+    _walk->Kill();
+    GetTransform().SetPosition({_startPos.x, _startPos.y, 0});
+    SetAlpha(1);
+    if (auto* audio = sound::AudioManager::Instance(); audio && audio->IsMusicOn()) audio->ResetMusicVolume();
+    if (auto* hint = arrowHint.Get()) hint->SetActive(true);
+}
+
+void FakePlayer::StandAside() {
+    _walk->Kill();
+    GetTransform().SetPosition(endPoint);
+    SetAlpha(0);
+    if (auto* hint = arrowHint.Get()) hint->SetActive(false);
+}
+
+void FakePlayer::SetAlpha(float alpha) {
+    for (auto* renderer : {sprite.Get(), shadow.Get()})
+        if (renderer) renderer->color = {1, 1, 1, alpha};
+}
+
+}  // namespace control::menu

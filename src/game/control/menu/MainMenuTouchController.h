@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Vector.h"
+#include "game/control/Direction.h"
+
+namespace control::menu {
+
+class FakePlayer;
+
+// The main menu's way into play: an upward swipe anywhere off the buttons
+// sends the figure walking.
+class MainMenuTouchController : public engine::Cloneable<MainMenuTouchController> {
+public:
+    // In screen pixels, as a battle's swipes.
+    static constexpr float MinSwipeDistance = 100.0f;
+
+    engine::Ref<FakePlayer> fakePlayer;
+
+    Direction GetDirection() const;
+    void StartGame();
+
+protected:
+    void Update() override;
+    void OnDisable() override { _isBegan = false; }
+
+private:
+    engine::Vec3 _touchDown;
+    engine::Vec3 _touchUp;
+    bool _isBegan = false;
+};
+
+}  // namespace control::menu

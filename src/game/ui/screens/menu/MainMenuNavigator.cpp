@@ -1,0 +1,42 @@
+#include "game/ui/screens/menu/MainMenuNavigator.h"
+
+#include <utility>
+
+#include "engine/World.h"
+#include "game/control/menu/FakePlayer.h"
+#include "game/ui/screens/base/Screen.h"
+#include "game/ui/screens/menu/MainMenuEntry.h"
+#include "game/ui/widgets/SceneFader.h"
+
+namespace ui::screens::menu {
+
+void MainMenuNavigator::LoadWithSelectLevel(engine::World& world) {
+    world.Service<MainMenuEntry>().openSelectLevel = true;
+    widgets::SceneFader::Load(world, SceneName);
+}
+
+void MainMenuNavigator::Start() {
+    Show(settingsScreen, false);
+    if (std::exchange(GetWorld().Service<MainMenuEntry>().openSelectLevel, false)) {
+        if (auto* figure = fakePlayer.Get()) figure->StandAside();
+        Show(mainMenuScreen, false);
+        Show(selectLevelScreen, true);
+        return;
+    }
+    Show(mainMenuScreen, true);
+}
+
+void MainMenuNavigator::OpenSettings(bool open) { Show(settingsScreen, open); }
+
+void MainMenuNavigator::OpenSelectLevel(bool open) {
+    if (!open)
+        if (auto* figure = fakePlayer.Get()) figure->Reset();
+    Show(mainMenuScreen, !open);
+    Show(selectLevelScreen, open);
+}
+
+void MainMenuNavigator::Show(const engine::Ref<base::Screen>& screen, bool show) {
+    if (auto* target = screen.Get()) target->Show(show);
+}
+
+}  // namespace ui::screens::menu

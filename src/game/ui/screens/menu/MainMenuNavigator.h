@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace control::menu {
+class FakePlayer;
+}
+namespace engine {
+class World;
+}
+namespace ui::screens::base {
+class Screen;
+}
+
+namespace ui::screens::menu {
+
+// Shows and hides the main menu's panels: the menu itself, the level board
+// and the settings laid over the menu. A panel the scene lacks is passed over.
+class MainMenuNavigator : public engine::Cloneable<MainMenuNavigator> {
+public:
+    static constexpr const char* SceneName = "MainMenu";
+
+    engine::Ref<base::Screen> mainMenuScreen;
+    engine::Ref<base::Screen> settingsScreen;
+    engine::Ref<base::Screen> selectLevelScreen;
+    engine::Ref<control::menu::FakePlayer> fakePlayer;
+
+    // Loads "MainMenu" opened on the level board (after a battle or the tutorial).
+    static void LoadWithSelectLevel(engine::World& world);
+
+    void OpenSettings(bool open);
+    // Open: the board instead of the menu. Closed: the menu again, with the walking figure back at its start.
+    void OpenSelectLevel(bool open);
+
+protected:
+    void Start() override;
+
+private:
+    static void Show(const engine::Ref<base::Screen>& screen, bool show);
+};
+
+}  // namespace ui::screens::menu

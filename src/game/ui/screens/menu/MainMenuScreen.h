@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/Fresh.h"
+#include "engine/Ref.h"
+#include "game/ui/screens/base/Screen.h"
+#include "rx/SubscriptionBag.h"
+
+namespace engine::ui {
+class Button;
+}
+
+namespace ui::screens::menu {
+
+class MainMenuNavigator;
+
+// The menu itself: the title, the settings and the credits. Nothing holds the
+// focus when it opens, so Enter and Space send the figure off; the first arrow
+// brings the focus onto the settings button and the keys go into the buttons.
+class MainMenuScreen : public engine::Cloneable<MainMenuScreen, base::Screen> {
+public:
+    static constexpr const char* CreditsScene = "Credits";
+
+    engine::Ref<MainMenuNavigator> navigator;
+    engine::Ref<engine::ui::Button> settingsButton;
+    engine::Ref<engine::ui::Button> authorsButton;
+
+    void OnSettings();
+    void OnAuthors();
+
+protected:
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroyed() override;
+
+private:
+    engine::Fresh<rx::SubscriptionBag> _buttonsDisposable;
+};
+
+}  // namespace ui::screens::menu
