@@ -85,6 +85,10 @@ constexpr int SpiderMaxHealth = 360;
 // the ninth always kills, so the fight is nine caught essences, three per phase.
 constexpr int LichMaxHealth = 90;
 
+// A shot pushes its protection down by 8 % against a drain of 10 % a second: standing
+// still and shooting, the bar is empty in about two and a half seconds, so most of
+// the fight is spent dodging towards the next essence, not waiting on the bar.
+constexpr float ProtectionForceStep = 0.08f;
 // Its spheres circle at the height of its chest, just clear of its robe.
 constexpr float SphereDistance = 1.25f;
 constexpr float SphereHeight = 1.1f;
@@ -197,6 +201,7 @@ void BossTemplates::Create(engine::World& world) {
         world, CellBulletTemplates::ArenaPart);
     // Its bar is drawn by the battle's interface, under the health bar.
     lich.protectionBar = lich.Object().AddComponent<enemy::specific::ProtectionBar>();
+    lich.protectionBar->forceStep = ProtectionForceStep;
     lich.spheresHolder = AddSpheres(lich.Object());
     WitchMageTemplate::Equip(world,
                              MakeBoss<enemy::WitchMage>(world, Witch, "witch_mage", "witch_mage_preview", WitchMaxHealth));

@@ -80,12 +80,13 @@ void MakeShield(engine::World& world) {
 }
 
 // The essence is something to catch: it touches the player without hurting it. It reaches its
-// cell about half a second after it leaves and waits there a second and a half: time enough to
-// run half round the ring to it, which the lich asks for once its first phase is over.
+// cell about half a second after it leaves and waits there two and a half seconds: time enough to
+// run half round the ring to it, which the lich asks for once its first phase is over, or to
+// wait for the sweep to pass the bottom cell before it.
 void MakeEssence(engine::World& world) {
     auto [bullet, parts] = MakeBullet<fromTo::EssenceFromToBullet>(world, BulletTemplates::Essence, Layers::Pickup,
                                                                    "bullet_essence");
-    bullet.waitSec = 1.5f;
+    bullet.waitSec = 2.5f;
     parts.collider.radius = 0.45f;  // a little generous: reaching it is the reward
 }
 

@@ -198,9 +198,10 @@ void CellBulletTemplates::Create(engine::World& world) {
     // Three seconds of burning: the circle closes behind the player and leaves it three cells ahead to stand on.
     MakeFlame(world, Flame, 1);
     MakeFlame(world, LongFlame, 3);
-    // The lich's random fires burn a second on the upper cells, one at a time, so the
-    // player driven up there by the sweep always has a cell beside it to step to.
-    MakeFlame(world, LichFire, 1);
+    // The lich's random fires burn 0.8 s on the upper cells, one at a time, so the
+    // player driven up there by the sweep always has a cell beside it to step to: one
+    // comes every 1.3 s, so two never burn at once.
+    MakeFlame(world, LichFire, 0.8f);
     // Its sweep crosses the bottom cell 0.3 s a cell: each fire burns only a moment, so
     // there is a gap behind it to slip into and reach the essence.
     MakeFlame(world, LichSweepFire, 0.5f);

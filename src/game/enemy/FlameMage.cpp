@@ -16,8 +16,9 @@ using basis::AttacksHolder;
 FlameMage::Item FlameMage::GetFirstAttack() { return Repeat({Wait(1), GetSimpleAttack(1)}); }
 
 FlameMage::Item FlameMage::GetSecondAttack() {
-    // Starting with a one-shot wait: from the second lap on it warns once and waits its second again.
-    return Repeat(Concat({{WaitOnce(1)},
+    // A second's breath before each lap. The wait is a repeating one: a one-shot wait here
+    // would be run again on every lap, each time with a warning in the log.
+    return Repeat(Concat({{Wait(1)},
                           GetSimpleAttackSequence(),
                           GetColumnAttack(true),
                           GetSimpleAttackSequence(),

@@ -51,11 +51,11 @@ TEST_F(FlameMageTest, FirstPhaseShootsAtThePlayerEverySecond) {
     EXPECT_EQ(phases, std::vector<float>{1});
 }
 
-// The second phase from frame 11 on (88 %): after its one-shot second, three shots a
+// The second phase from frame 11 on (88 %): after its first second, three shots a
 // second apart, a column of five flames 5 frames apart (4 of waiting, 1 of placing)
 // from four cells counter-clockwise of the player onto its cell, which takes a
-// frame more to end, a second, three more shots and the mirrored column. On the
-// second lap the one-shot wait warns once and waits its second again.
+// frame more to end, a second, three more shots and the mirrored column. The second
+// lap waits its first second again, and nothing is warned about in the log.
 TEST_F(FlameMageTest, SecondPhaseAlternatesShotsWithColumnsFromEitherSide) {
     auto& mage = Clone();
     StepUntil(10);
@@ -74,7 +74,7 @@ TEST_F(FlameMageTest, SecondPhaseAlternatesShotsWithColumnsFromEitherSide) {
                                          {246, Flame, 270}, {463, Flame, 150}, {468, Flame, 180}, {473, Flame, 210},
                                          {478, Flame, 240}, {483, Flame, 270}}));
     EXPECT_EQ(phases, (std::vector<float>{1, 0.88f}));
-    EXPECT_EQ(warningFrames, std::vector<int>{537});
+    EXPECT_EQ(warningFrames, std::vector<int>{});
 }
 
 struct CircleCase {
