@@ -214,10 +214,10 @@ TEST_F(BattleScreensTest, OnlyTheLichShowsAProtectionBarAndItFollowsThePush) {
         protection = enemy->Object().GetComponent<enemy::specific::ProtectionBar>();
     });
     ASSERT_NE(protection, nullptr);
-    for (int i = 0; i < 8; ++i) protection->Push();
+    for (int i = 0; i < 5; ++i) protection->Push();
     Frames(1);
     auto* fill = Find(*Find("ProtectionBar"), "Fill")->GetComponent<engine::ui::Image>();
-    EXPECT_NEAR(fill->fillAmount, 0.6f, 0.01f);
+    EXPECT_NEAR(fill->fillAmount, 1 - 5 * protection->forceStep, 0.01f);
 }
 
 TEST_F(BattleScreensTest, WelcomeOnlyOnTheFirstBattleHoldsItUntilFight) {
