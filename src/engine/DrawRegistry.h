@@ -14,6 +14,9 @@ class Camera;
 class SpriteRenderer;
 class TextRenderer;
 class World;
+namespace ui {
+class Canvas;
+}
 
 // What a world draws, kept up to date as it changes so that a frame's drawing
 // never searches the scenes: the cameras, sprite renderers and texts that take
@@ -26,6 +29,8 @@ public:
     explicit DrawRegistry(World&) {}
 
     std::vector<Camera*>& Cameras() { return _cameras; }
+    // The interface's canvases that take part, in the order they joined.
+    std::vector<ui::Canvas*>& Canvases() { return _canvases; }
     DrawOrder<SpriteRenderer>& Sprites() { return _sprites; }
     DrawOrder<TextRenderer>& Texts() { return _texts; }
 
@@ -45,6 +50,7 @@ public:
 
 private:
     std::vector<Camera*> _cameras;
+    std::vector<ui::Canvas*> _canvases;
     DrawOrder<SpriteRenderer> _sprites;
     DrawOrder<TextRenderer> _texts;
     std::vector<std::pair<std::uint64_t, Overlay>> _overlays;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,14 +18,22 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     const std::string& Name() const { return _name; }
-    const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return _roots; }
+    // In the order they were added.
+    const std::vector<std::unique_ptr<SceneObject>>& Roots() const {
+        Close();
+        return _roots;
+    }
 
     void Add(std::unique_ptr<SceneObject> root);
+    // Constant time: the root's place is only cleared, and closed at the next look at the roots.
     std::unique_ptr<SceneObject> Remove(SceneObject& root);
 
 private:
+    void Close() const;
+
     std::string _name;
-    std::vector<std::unique_ptr<SceneObject>> _roots;
+    mutable std::vector<std::unique_ptr<SceneObject>> _roots;  // cleared places are null until closed
+    mutable std::size_t _holes = 0;
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@ SceneObject::~SceneObject() {
     // Children die first, and no reference reads a half-destroyed object.
     _children.clear();
     _components.clear();
+    _world.Tags().Remove(*this);
 }
 
 void SceneObject::SetActive(bool active) {
@@ -40,7 +41,14 @@ void SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
     child->_parent = this;
     child->_scene = nullptr;
     child->_transform.Changed();
+    child->Placed();
     _children.push_back(std::move(child));
+}
+
+void SceneObject::Placed(std::size_t slot) {
+    static std::uint64_t placements = 0;
+    _slot = slot;
+    _placement = ++placements;
 }
 
 std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject& child) {
@@ -57,6 +65,56 @@ SceneObject& SceneObject::Root() {
     SceneObject* o = this;
     while (o->_parent) o = o->_parent;
     return *o;
+}
+
+namespace {
+
+// 0 for the loaded scene, 1 for the kept one, 2 for anything else.
+int SceneRank(const Scene* scene, World& world) {
+    if (scene == &world.Scenes().Active()) return 0;
+    if (scene == &world.Scenes().Kept()) return 1;
+    return 2;
+}
+
+int Depth(const SceneObject* o) {
+    int depth = 0;
+    for (; o->Parent(); o = o->Parent()) ++depth;
+    return depth;
+}
+
+}  // namespace
+
+bool SceneObject::InLoadedScenes() const {
+    const SceneObject* root = this;
+    while (root->_parent) root = root->_parent;
+    return SceneRank(root->_scene, _world) < 2;
+}
+
+bool SceneObject::WalkedBefore(const SceneObject& a, const SceneObject& b) {
+    if (&a == &b) return false;
+    const SceneObject* x = &a;
+    const SceneObject* y = &b;
+    int dx = Depth(x), dy = Depth(y);
+    // An ancestor comes before everything below it.
+    while (dx > dy) {
+        x = x->_parent;
+        --dx;
+        if (x == y) return false;
+    }
+    while (dy > dx) {
+        y = y->_parent;
+        --dy;
+        if (y == x) return true;
+    }
+    while (x->_parent != y->_parent) {
+        x = x->_parent;
+        y = y->_parent;
+    }
+    if (!x->_parent) {
+        int rx = SceneRank(x->_scene, a._world), ry = SceneRank(y->_scene, a._world);
+        if (rx != ry) return rx < ry;
+    }
+    return x->_placement < y->_placement;
 }
 
 void SceneObject::SetParent(SceneObject* parent) {

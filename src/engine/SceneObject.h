@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ObjectTag.h"
 #include "engine/Referable.h"
 #include "engine/Transform.h"
 
@@ -24,7 +27,7 @@ public:
     SceneObject& operator=(const SceneObject&) = delete;
 
     std::string name;
-    std::string tag;
+    ObjectTag tag{*this};
     int layer = 0;
 
     World& GetWorld() const { return _world; }
@@ -46,6 +49,12 @@ public:
     // Moves the object under a new parent (or to the root of its scene), keeping its world placement.
     void SetParent(SceneObject* parent);
     SceneObject& Root();
+
+    // Whether a depth-first walk of the scenes meets `a` before `b`: the loaded scene's roots,
+    // then the kept scene's, each object before its children, siblings in the order they came.
+    static bool WalkedBefore(const SceneObject& a, const SceneObject& b);
+    // Whether the object hangs in the loaded or the kept scene (not in a template, say).
+    bool InLoadedScenes() const;
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
@@ -115,11 +124,16 @@ private:
     void AdoptChild(std::unique_ptr<SceneObject> child);
     std::unique_ptr<SceneObject> DetachChild(SceneObject& child);
     void RefreshActiveInHierarchy(bool parentActive);
+    // Put last among its siblings (or its scene's roots), at `slot` of a scene's roots.
+    void Placed(std::size_t slot = 0);
 
     World& _world;
     Transform _transform;
     SceneObject* _parent = nullptr;
     Scene* _scene = nullptr;  // owner of a root object
+    std::size_t _slot = 0;    // place among the scene's roots
+    // Rises with every placement, so siblings' placements follow their order.
+    std::uint64_t _placement = 0;
     std::vector<std::unique_ptr<SceneObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
     bool _activeSelf = true;

@@ -18,15 +18,6 @@ void CollectTree(SceneObject& object, std::vector<SceneObject*>& out) {
     out.push_back(&object);
     for (auto& child : object.Children()) CollectTree(*child, out);
 }
-
-std::vector<Ref<Component>> ComponentsOfTree(SceneObject& root) {
-    std::vector<SceneObject*> objects;
-    CollectTree(root, objects);
-    std::vector<Ref<Component>> components;
-    for (SceneObject* o : objects)
-        for (auto& c : o->Components()) components.emplace_back(c.get());
-    return components;
-}
 }  // namespace
 
 World::World()
@@ -86,8 +77,9 @@ void World::Disable(Component& component) { component.OnDisable(); }
 void World::ActivateTree(SceneObject& object) {
     bool parentActive = !object.Parent() || object.Parent()->ActiveInHierarchy();
     object.RefreshActiveInHierarchy(parentActive);
-    for (auto& ref : ComponentsOfTree(object)) {
-        Component* c = ref.Get();
+    TreeComponents tree(*this, object);
+    for (std::size_t i = tree.first; i < tree.last; ++i) {
+        Component* c = _treeComponents[i].Get();
         if (!c || c->_destroyed || !c->Object().ActiveInHierarchy()) continue;
         if (!c->_created) {
             if (!_pending) Create(*c);
@@ -98,10 +90,10 @@ void World::ActivateTree(SceneObject& object) {
 }
 
 void World::DeactivateTree(SceneObject& object) {
-    auto components = ComponentsOfTree(object);
+    TreeComponents tree(*this, object);
     object.RefreshActiveInHierarchy(object.Parent() && object.Parent()->ActiveInHierarchy());
-    for (auto& ref : components) {
-        Component* c = ref.Get();
+    for (std::size_t i = tree.first; i < tree.last; ++i) {
+        Component* c = _treeComponents[i].Get();
         if (!c || c->_destroyed || !c->_created) continue;
         _scheduler.StopAllOf(c);
         if (c->_enabled) Disable(*c);
@@ -209,26 +201,24 @@ void World::DestroyImmediate(SceneObject& object) {
 
 void World::DestroyNow(SceneObject& object) {
     if (object._dying) return;
-    std::vector<SceneObject*> objects;
-    CollectTree(object, objects);
-    for (SceneObject* o : objects) o->_dying = o->_destroying = true;
+    MarkDying(object);
     Ref<SceneObject> self(object);
 
-    auto components = ComponentsOfTree(object);
+    TreeComponents tree(*this, object);
     bool wasActive = object.ActiveInHierarchy();
     object.RefreshActiveInHierarchy(false);
-    for (auto& ref : components) {
-        Component* c = ref.Get();
+    for (std::size_t i = tree.first; i < tree.last; ++i) {
+        Component* c = _treeComponents[i].Get();
         if (!c || !c->_created) continue;
         _scheduler.StopAllOf(c);
         _scheduler.CancelAllOf(c);
         if (wasActive && c->_enabled) Disable(*c);
     }
-    for (auto& ref : components) {
-        Component* c = ref.Get();
+    for (std::size_t i = tree.first; i < tree.last; ++i) {
+        Component* c = _treeComponents[i].Get();
         if (!c) continue;
         c->_destroyed = true;
-        _components[c->_slot] = nullptr;
+        ClearSlot(*c);
         if (!c->_created) continue;
         _componentDestroyed.OnNext(c);
         c->OnDestroyed();
@@ -242,6 +232,24 @@ void World::DestroyNow(SceneObject& object) {
     // `owned` deletes the hierarchy here; every reference to it now reads null.
 }
 
+void World::MarkDying(SceneObject& object) {
+    object._dying = object._destroying = true;
+    for (auto& child : object.Children()) MarkDying(*child);
+}
+
+World::TreeComponents::TreeComponents(World& world, SceneObject& root)
+    : list(world._treeComponents), first(list.size()) {
+    Push(root);
+    last = list.size();
+}
+
+World::TreeComponents::~TreeComponents() { list.erase(list.begin() + static_cast<std::ptrdiff_t>(first), list.end()); }
+
+void World::TreeComponents::Push(SceneObject& object) {
+    for (auto& c : object.Components()) list.emplace_back(*c);
+    for (auto& child : object.Children()) Push(*child);
+}
+
 void World::Destroy(Component& component) {
     if (component.Object().IsTemplate() || component._destroyed) return;
     _componentsMarkedForDestruction.emplace_back(component);
@@ -252,7 +260,7 @@ void World::DestroyComponentNow(Component& component) {
     _scheduler.CancelAllOf(&component);
     if (component._created && component._enabled && component.Object().ActiveInHierarchy()) Disable(component);
     component._destroyed = true;
-    _components[component._slot] = nullptr;
+    ClearSlot(component);
     if (component._created) {
         _componentDestroyed.OnNext(&component);
         component.OnDestroyed();
@@ -284,20 +292,40 @@ void World::KeepAcrossLoads(SceneObject& object) {
 
 std::vector<SceneObject*> World::FindAllWithTag(const std::string& tag) {
     std::vector<SceneObject*> found;
-    for (Scene* scene : {&_scenes.Active(), &_scenes.Kept()}) {
-        for (auto& root : scene->Roots()) {
-            std::vector<SceneObject*> objects;
-            CollectTree(*root, objects);
-            for (SceneObject* o : objects)
-                if (o->tag == tag && o->ActiveInHierarchy() && !o->_dying) found.push_back(o);
+    auto wanted = [&](const SceneObject& o) { return o.tag == tag && o.ActiveInHierarchy() && !o._dying; };
+    if (tag.empty()) {
+        // Untagged objects are not filed: they are looked for the long way.
+        for (Scene* scene : {&_scenes.Active(), &_scenes.Kept()}) {
+            for (auto& root : scene->Roots()) {
+                std::vector<SceneObject*> objects;
+                CollectTree(*root, objects);
+                for (SceneObject* o : objects)
+                    if (wanted(*o)) found.push_back(o);
+            }
         }
+        return found;
     }
+    const std::vector<SceneObject*>* filed = _tags.Find(tag);
+    if (!filed) return found;
+    for (SceneObject* o : *filed)
+        if (wanted(*o) && o->InLoadedScenes()) found.push_back(o);
+    std::sort(found.begin(), found.end(),
+              [](const SceneObject* a, const SceneObject* b) { return SceneObject::WalkedBefore(*a, *b); });
     return found;
 }
 
 SceneObject* World::FindWithTag(const std::string& tag) {
-    auto all = FindAllWithTag(tag);
-    return all.empty() ? nullptr : all.front();
+    if (tag.empty()) {
+        auto all = FindAllWithTag(tag);
+        return all.empty() ? nullptr : all.front();
+    }
+    SceneObject* first = nullptr;
+    if (const std::vector<SceneObject*>* filed = _tags.Find(tag))
+        for (SceneObject* o : *filed)
+            if (o->ActiveInHierarchy() && !o->_dying && o->InLoadedScenes() &&
+                (!first || SceneObject::WalkedBefore(*o, *first)))
+                first = o;
+    return first;
 }
 
 // --- the frame -----------------------------------------------------------
@@ -391,9 +419,19 @@ void World::Step(float unscaledDelta) {
     _clock._phase = FramePhase::Idle;
 }
 
+void World::ClearSlot(Component& component) {
+    if (component._slot >= _components.size() || _components[component._slot] != &component) return;
+    _components[component._slot] = nullptr;
+    _firstHole = std::min(_firstHole, component._slot);
+}
+
 void World::Compact() {
-    std::erase(_components, nullptr);
-    for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->_slot = i;
+    // Only the part from the first cleared slot moves.
+    if (_firstHole >= _components.size()) return;
+    auto from = _components.begin() + static_cast<std::ptrdiff_t>(_firstHole);
+    _components.erase(std::remove(from, _components.end(), nullptr), _components.end());
+    for (std::size_t i = _firstHole; i < _components.size(); ++i) _components[i]->_slot = i;
+    _firstHole = SIZE_MAX;
 }
 
 }  // namespace engine

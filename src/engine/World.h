@@ -16,6 +16,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Scheduler.h"
+#include "engine/TagIndex.h"
 #include "engine/TemplateStore.h"
 #include "engine/Vector.h"
 #include "rx/Scheduler.h"
@@ -96,6 +97,7 @@ private:
     friend class SceneObject;
     friend class Component;
     friend class SceneManager;
+    friend class ObjectTag;
 
     struct PendingCreation {
         std::vector<Ref<Component>> components;
@@ -117,8 +119,11 @@ private:
     void BuildDeferred(const std::function<void()>& build);
     void FlushCreations(PendingCreation& pending);
 
+    TagIndex& Tags() { return _tags; }
+
     void DestroyNow(SceneObject& object);
-    void CallDestroyed(SceneObject& object);
+    void MarkDying(SceneObject& object);
+    void ClearSlot(Component& component);
     void DestroyMarked();
     void DestroyComponentNow(Component& component);
 
@@ -134,10 +139,27 @@ private:
     Physics _physics;
     Input _input;
     InputBackend* _inputBackend = nullptr;
+    TagIndex _tags;  // outlives every object
     TemplateStore _templates;
     SceneManager _scenes;
 
     std::vector<Component*> _components;  // frame order; destroyed ones leave null
+    std::size_t _firstHole = SIZE_MAX;    // the first null in _components, if any
+
+    // The components of a hierarchy, parents' before children's, kept in `_treeComponents` for
+    // the length of a call; calls made meanwhile put theirs above and take them off again.
+    struct TreeComponents {
+        TreeComponents(World& world, SceneObject& root);
+        ~TreeComponents();
+        TreeComponents(const TreeComponents&) = delete;
+        TreeComponents& operator=(const TreeComponents&) = delete;
+        void Push(SceneObject& object);
+
+        std::vector<Ref<Component>>& list;
+        std::size_t first;
+        std::size_t last = 0;
+    };
+    std::vector<Ref<Component>> _treeComponents;
     std::vector<Ref<Component>> _waitingForStart;
     std::vector<Ref<SceneObject>> _markedForDestruction;
     std::vector<Ref<Component>> _componentsMarkedForDestruction;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Scene.h"
+#include "engine/DrawRegistry.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
 #include "engine/World.h"
@@ -57,10 +57,10 @@ void Canvas::Layout(Vec2 screenSize, const Rect& safeArea, std::vector<Element>&
 
 std::vector<Canvas*> Canvas::AllActive(World& world) {
     std::vector<Canvas*> found;
-    for (const Scene* scene : {&world.Scenes().Active(), &world.Scenes().Kept()})
-        for (auto& root : scene->Roots())
-            for (Canvas* canvas : root->GetComponentsInChildren<Canvas>())
-                if (canvas->Enabled()) found.push_back(canvas);
+    for (Canvas* canvas : world.Service<DrawRegistry>().Canvases())
+        if (canvas->Object().InLoadedScenes()) found.push_back(canvas);
+    std::sort(found.begin(), found.end(),
+              [](const Canvas* a, const Canvas* b) { return SceneObject::WalkedBefore(a->Object(), b->Object()); });
     std::stable_sort(found.begin(), found.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return found;
@@ -74,5 +74,9 @@ std::vector<Canvas::Element> Canvas::LayoutAll(World& world) {
 }
 
 void Canvas::OnCreate() { GetWorld().Service<EventSystem>(); }
+
+void Canvas::OnEnable() { GetWorld().Service<DrawRegistry>().Canvases().push_back(this); }
+
+void Canvas::OnDisable() { std::erase(GetWorld().Service<DrawRegistry>().Canvases(), this); }
 
 }  // namespace engine::ui

@@ -49,6 +49,8 @@ public:
 protected:
     // Every world with an interface gets its pointer events.
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine::ui
