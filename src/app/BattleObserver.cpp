@@ -13,6 +13,7 @@
 #include "engine/Screen.h"
 #include "engine/World.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/ui/Button.h"
 #include "game/attacks/bullets/IFromToBullet.h"
 #include "game/attacks/bullets/PositionBullet.h"
 #include "game/attacks/bullets/rotatingBullet/spikes/RotatingFallingBullet.h"
@@ -147,6 +148,14 @@ void BattleObserver::OnCreated(engine::Component& component) {
             if (_outcome != Outcome::None) return;
             _outcome = Outcome::Loss;
             _log.Write("battle_lost");
+        }).AddTo(_subscriptions);
+        return;
+    }
+    if (auto* button = dynamic_cast<engine::ui::Button*>(&component)) {
+        // Named when it is clicked: a button's object is named once, as it is built.
+        engine::Ref<engine::ui::Button> watched(*button);
+        button->ObserveClick().Subscribe([this, watched](rx::Unit) {
+            if (watched) _log.Write("ui_click", {{"element", watched->Object().name}});
         }).AddTo(_subscriptions);
         return;
     }

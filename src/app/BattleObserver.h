@@ -20,7 +20,7 @@ class World;
 namespace app {
 
 // Watches a run of the game from outside and writes what happens to an event
-// log: scenes, touches, the input type, bullets, the player's steps and shots, hit points, phases, the
+// log: scenes, touches, button clicks, the input type, bullets, the player's steps and shots, hit points, phases, the
 // outcome, preference writes and log lines. The game does not know it is there.
 class BattleObserver {
 public:

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/BattleObserver.h"
 #include "app/Bot.h"
@@ -27,6 +28,7 @@
 #include "engine/Random.h"
 #include "engine/Screen.h"
 #include "engine/World.h"
+#include "rx/SubscriptionBag.h"
 
 namespace app {
 
@@ -48,13 +50,20 @@ int Sim(const CommandLine& line) {
     double fps = line.Number("fps", 1, 1000).value_or(60);
     auto seed = line.WholeNumber("seed");
     std::string until = line.ValueOr("until", "end");
+    std::string scene = line.ValueOr("scene", content::GameScene::Name);
     std::optional<double> untilSeconds;
-    if (until != "end" && until != "win" && until != "loss") {
+    // "scene:NAME" ends the run with the frame in which that scene opens.
+    constexpr std::string_view ScenePrefix = "scene:";
+    std::optional<std::string> untilScene;
+    if (until.starts_with(ScenePrefix)) {
+        untilScene = until.substr(ScenePrefix.size());
+        if (untilScene->empty()) throw CommandLineError("option --until needs a scene name after \"scene:\"");
+    } else if (until != "end" && until != "win" && until != "loss") {
         try {
             untilSeconds = line.Number("until", 0, CommandLine::LongestGameTimeInSec);
         } catch (const CommandLineError&) {
-            throw CommandLineError("option --until needs win, loss or game seconds from 0 to 86400, not \"" + until +
-                                   "\"");
+            throw CommandLineError("option --until needs end, win, loss, scene:NAME or game seconds from 0 to 86400, "
+                                   "not \"" + until + "\"");
         }
     }
     KeyScript keys = KeyScript::Parse(line.ValueOr("keys", ""));
@@ -77,7 +86,15 @@ int Sim(const CommandLine& line) {
     std::optional<Bot> bot;
     if (line.Has("bot")) bot.emplace(world, skill, seed.value_or(0));
     if (line.Has("welcome")) world.Service<content::BattleOptions>().welcome = content::BattleOptions::Welcome::FirstBattle;
-    GameSetup::Open(world, content::GameScene::Name, level);
+    bool sceneReached = false;
+    rx::SubscriptionBag watches;
+    if (untilScene)
+        world.Scenes().ObserveActiveSceneChanged().Subscribe([&](const std::string& name) {
+            if (name == *untilScene) sceneReached = true;
+        }).AddTo(watches);
+    GameSetup::Open(world, scene, level);
+    if (untilScene && !world.Scenes().IsRegistered(*untilScene))
+        throw CommandLineError("option --until names no scene: there is no scene \"" + *untilScene + "\"");
 
     const auto started = std::chrono::steady_clock::now();
     const float delta = static_cast<float>(1.0 / fps);
@@ -88,8 +105,9 @@ int Sim(const CommandLine& line) {
         keys.Apply(next, input);
         touches.Apply(next, world.Service<engine::Screen>().Size(), input);
         world.Step(delta);
+        if (sceneReached) break;
         // A battle that ended goes no further, whichever end was asked for.
-        if (!untilSeconds && observer.GetOutcome() != BattleObserver::Outcome::None) break;
+        if (!untilSeconds && !untilScene && observer.GetOutcome() != BattleObserver::Outcome::None) break;
     }
     log.Close();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -104,11 +122,15 @@ int Sim(const CommandLine& line) {
 
 Command MakeSimCommand() {
     return {"sim",
-            "run a battle headless and deterministically",
-            {{"level", true, "chapter and level index, CHAPTER:LEVEL (default 0:0)"},
+            "run the game headless and deterministically: a battle, or any scene and the flow from it",
+            {{"scene", true,
+              "the scene to start from: MainMenu, Intro, Outro, Credits, Game... (default Game, the battle of --level)"},
+             {"level", true, "chapter and level index, CHAPTER:LEVEL (default 0:0)"},
              {"seed", true, "seed of every random generator of the run (default 0)"},
              {"fps", true, "frames per second of the fixed frame delta (default 60)"},
-             {"until", true, "win, loss or game seconds (default: the battle's end, at most 600 s)"},
+             {"until", true,
+              "end (the first battle's end), win, loss, game seconds, or scene:NAME (the frame that scene opens in); "
+              "default end, at most 600 s"},
              {"prefs", true, "preferences folder of the run (default: a fresh one, removed afterwards)"},
              {"keys", true, "held keys over game time, such as A@1.0-1.5,D@3 (A held, D pressed one frame)"},
              {"bot", false, "the bot plays: it dodges what it sees and stands still to shoot"},

@@ -4,12 +4,14 @@
 #include "content/BossTemplates.h"
 #include "content/BulletTemplates.h"
 #include "content/CellBulletTemplates.h"
+#include "content/CreditsScene.h"
 #include "content/FollowingBulletTemplates.h"
 #include "content/GameScene.h"
 #include "content/Layers.h"
 #include "content/MainMenuScene.h"
 #include "content/PlayerTemplate.h"
 #include "content/SoundSetup.h"
+#include "content/StoryScenes.h"
 #include "engine/World.h"
 
 namespace content {
@@ -27,6 +29,9 @@ void RegisterGame(engine::World& world) {
     world.Scenes().Register(BootScene::Name, BootScene::Build);
     world.Scenes().Register(GameScene::Name, GameScene::Build);
     world.Scenes().Register(MainMenuScene::Name, MainMenuScene::Build);
+    world.Scenes().Register(StoryScenes::Intro, StoryScenes::BuildIntro);
+    world.Scenes().Register(StoryScenes::Outro, StoryScenes::BuildOutro);
+    world.Scenes().Register(CreditsScene::Name, CreditsScene::Build);
 }
 
 }  // namespace content

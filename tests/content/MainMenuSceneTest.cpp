@@ -1,11 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "content/BootScene.h"
 #include "content/ContentRig.h"
 #include "content/MainMenuScene.h"
+#include "content/CreditsScene.h"
+#include "content/GameScene.h"
+#include "content/StoryScenes.h"
 #include "engine/HeadlessInput.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/battle/GameController.h"
+#include "game/common/Health.h"
+#include "game/enemy/basis/EnemyBase.h"
+#include "game/enemy/common/enemiesList/EnemiesList.h"
+#include "game/sound/AudioManager.h"
+#include "engine/Preferences.h"
 #include "engine/Screen.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
@@ -13,7 +26,9 @@
 #include "game/preferences/GameDataUtils.h"
 #include "game/preferences/TutorialPrefs.h"
 #include "game/ui/screens/base/Screen.h"
+#include "game/ui/screens/menu/Credits.h"
 #include "game/ui/screens/menu/MainMenuNavigator.h"
+#include "rx/SubscriptionBag.h"
 
 namespace {
 
@@ -46,6 +61,45 @@ protected:
         input.ReleaseKey(key);
         Frames(1);
     }
+    void Swipe(engine::Vec2 from, engine::Vec2 by) {
+        input.TouchDown(1, from);
+        Frames(1);
+        input.TouchMove(1, from + by * 0.5f);
+        Frames(1);
+        input.TouchMove(1, from + by);
+        Frames(1);
+        input.TouchUp(1);
+        Frames(1);
+    }
+    // Touches the middle of the named element, down one frame and up the next.
+    void Tap(const std::string& name) {
+        engine::SceneObject* object = nullptr;
+        for (auto& root : rig.world.Scenes().Active().Roots())
+            if (!object) object = FindNamed(*root, name);
+        ASSERT_TRUE(object) << name;
+        engine::ui::Canvas::LayoutAll(rig.world);
+        input.TouchDown(2, object->GetComponent<engine::ui::RectTransform>()->ScreenRect().Center());
+        Frames(1);
+        input.TouchUp(2);
+        Frames(1);
+    }
+    static engine::SceneObject* FindNamed(engine::SceneObject& object, const std::string& name) {
+        if (object.name == name && object.ActiveInHierarchy()) return &object;
+        for (auto& child : object.Children())
+            if (auto* found = FindNamed(*child, name)) return found;
+        return nullptr;
+    }
+    // Game time from now until `scene` opens, or none within `limit` seconds.
+    std::optional<float> SecondsUntil(const std::string& scene, float limit) {
+        float waited = 0;
+        while (rig.world.Scenes().ActiveName() != scene) {
+            if (waited > limit) return std::nullopt;
+            Frames(1);
+            waited += 1.0f / 60;
+        }
+        return waited;
+    }
+    float WalkSeconds() { return figure->moveDurationInSec + figure->fadeDurationInSec; }
     template <class T>
     T* Find() {
         for (auto& root : rig.world.Scenes().Active().Roots())
@@ -88,6 +142,113 @@ TEST_F(MainMenuSceneTest, WithStoryAndTutorialDoneTheWalkOpensTheBoardAndBackPut
     EXPECT_FLOAT_EQ(FigureAlpha(), 1);
     EXPECT_FLOAT_EQ(figure->shadow->color.a, 1);
     EXPECT_TRUE(figure->arrowHint->ActiveSelf());
+}
+
+// A swipe sends the hero off only when it goes up by at least 100 pixels (screen y up).
+TEST_F(MainMenuSceneTest, OnlyALongEnoughSwipeUpwardsSendsTheHeroOff) {
+    struct Case {
+        engine::Vec2 by;
+        bool walks;
+    };
+    for (Case c : {Case{{0, 120}, true}, Case{{120, 0}, false}, Case{{0, 90}, false}, Case{{-40, -150}, false},
+                   Case{{60, 110}, true}}) {
+        preferences::GameDataUtils::SetGameStoryWatched(true);
+        preferences::TutorialPrefs::SetTutorialCompleted();
+        Start();
+        Swipe({270, 200}, c.by);
+        EXPECT_EQ(figure->IsWalking(), c.walks) << c.by.x << "," << c.by.y;
+    }
+}
+
+// The first start: the walk ends in the story, stored as seen before it loads; after the story the
+// way goes on where the walk would have led next: the tutorial while it is not completed, else the board.
+TEST_F(MainMenuSceneTest, TheFirstWalkLeadsThroughTheStoryToTheTutorialOrTheBoard) {
+    for (bool tutorialCompleted : {false, true}) {
+        engine::Preferences::Instance().DeleteKey(preferences::GameDataUtils::GameStoryWatchedKey);
+        if (tutorialCompleted) preferences::TutorialPrefs::SetTutorialCompleted();
+        rig.world.Scenes().Register(FakePlayer::TutorialScene, [](engine::World&) {});
+        Start();
+        std::optional<bool> storedAtLoad;
+        rx::SubscriptionBag watch;
+        rig.world.Scenes().ObserveActiveSceneChanged().Subscribe([&](const std::string& scene) {
+            if (scene == content::StoryScenes::Intro) storedAtLoad = preferences::GameDataUtils::IsGameStoryWatched();
+        }).AddTo(watch);
+
+        Press(engine::Key::Space);
+        ASSERT_TRUE(SecondsUntil(content::StoryScenes::Intro, WalkSeconds() + 1)) << tutorialCompleted;
+        EXPECT_EQ(storedAtLoad, true);
+        for (int page = 0; page < 4; ++page) {
+            EXPECT_EQ(rig.world.Scenes().ActiveName(), content::StoryScenes::Intro) << page;
+            Press(engine::Key::Space);
+        }
+        const char* next = tutorialCompleted ? content::MainMenuScene::Name : FakePlayer::TutorialScene;
+        ASSERT_TRUE(SecondsUntil(next, 1.5f)) << tutorialCompleted;
+        if (!tutorialCompleted) continue;
+        navigator = Find<ui::screens::menu::MainMenuNavigator>();
+        figure = Find<FakePlayer>();
+        Frames(30);
+        EXPECT_FALSE(MenuShown()) << "the menu opens on the level board";
+        EXPECT_FLOAT_EQ(FigureAlpha(), 0) << "the hero has walked off already";
+        EXPECT_FALSE(figure->arrowHint->ActiveSelf());
+    }
+}
+
+// The credits rise for their time, stay a tenth longer, then the music sinks for a second and the menu opens.
+TEST_F(MainMenuSceneTest, TheCreditsEndWithTheMusicSinkingAndTheMenuASecondLater) {
+    rig.world.Scenes().LoadNow(content::BootScene::Name);
+    rig.world.Scenes().Load(content::CreditsScene::Name);
+    Frames(2);
+    auto* credits = Find<ui::screens::menu::Credits>();
+    ASSERT_TRUE(credits);
+    const float time = credits->time;
+    auto& mixer = rig.world.Service<engine::audio::AudioSystem>().Mixer();
+    float waited = 0;
+    std::optional<float> sinking;
+    bool started = false;
+    while (rig.world.Scenes().ActiveName() == content::CreditsScene::Name && waited < 60) {
+        started = started || credits->IsStarted();
+        if (!started) ASSERT_FALSE(credits->credits->Object().ActiveSelf()) << "hidden until started";
+        Frames(1);
+        waited += 1.0f / 60;
+        if (!sinking && mixer.GetFloat(sound::AudioManager::MusicVolumeKey) < -0.5f) sinking = waited;
+    }
+    ASSERT_TRUE(sinking);
+    EXPECT_EQ(rig.world.Scenes().ActiveName(), content::MainMenuScene::Name);
+    // Started 0.8 s after the scene opens, it ends 1.1 times its time later.
+    EXPECT_NEAR(*sinking, 0.8f + 1.1f * time, 0.1f);
+    EXPECT_NEAR(waited - *sinking, 1, 0.1f);
+}
+
+// The battle's own ways out: its pause panel's main menu button, and the win of the last chapter,
+// whose next button leads to the closing story and on to the credits.
+TEST_F(MainMenuSceneTest, ThePausePanelLeadsToTheMenuAndTheLastWinToTheEndingAndTheCredits) {
+    rig.world.Scenes().LoadNow(content::BootScene::Name);
+    rig.world.Scenes().Load(content::GameScene::Name);
+    Frames(30);
+    Press(engine::Key::Escape);
+    Frames(30);
+    Tap("Exit");
+    ASSERT_TRUE(SecondsUntil(content::MainMenuScene::Name, 1));
+    Frames(30);
+    navigator = Find<ui::screens::menu::MainMenuNavigator>();
+    ASSERT_TRUE(navigator);
+    EXPECT_TRUE(MenuShown());
+    EXPECT_FLOAT_EQ(rig.world.GetClock().TimeScale(), 1);
+
+    auto* levels = enemy::common::enemiesList::EnemiesList::Instance();
+    levels->SetCurrentEnemy(static_cast<int>(levels->templates.size()) - 1, 0);
+    rig.world.Scenes().Load(content::GameScene::Name);
+    Frames(30);
+    auto* controller = Find<battle::GameController>();
+    ASSERT_TRUE(controller);
+    controller->WaitForEnemyInit().First().Subscribe([](const engine::Ref<enemy::basis::EnemyBase>& boss) {
+        boss->health->Damage(boss->health->HealthCount(), true);
+    });
+    Seconds(1.5f);
+    Tap("Continue");
+    ASSERT_TRUE(SecondsUntil(content::StoryScenes::Outro, 1));
+    for (int page = 0; page < 3; ++page) Press(engine::Key::Space);
+    EXPECT_TRUE(SecondsUntil(content::CreditsScene::Name, 1.5f));
 }
 
 }  // namespace

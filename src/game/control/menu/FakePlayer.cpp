@@ -13,6 +13,12 @@
 
 namespace control::menu {
 
+bool FakePlayer::IsTutorialNext(engine::World& world) {
+    // Until the tutorial battle exists the board stands in for it.
+    bool hasTutorial = world.Scenes().IsRegistered(TutorialScene);
+    return hasTutorial && !preferences::TutorialPrefs::IsTutorialCompleted();
+}
+
 std::array<engine::Vec3, 2> FakePlayer::Path() const { return {GetTransform().Position(), endPoint}; }
 
 void FakePlayer::Start() {
@@ -53,9 +59,7 @@ void FakePlayer::OnWalkEnded() {
         ui::widgets::SceneFader::Load(GetWorld(), IntroScene);
         return;
     }
-    // Until the tutorial battle exists the board stands in for it.
-    bool hasTutorial = GetWorld().Scenes().IsRegistered(TutorialScene);
-    if (hasTutorial && !preferences::TutorialPrefs::IsTutorialCompleted()) {
+    if (IsTutorialNext(GetWorld())) {
         ui::widgets::SceneFader::Load(GetWorld(), TutorialScene);
         return;
     }

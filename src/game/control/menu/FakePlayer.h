@@ -10,6 +10,9 @@
 #include "engine/Vector.h"
 #include "tween/Sequence.h"
 
+namespace engine {
+class World;
+}
 namespace ui::screens::menu {
 class MainMenuNavigator;
 }
@@ -33,6 +36,9 @@ public:
     float moveDurationInSec = 1;
     float fadeDurationInSec = 1;
     engine::Ref<ui::screens::menu::MainMenuNavigator> mainMenuNavigator;
+
+    // Whether the way into play leads through the tutorial battle now.
+    static bool IsTutorialNext(engine::World& world);
 
     // From where the figure stands to its end point.
     std::array<engine::Vec3, 2> Path() const;

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace engine {
+class World;
+}
+
+namespace content {
+
+// The credits: the makers, the font and the libraries with their licences,
+// rising slowly over the night sky to the menu's music; a button (or back)
+// leaves at once.
+class CreditsScene {
+public:
+    static constexpr const char* Name = "Credits";
+
+    static void Build(engine::World& world);
+};
+
+}  // namespace content
