@@ -207,7 +207,9 @@ TEST_F(MainMenuSceneTest, TheCreditsEndWithTheMusicSinkingAndTheMenuASecondLater
     bool started = false;
     while (rig.world.Scenes().ActiveName() == content::CreditsScene::Name && waited < 60) {
         started = started || credits->IsStarted();
-        if (!started) ASSERT_FALSE(credits->credits->Object().ActiveSelf()) << "hidden until started";
+        if (!started) {
+            ASSERT_FALSE(credits->credits->Object().ActiveSelf()) << "hidden until started";
+        }
         Frames(1);
         waited += 1.0f / 60;
         if (!sinking && mixer.GetFloat(sound::AudioManager::MusicVolumeKey) < -0.5f) sinking = waited;
