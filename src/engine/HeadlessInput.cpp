@@ -52,6 +52,8 @@ void HeadlessInput::Poll(Input& input) {
     for (auto [key, down] : _keyChanges) input.SetKey(key, down);
     _keyChanges.clear();
     input.SetMousePosition(_mousePosition);
+    input.SetMouseWheel(_wheel);
+    _wheel = {};
 
     std::vector<Touch> touches;
     std::vector<Finger> stillDown;

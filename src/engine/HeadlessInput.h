@@ -26,6 +26,8 @@ public:
 
     // The resting mouse pointer, for hover; none takes it out of the window.
     void MoveMouse(std::optional<Vec2> position) { _mousePosition = position; }
+    // Turns of the wheel, in notches, added up until the next poll.
+    void TurnWheel(Vec2 notches) { _wheel += notches; }
 
     void Poll(Input& input) override;
 
@@ -46,6 +48,7 @@ private:
     std::vector<std::pair<Key, bool>> _keyChanges;
     std::vector<Finger> _fingers;  // in the order they went down
     std::optional<Vec2> _mousePosition;
+    Vec2 _wheel;
 };
 
 }  // namespace engine

@@ -29,6 +29,11 @@ public:
     std::optional<Vec2> MousePosition() const { return _mousePosition; }
     void SetMousePosition(std::optional<Vec2> position) { _mousePosition = position; }
 
+    // How far the mouse wheel (or a touchpad's two fingers) turned during the frame, in
+    // notches: y up and away from the player, x to the right.
+    Vec2 MouseWheel() const { return _mouseWheel; }
+    void SetMouseWheel(Vec2 notches) { _mouseWheel = notches; }
+
     Vec2 ScreenSize() const { return _screenSize; }
     void SetScreenSize(Vec2 pixels) { _screenSize = pixels; }
 
@@ -51,6 +56,7 @@ private:
     std::vector<Touch> _touches;
     Vec2 _screenSize;
     std::optional<Vec2> _mousePosition;
+    Vec2 _mouseWheel;
 };
 
 }  // namespace engine

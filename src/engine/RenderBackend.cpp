@@ -13,6 +13,7 @@
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiClip.h"
 
 namespace engine {
 
@@ -99,8 +100,12 @@ void RenderBackend::CollectInterface(World& world, DrawList& frame) {
         frame.interfacePixelsPerUnit = std::max(frame.interfacePixelsPerUnit, canvas->ScaleFor(frame.screenSize) *
                                                                                    InterfaceSharpness *
                                                                                    SpriteCatalog::PixelsPerUnit);
-    for (const ui::Canvas::Element& element : ui::Canvas::LayoutAll(world))
+    for (const ui::Canvas::Element& element : ui::Canvas::LayoutAll(world)) {
+        std::size_t first = frame.interface.size();
         element.graphic->Collect(*element.rect, element.alpha, frame.interface);
+        if (!element.clip) continue;
+        for (std::size_t i = first; i < frame.interface.size(); ++i) ui::ClipToRect(frame.interface[i], *element.clip);
+    }
 }
 
 const DrawList& RenderBackend::Collect(World& world) const {

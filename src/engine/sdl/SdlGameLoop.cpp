@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/RenderBackend.h"
 #include "engine/Screen.h"
+#include "engine/WindowSettings.h"
 #include "engine/World.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlWindow.h"
@@ -60,14 +61,21 @@ void SdlGameLoop::Handle(const SDL_Event& event) {
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     SyncScreen();  // touches after it are measured in the new size
+                    _window.NotePlacement();
+                    // The desktop may take the window out of full screen itself.
+                    _world.Service<WindowSettings>().SetFullscreen(_window.IsFullscreen());
                     _needsRedraw = true;
                     break;
+                case SDL_WINDOWEVENT_MOVED: _window.NotePlacement(); break;
                 case SDL_WINDOWEVENT_EXPOSED: _needsRedraw = true; break;
                 default: break;
             }
             break;
         case SDL_KEYDOWN:
-            if (IsFullscreenToggle(event.key)) _window.ToggleFullscreen();
+            if (IsFullscreenToggle(event.key)) {
+                auto& settings = _world.Service<WindowSettings>();
+                settings.SetFullscreen(!settings.IsFullscreen());
+            }
             break;
         default:
             break;
@@ -99,6 +107,9 @@ void SdlGameLoop::PaceFrame() {
 void SdlGameLoop::Run() {
     _world.SetInputBackend(&_input);
     _renderer.Attach(_world);
+    // The settings screen and F11 choose full screen through the world; the window follows.
+    rx::Subscription fullscreen =
+        _world.Service<WindowSettings>().ObserveFullscreen().Subscribe([this](bool on) { _window.SetFullscreen(on); });
     SyncScreen();
     Uint64 previous = SDL_GetPerformanceCounter();
     while (_running && !_world.Service<Application>().IsQuitting()) {
@@ -130,6 +141,9 @@ void SdlGameLoop::Run() {
         _window.Present();
         PaceFrame();
     }
+    fullscreen.Dispose();
+    // The next start opens the window here again.
+    WindowSettings::StorePlacement(_window.WindowedPlacement());
     _renderer.Detach();
     _world.SetInputBackend(nullptr);
 }

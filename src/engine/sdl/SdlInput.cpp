@@ -100,6 +100,12 @@ void SdlInput::Handle(const SDL_Event& event) {
             _frame.MoveMouse(FromWindowPoint(event.motion.x, event.motion.y));
             if (_mouseDown) _frame.TouchMove(MouseFingerId, FromWindowPoint(event.motion.x, event.motion.y));
             break;
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+            float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            _frame.TurnWheel({event.wheel.preciseX * flip, event.wheel.preciseY * flip});
+            break;
+        }
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_LEAVE) _frame.MoveMouse(std::nullopt);
             break;

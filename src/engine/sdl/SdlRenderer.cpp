@@ -5,6 +5,7 @@
 
 #include "engine/SpriteCatalog.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/ui/UiClip.h"
 
 namespace engine::sdl {
 
@@ -116,7 +117,20 @@ void SdlRenderer::AddInterfaceText(const ui::UiDrawItem& item) {
         auto place = [&](Vec2 at, Color color) {
             // Whole pixels keep the glyphs crisp.
             at = {std::round(at.x), std::round(at.y)};
-            AddQuad(*line.region, {at, at + Vec2{size.x, 0}, at + size, at + Vec2{0, size.y}}, color);
+            if (!item.clip) {
+                AddQuad(*line.region, {at, at + Vec2{size.x, 0}, at + size, at + Vec2{0, size.y}}, color);
+                return;
+            }
+            // Only the part inside the window, with the image cut to match.
+            Rect shown{at, at + size};
+            Vec2 uvMin{0, 0}, uvMax{1, 1};
+            if (!ui::ClipRectangle(shown, uvMin, uvMax, *item.clip)) return;
+            AtlasRegion part = *line.region;
+            part.left = line.region->left + (line.region->right - line.region->left) * uvMin.x;
+            part.right = line.region->left + (line.region->right - line.region->left) * uvMax.x;
+            part.bottom = line.region->bottom + (line.region->top - line.region->bottom) * uvMin.y;
+            part.top = line.region->bottom + (line.region->top - line.region->bottom) * uvMax.y;
+            AddQuad(part, {shown.min, {shown.max.x, shown.min.y}, shown.max, {shown.min.x, shown.max.y}}, color);
         };
         if (item.shadowColor.a > 0) place(Vec2{left, top} + item.shadowOffset, item.shadowColor);
         place({left, top}, item.color);

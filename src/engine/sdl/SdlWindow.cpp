@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlWindow.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/sdl/SdlError.h"
 
@@ -17,13 +18,32 @@ void FitToDisplay(int& width, int& height) {
     height = static_cast<int>(height * fit);
 }
 
+std::vector<WindowSettings::Placement> UsableDisplays() {
+    std::vector<WindowSettings::Placement> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(i, &usable) == 0) displays.push_back({usable.x, usable.y, usable.w, usable.h});
+    }
+    return displays;
+}
+
 }  // namespace
 
-SdlWindow::SdlWindow(const std::string& title, int width, int height) {
-    FitToDisplay(width, height);
-    _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+SdlWindow::SdlWindow(const std::string& title, std::optional<Placement> placement, bool fullscreen) {
+    if (placement) placement = WindowSettings::FitOnto(*placement, UsableDisplays());
+    int width = DefaultWidth, height = DefaultHeight;
+    if (placement) {
+        width = placement->width;
+        height = placement->height;
+    } else {
+        FitToDisplay(width, height);
+    }
+    int x = placement ? placement->x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    int y = placement ? placement->y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    _window.reset(SDL_CreateWindow(title.c_str(), x, y, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!_window) throw SdlError("SDL_CreateWindow");
+    NotePlacement();
+    if (fullscreen) SetFullscreen(true);
     _renderer.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!_renderer) _renderer.reset(SDL_CreateRenderer(_window.get(), -1, 0));
     if (!_renderer) throw SdlError("SDL_CreateRenderer");
@@ -51,9 +71,20 @@ RefreshRate SdlWindow::DisplayRefreshRate() const {
     return {static_cast<std::uint32_t>(mode.refresh_rate), 1};
 }
 
-void SdlWindow::ToggleFullscreen() {
-    bool fullscreen = SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(_window.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+bool SdlWindow::IsFullscreen() const {
+    return (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void SdlWindow::SetFullscreen(bool fullscreen) {
+    if (fullscreen == IsFullscreen()) return;
+    SDL_SetWindowFullscreen(_window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void SdlWindow::NotePlacement() {
+    // Full screen and maximised sizes are the display's, not the window's own.
+    if (SDL_GetWindowFlags(_window.get()) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+    SDL_GetWindowPosition(_window.get(), &_windowed.x, &_windowed.y);
+    SDL_GetWindowSize(_window.get(), &_windowed.width, &_windowed.height);
 }
 
 }  // namespace engine::sdl

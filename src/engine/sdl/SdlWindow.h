@@ -1,23 +1,29 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <SDL.h>
 
 #include "engine/RefreshRate.h"
 #include "engine/Vector.h"
+#include "engine/WindowSettings.h"
 
 namespace engine::sdl {
 
 // The game's window with its renderer: portrait, resizable, drawn at the
 // display's full pixel density, synchronised with the display when it can be.
+// It opens where it was last closed while that place is still on a display.
 class SdlWindow {
 public:
     static constexpr int DefaultWidth = 540;
     static constexpr int DefaultHeight = 960;
 
-    SdlWindow(const std::string& title, int width = DefaultWidth, int height = DefaultHeight);
+    using Placement = WindowSettings::Placement;
+
+    // Without a placement (or with one no display shows), portrait in the middle of the first display.
+    SdlWindow(const std::string& title, std::optional<Placement> placement = std::nullopt, bool fullscreen = false);
 
     SDL_Window* Window() const { return _window.get(); }
     SDL_Renderer* Renderer() const { return _renderer.get(); }
@@ -29,10 +35,17 @@ public:
     RefreshRate DisplayRefreshRate() const;
     bool HasVsync() const { return _vsync; }
 
-    void ToggleFullscreen();
+    bool IsFullscreen() const;
+    void SetFullscreen(bool fullscreen);
+    // Where the window stands and its size while it is not full screen; it keeps the
+    // last such placement while it fills the screen.
+    Placement WindowedPlacement() const { return _windowed; }
+    // Told each change of the window's place or size.
+    void NotePlacement();
     void Present() { SDL_RenderPresent(_renderer.get()); }
 
 private:
+    Placement _windowed;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> _renderer{nullptr, SDL_DestroyRenderer};
     bool _vsync = false;

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
@@ -20,7 +21,7 @@ struct Walk {
     std::vector<Canvas::Element>& out;
 
     void Visit(SceneObject& object, const Rect& parentRect, const RectTransform::Mapping& parentToScreen, float alpha,
-               bool blocks) {
+               bool blocks, std::optional<Rect> clip) {
         if (!object.ActiveInHierarchy()) return;
         Rect rect = parentRect;
         RectTransform::Mapping toScreen = parentToScreen;
@@ -34,10 +35,16 @@ struct Walk {
             alpha *= group->alpha;
             blocks = blocks && group->blocksRaycasts;
         }
+        if (auto* mask = object.GetComponent<RectMask>(); mask && mask->Enabled() && transform) {
+            Rect window = transform->ScreenRect();
+            clip = clip ? Rect{{std::max(clip->min.x, window.min.x), std::max(clip->min.y, window.min.y)},
+                               {std::min(clip->max.x, window.max.x), std::min(clip->max.y, window.max.y)}}
+                        : window;
+        }
         if (transform)
             for (Graphic* graphic : object.GetComponents<Graphic>())
-                if (graphic->Enabled()) out.push_back({graphic, transform, alpha, blocks});
-        for (auto& child : object.Children()) Visit(*child, rect, toScreen, alpha, blocks);
+                if (graphic->Enabled()) out.push_back({graphic, transform, alpha, blocks, clip});
+        for (auto& child : object.Children()) Visit(*child, rect, toScreen, alpha, blocks, clip);
     }
 };
 
@@ -52,7 +59,7 @@ void Canvas::Layout(Vec2 screenSize, const Rect& safeArea, std::vector<Element>&
     float scale = ScaleFor(screenSize);
     Rect root{{0, 0}, screenSize / scale};
     RectTransform::Mapping toScreen{{scale, scale}, {0, 0}};
-    Walk{safeArea, out}.Visit(Object(), root, toScreen, 1, true);
+    Walk{safeArea, out}.Visit(Object(), root, toScreen, 1, true, std::nullopt);
 }
 
 std::vector<Canvas*> Canvas::AllActive(World& world) {

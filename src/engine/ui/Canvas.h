@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/Component.h"
@@ -37,6 +38,8 @@ public:
         RectTransform* rect = nullptr;
         float alpha = 1;
         bool blocksRaycasts = true;
+        // The window of the masks above it, in screen pixels; none when nothing clips it.
+        std::optional<Rect> clip;
     };
     // Lays the tree out for the screen and lists its shown graphics back to front.
     void Layout(Vec2 screenSize, const Rect& safeArea, std::vector<Element>& out);

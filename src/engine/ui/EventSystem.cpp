@@ -1,10 +1,12 @@
 #include "engine/ui/EventSystem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
+#include "engine/Screen.h"
 #include "engine/World.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
@@ -15,9 +17,12 @@ namespace engine::ui {
 
 namespace {
 
-const Canvas::Element* TopmostAt(Vec2 point, const std::vector<Canvas::Element>& elements) {
+// With `throughMasks`, what a scroll view's window cuts off counts as if it were shown.
+const Canvas::Element* TopmostAt(Vec2 point, const std::vector<Canvas::Element>& elements, bool throughMasks = false) {
     for (auto it = elements.rbegin(); it != elements.rend(); ++it)
-        if (it->blocksRaycasts && it->graphic->raycastTarget && it->rect->ScreenRect().Contains(point)) return &*it;
+        if (it->blocksRaycasts && it->graphic->raycastTarget && it->rect->ScreenRect().Contains(point) &&
+            (throughMasks || !it->clip || it->clip->Contains(point)))
+            return &*it;
     return nullptr;
 }
 
@@ -30,6 +35,15 @@ Component* HandlerFrom(SceneObject* object) {
 }
 
 PointerHandler* AsHandler(Component* component) { return dynamic_cast<PointerHandler*>(component); }
+
+// The first enabled component of kind T from the object up through its parents.
+template <class T>
+Component* FirstFrom(SceneObject* object) {
+    for (; object; object = object->Parent())
+        for (auto& component : object->Components())
+            if (dynamic_cast<T*>(component.get()) && component->Enabled()) return component.get();
+    return nullptr;
+}
 
 }  // namespace
 
@@ -72,14 +86,38 @@ void EventSystem::Process() {
     else
         _hovered = nullptr;
     if (Selectable* selected = _selected.Get(); selected && !selected->IsActiveAndEnabled()) _selected = nullptr;
+    ProcessWheel(elements);
     ProcessKeys(elements);
+}
+
+bool EventSystem::MovedPastTap(Vec2 from, Vec2 to) const {
+    Vec2 screen = _world.GetInput().ScreenSize();
+    float side = std::min(screen.x, screen.y);
+    if (side <= 0) side = std::min(_world.Service<Screen>().Size().x, _world.Service<Screen>().Size().y);
+    Vec2 moved = to - from;
+    return moved.Dot(moved) > (side * DragThresholdShare) * (side * DragThresholdShare);
+}
+
+void EventSystem::ProcessWheel(const std::vector<Canvas::Element>& elements) {
+    const Input& input = _world.GetInput();
+    Vec2 notches = input.MouseWheel();
+    auto mouse = input.MousePosition();
+    if (!mouse || (notches.x == 0 && notches.y == 0)) return;
+    const Canvas::Element* hit = TopmostAt(*mouse, elements);
+    if (!hit) return;
+    if (auto* scroller = dynamic_cast<ScrollHandler*>(FirstFrom<ScrollHandler>(&hit->graphic->Object())))
+        scroller->OnScroll(notches);
 }
 
 void EventSystem::ProcessTouch(const Touch& touch, const std::vector<Canvas::Element>& elements) {
     if (touch.phase == TouchPhase::Began) {
         _showsFocus = false;
-        Component* handler = HandlerAt(touch.position, elements);
-        _presses[touch.fingerId] = {handler, touch.position};
+        const Canvas::Element* hit = TopmostAt(touch.position, elements);
+        Component* handler = hit ? HandlerFrom(&hit->graphic->Object()) : nullptr;
+        Component* dragger = nullptr;
+        if (hit && !(handler && AsHandler(handler)->KeepsDrag())) dragger = FirstFrom<DragHandler>(&hit->graphic->Object());
+        _presses[touch.fingerId] = {handler, touch.position, dragger};
+        if (dragger) dynamic_cast<DragHandler*>(dragger)->OnPotentialDrag({touch.fingerId, touch.position, {}, touch.position});
         if (!handler) return;
         if (auto* selectable = dynamic_cast<Selectable*>(handler)) _selected = selectable;
         AsHandler(handler)->OnPointerDown({touch.fingerId, touch.position, {}, touch.position});
@@ -87,10 +125,29 @@ void EventSystem::ProcessTouch(const Touch& touch, const std::vector<Canvas::Ele
     }
     auto found = _presses.find(touch.fingerId);
     if (found == _presses.end()) return;
-    Component* handler = found->second.handler.Get();
-    PointerEvent event{touch.fingerId, touch.position, touch.deltaPosition, found->second.pressPosition};
+    Press& press = found->second;
+    Component* handler = press.handler.Get();
+    auto* dragger = dynamic_cast<DragHandler*>(press.dragger.Get());
+    PointerEvent event{touch.fingerId, touch.position, touch.deltaPosition, press.pressPosition};
+    if (press.dragging) {
+        if (dragger && touch.phase == TouchPhase::Moved) dragger->OnDrag(event);
+        if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled) {
+            _presses.erase(found);
+            if (dragger) dragger->OnEndDrag(event);
+        }
+        return;
+    }
     switch (touch.phase) {
         case TouchPhase::Moved:
+            if (dragger && MovedPastTap(press.pressPosition, touch.position)) {
+                // The scroll view takes the finger: what was pressed lets go and hears no click.
+                press.dragging = true;
+                press.handler = nullptr;
+                if (handler && handler != press.dragger.Get()) AsHandler(handler)->OnPointerUp(event);
+                dragger->OnBeginDrag(event);
+                dragger->OnDrag(event);
+                break;
+            }
             if (handler) AsHandler(handler)->OnDrag(event);
             break;
         case TouchPhase::Ended:
@@ -159,8 +216,10 @@ void EventSystem::MoveFocus(Vec2 direction, const std::vector<Canvas::Element>& 
         auto* rect = candidate->Object().GetComponent<RectTransform>();
         if (!rect) continue;
         Vec2 centre = rect->ScreenRect().Center();
-        // Only a control that is not covered by a panel in front of it.
-        if (HandlerAt(centre, elements) != candidate) continue;
+        // Only a control that is not covered by a panel in front of it; one scrolled out of
+        // its window counts, and its scroll view brings it in.
+        const Canvas::Element* top = TopmostAt(centre, elements, true);
+        if (!top || HandlerFrom(&top->graphic->Object()) != candidate) continue;
         Vec2 offset = centre - origin;
         float along = offset.Dot(direction);
         if (along <= 0) continue;

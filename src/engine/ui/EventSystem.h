@@ -48,14 +48,22 @@ public:
     bool IsHovered(const Component& component) const;
 
 private:
+    // A finger moved this share of the screen's shorter side further than a tap would.
+    static constexpr float DragThresholdShare = 0.015f;
+
     struct Press {
         Ref<Component> handler;
         Vec2 pressPosition;
+        // The scroll view that may take the finger over, and whether it has.
+        Ref<Component> dragger;
+        bool dragging = false;
     };
 
     void Process();
     void ProcessTouch(const Touch& touch, const std::vector<Canvas::Element>& elements);
     void ProcessKeys(const std::vector<Canvas::Element>& elements);
+    void ProcessWheel(const std::vector<Canvas::Element>& elements);
+    bool MovedPastTap(Vec2 from, Vec2 to) const;
     void MoveFocus(Vec2 direction, const std::vector<Canvas::Element>& elements);
     Component* HandlerAt(Vec2 screenPoint, const std::vector<Canvas::Element>& elements) const;
 

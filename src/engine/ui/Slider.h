@@ -35,6 +35,7 @@ public:
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
+    bool KeepsDrag() const override { return true; }
     bool OnMove(Vec2 direction) override;
 
 protected:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ struct UiDrawItem {
     // Drawn under the text, moved by `shadowOffset` pixels; none while transparent.
     Color shadowColor{0, 0, 0, 0};
     Vec2 shadowOffset;
+    // Text: only the part inside is drawn (a scroll view's window), in screen pixels.
+    std::optional<Rect> clip;
 };
 
 }  // namespace engine::ui

@@ -1,0 +1,84 @@
+#include "engine/WindowSettings.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Preferences.h"
+#include "engine/World.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Preferences;
+using engine::WindowSettings;
+using Placement = WindowSettings::Placement;
+
+class WindowSettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("ringbound-window-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        Preferences::Open(folder);
+    }
+    void TearDown() override {
+        Preferences::Open(Preferences::DefaultFolder());
+        fs::remove_all(folder);
+    }
+    // As the next start finds the folder: read again from its file.
+    void Restart() {
+        Preferences::Open(Preferences::DefaultFolder());
+        Preferences::Open(folder);
+    }
+
+    fs::path folder;
+};
+
+TEST_F(WindowSettingsTest, ThePlaceAndFullScreenComeBackAtTheNextStart) {
+    EXPECT_EQ(WindowSettings::StoredPlacement(), std::nullopt) << "a first start opens the default window";
+    EXPECT_FALSE(WindowSettings::StoredFullscreen());
+
+    WindowSettings::StorePlacement({-1200, 40, 600, 1066});  // on a display left of the main one
+    {
+        engine::World world;
+        auto& settings = world.Service<WindowSettings>();
+        std::vector<bool> told;
+        settings.ObserveFullscreen().Subscribe([&](bool on) { told.push_back(on); });
+        settings.SetFullscreen(true);
+        settings.SetFullscreen(true);
+        EXPECT_EQ(told, (std::vector<bool>{false, true}));
+    }
+    Restart();
+    EXPECT_EQ(WindowSettings::StoredPlacement(), (Placement{-1200, 40, 600, 1066}));
+    EXPECT_TRUE(WindowSettings::StoredFullscreen());
+    engine::World next;
+    EXPECT_TRUE(next.Service<WindowSettings>().IsFullscreen());
+
+    Preferences::Instance().SetInt(WindowSettings::WidthKey, 0);
+    EXPECT_EQ(WindowSettings::StoredPlacement(), std::nullopt) << "a window of no size is none";
+}
+
+TEST_F(WindowSettingsTest, AStoredWindowOpensWhereItWasWhileADisplayShowsItsTitleBar) {
+    const std::vector<Placement> displays{{0, 0, 1920, 1050}, {1920, 0, 1280, 1024}};
+    struct Case {
+        Placement stored;
+        std::optional<Placement> opened;
+    };
+    const Case cases[] = {
+        {{100, 80, 540, 960}, Placement{100, 80, 540, 960}},
+        {{2000, 30, 540, 960}, Placement{2000, 30, 540, 960}},     // on the second display
+        {{1800, 30, 540, 960}, Placement{1800, 30, 540, 960}},     // across both
+        {{-2000, 30, 540, 960}, std::nullopt},                     // its display was unplugged
+        {{100, -300, 540, 960}, std::nullopt},                     // title bar above every display
+        {{100, 1040, 540, 960}, std::nullopt},                     // title bar below them
+        {{100, 20, 540, 3000}, Placement{100, 20, 540, 1050}},      // taller than its display
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WindowSettings::FitOnto(c.stored, displays), c.opened) << c.stored.x << "," << c.stored.y;
+}
+
+}  // namespace
