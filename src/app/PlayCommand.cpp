@@ -6,6 +6,7 @@
 #include "app/GameSetup.h"
 #include "content/BattleOptions.h"
 #include "engine/SpriteCatalog.h"
+#include "engine/WindowSettings.h"
 #include "engine/World.h"
 #include "engine/audio/AudioCatalog.h"
 #include "engine/sdl/SdlAudio.h"
@@ -22,7 +23,7 @@ namespace {
 int Play(const CommandLine& line) {
     using namespace engine::sdl;
     SdlSession session(SdlSession::Mode::Window);
-    SdlWindow window("Ringbound");
+    SdlWindow window("Ringbound", engine::WindowSettings::StoredPlacement(), engine::WindowSettings::StoredFullscreen());
     engine::World world;
     world.Service<content::BattleOptions>().welcome = content::BattleOptions::Welcome::FirstBattle;
     GameSetup::Open(world, line.ValueOr("scene", line.Has("level") ? "Game" : GameSetup::StartScene), LevelChoice::Parse(line.ValueOr("level", "0:0")));
@@ -54,7 +55,7 @@ int Play(const CommandLine& line) {
 
 Command MakePlayCommand() {
     return {"",
-            "play in a window (F11 or Alt+Enter: full screen)",
+            "play in a window (F11 or Alt+Enter: full screen), opened where it was last closed",
             {{"scene", true, "the scene to open (default: the main menu, or the battle when --level is given)"},
              {"level", true, "the first battle's level, CHAPTER:LEVEL (default 0:0)"},
              {"stats", false, "print the CPU time, draw calls and sprites per frame at the end"}},

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <stdexcept>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -25,6 +27,8 @@
 #include "engine/sdl/SdlSession.h"
 #include "game/battle/GameController.h"
 #include "game/ui/screens/game/GameScreenNavigator.h"
+#include "game/ui/screens/game/PauseScreen.h"
+#include "game/ui/screens/menu/MainMenuNavigator.h"
 
 namespace app {
 
@@ -35,12 +39,26 @@ constexpr double FrameDelta = 1.0 / 60.0;
 
 // Panels a shot can show, with the game time they take to settle (the win
 // panel's badge lands 1.5 s after it comes up).
-constexpr std::pair<const char*, double> Panels[] = {{"pause", 0.5}, {"win", 2.6}, {"defeat", 1.2}, {"welcome", 0.5}};
+constexpr std::pair<const char*, double> Panels[] = {{"pause", 0.5},    {"win", 2.6},   {"defeat", 1.2},
+                                                     {"welcome", 0.5},  {"board", 0.6}, {"settings", 0.6},
+                                                     {"pause_settings", 0.6}};
+
+// Brings up a panel of the main menu as its buttons do. False when the scene is no main menu.
+bool OpenMenuPanel(engine::World& world, const std::string& panel) {
+    ui::screens::menu::MainMenuNavigator* navigator = nullptr;
+    for (auto& root : world.Scenes().Active().Roots())
+        if (!navigator) navigator = root->GetComponentInChildren<ui::screens::menu::MainMenuNavigator>();
+    if (!navigator) return false;
+    if (panel == "board") navigator->OpenSelectLevel(true);
+    if (panel == "settings") navigator->OpenSettings(true);
+    return true;
+}
 
 // Brings up a battle panel the way play does: pause as its button does, a win
 // or a loss by the fighter's last hit point; the welcome panel is up already.
 // False when the scene is no battle.
 bool OpenPanel(engine::World& world, const std::string& panel) {
+    if (panel == "board" || panel == "settings") return OpenMenuPanel(world, panel);
     battle::GameController* controller = nullptr;
     ui::screens::game::GameScreenNavigator* navigator = nullptr;
     for (auto& root : world.Scenes().Active().Roots()) {
@@ -50,6 +68,9 @@ bool OpenPanel(engine::World& world, const std::string& panel) {
     if (!controller || !navigator) return false;
     if (panel == "pause") {
         navigator->OpenPauseMenu(true);
+    } else if (panel == "pause_settings") {
+        navigator->OpenPauseMenu(true);
+        if (auto* pause = dynamic_cast<ui::screens::game::PauseScreen*>(navigator->pauseScreen.Get())) pause->OnSettings();
     } else if (panel == "win") {
         controller->WaitForEnemyInit().Subscribe([](const engine::Ref<enemy::basis::EnemyBase>& enemy) {
             if (enemy && enemy->health) enemy->health->Damage(enemy->health->HealthCount(), true);
@@ -58,6 +79,16 @@ bool OpenPanel(engine::World& world, const std::string& panel) {
         controller->PlayerHealth().Damage(controller->PlayerHealth().HealthCount(), true);
     }
     return true;
+}
+
+void CopyPreferences(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::filesystem::path file = from / engine::Preferences::FileName;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error))
+        throw CommandLineError("option --prefs needs a folder holding " + std::string(engine::Preferences::FileName));
+    std::filesystem::copy_file(file, to / engine::Preferences::FileName, std::filesystem::copy_options::overwrite_existing,
+                               error);
+    if (error) throw std::runtime_error("cannot copy " + file.string() + ": " + error.message());
 }
 
 int Shot(const CommandLine& line) {
@@ -70,15 +101,19 @@ int Shot(const CommandLine& line) {
     double settle = 0;
     if (panel) {
         auto known = std::find_if(std::begin(Panels), std::end(Panels), [&](auto& p) { return *panel == p.first; });
-        if (known == std::end(Panels)) throw CommandLineError("option --ui needs pause, win, defeat or welcome");
+        if (known == std::end(Panels))
+            throw CommandLineError("option --ui needs pause, win, defeat, welcome, pause_settings, board or settings");
         settle = known->second;
     }
 
     engine::sdl::SdlSession session(engine::sdl::SdlSession::Mode::Offscreen);
-    // A chosen input type is stored for the picture only, never in the player's own preferences.
+    // Given preferences (grades, settings) and a chosen input type serve the picture only: they
+    // go into a folder of its own, never into the player's preferences or the given folder.
+    std::optional<std::string> prefs = line.Value("prefs");
     std::optional<PrefsFolder> scratch;
-    if (inputType.type) {
+    if (inputType.type || prefs) {
         scratch.emplace(std::nullopt);
+        if (prefs) CopyPreferences(*prefs, scratch->Path());
         engine::Preferences::Open(scratch->Path());
         inputType.Store();
     }
@@ -105,7 +140,10 @@ int Shot(const CommandLine& line) {
         // The start scene hands over to the battle at the end of its first frame.
         step();
         for (long i = 1; i < frames; ++i) step();
-        if (!OpenPanel(world, *panel)) throw CommandLineError("option --ui needs a battle scene");
+        // The menu's navigator lays out its panels before its first frame; they open after it.
+        if (*panel == "board" || *panel == "settings") step();
+        if (!OpenPanel(world, *panel))
+            throw CommandLineError("option --ui " + *panel + " needs the scene that shows it (Game or MainMenu)");
         frames = static_cast<long>(std::lround(settle / FrameDelta));
     }
     for (long i = 1; i < frames; ++i) step();
@@ -132,7 +170,10 @@ Command MakeShotCommand() {
              {"size", true, "image size WIDTHxHEIGHT (default 540x960)"},
              {"input", true, "input type shown: buttons or joystick (default: the stored one)"},
              {"touches", true, "fingers over game time as sim takes them, such as 0@0.5-2:0.5,0.2>0.4,0.2"},
-             {"ui", true, "a battle panel to show: pause, win, defeat or welcome (after --at, once it has settled)"}},
+             {"ui", true,
+              "a panel to show once it has settled, after --at: pause, win, defeat, welcome or pause_settings in a "
+              "battle, board or settings in the main menu"},
+             {"prefs", true, "a preferences folder to show (grades, settings); it is read, never written"}},
             Shot};
 }
 

@@ -43,7 +43,7 @@ EnemiesData Chapters::Data() {
     return EnemiesData(std::move(groups));
 }
 
-EnemiesData Chapters::HandTo(EnemiesList& enemiesList, engine::World& world) {
+const EnemiesData& Chapters::HandTo(EnemiesList& enemiesList, engine::World& world) {
     enemiesList.InitEnemiesTemplates(Templates(world));
     return enemiesList.FillByActualEnemiesData(Data());
 }

@@ -27,8 +27,8 @@ public:
     static enemy::common::enemiesList::EnemiesData Data();
 
     // What the level board does when it is built: the templates, then the saved
-    // grades over the authored chapters. Returns the chapters with their grades.
-    static enemy::common::enemiesList::EnemiesData HandTo(enemy::common::enemiesList::EnemiesList& enemiesList,
+    // grades over the authored chapters. Returns the list's chapters with their grades.
+    static const enemy::common::enemiesList::EnemiesData& HandTo(enemy::common::enemiesList::EnemiesList& enemiesList,
                                                           engine::World& world);
 };
 

@@ -1,6 +1,8 @@
 #include "content/MainMenuScene.h"
 
 #include "content/SoundClips.h"
+#include "content/ui/LevelBoardPanel.h"
+#include "content/ui/SettingsPanel.h"
 #include "content/ui/UiKit.h"
 #include "engine/Camera.h"
 #include "engine/SceneObject.h"
@@ -14,11 +16,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/control/menu/FakePlayer.h"
-#include "game/control/menu/HintAnimator.h"
 #include "game/control/menu/MainMenuTouchController.h"
 #include "game/sound/music/MainMusic.h"
 #include "game/ui/screens/menu/MainMenuNavigator.h"
 #include "game/ui/screens/menu/MainMenuScreen.h"
+#include "game/ui/screens/menu/SelectLevelScreen.h"
+#include "game/ui/screens/settings/SettingsScreen.h"
 
 namespace content {
 
@@ -35,15 +38,12 @@ using ::ui::screens::menu::MainMenuScreen;
 constexpr engine::Vec3 FigureStart{0, -2.6f, 0};
 constexpr engine::Vec3 FigureEnd{0, 0.45f, 0};
 constexpr float WalkInSec = 1.5f;
-// The camera shows ten units of height; the hero stands this share of the screen up from its bottom.
-constexpr float CameraSize = 5;
-constexpr float FigureShare = (CameraSize + FigureStart.y) / (2 * CameraSize);
-// The swipe hint stands this far right of the hero, in canvas units.
-constexpr float HintOffsetX = 200;
 constexpr float VanishInSec = 0.8f;
 
 constexpr engine::Color TitleGold{1, 0.86f, 0.5f, 1};
 constexpr engine::Color Parchment{0.93f, 0.9f, 1, 1};
+// The road shows through the settings, dimmed.
+constexpr engine::Color SettingsBackdrop{0.03f, 0.02f, 0.1f, 0.6f};
 
 FakePlayer& BuildFigure(engine::World& world) {
     auto& object = world.CreateObject("FakePlayer");
@@ -87,15 +87,8 @@ MainMenuScreen& BuildMenu(SceneObject& canvas, MainMenuNavigator& navigator, Fak
     title.text = "Ringbound";
     title.color = TitleGold;
 
-    // Beside the hero, at its height on any screen: a hand sliding up an arrow, and the words under it.
-    auto& hint = Filling(root, "ArrowHint").Object();
-    auto& animator = hint.AddComponent<control::menu::HintAnimator>();
-    auto& gesture = Element(hint, "Gesture", {0.5f, FigureShare}, {HintOffsetX, 0}, {260, 480}).Object();
-    animator.fullGroup = gesture.AddComponent<engine::ui::CanvasGroup>();
-    animator.arrow = Picture(gesture, "Arrow", "hint_arrow", Centre, {0, 40}, {90, 270});
-    animator.hand = Picture(gesture, "Hand", "hint_hand", Centre, {22, -150}, {110, 138});
-    animator.handAnimationEndPos = {22, 150};
-    MenuLabel(hint, "Words", "play_hint_touch", Bottom, {0, 200}, {900, 90}, 54).color = Parchment;
+    auto& hint = Element(safe.Object(), "ArrowHint", Bottom, {0, 260}, {900, 120}).Object();
+    MenuLabel(hint, "Text", "play_hint_touch", Centre, {}, {900, 90}, 54).color = Parchment;
     figure.arrowHint = hint;
     return menu;
 }
@@ -103,7 +96,7 @@ MainMenuScreen& BuildMenu(SceneObject& canvas, MainMenuNavigator& navigator, Fak
 }  // namespace
 
 void MainMenuScene::Build(engine::World& world) {
-    world.CreateObject("Main Camera").AddComponent<engine::Camera>().orthographicSize = CameraSize;
+    world.CreateObject("Main Camera").AddComponent<engine::Camera>();
     auto& sky = world.CreateObject("Backdrop").AddComponent<engine::SpriteRenderer>();
     sky.sprite = engine::Sprite{"menu_backdrop"};
     world.CreateObject("Music").AddComponent<sound::music::MainMusic>().musicClip = SoundClips::Get(SoundClips::MenuMusic);
@@ -115,9 +108,15 @@ void MainMenuScene::Build(engine::World& world) {
     figure.mainMenuNavigator = navigator;
     navigator.mainMenuScreen = BuildMenu(canvas, navigator, figure);
 
-    // Here, over the menu, come the level board (content::ui::LevelBoardPanel::Build, hidden until the walk
-    // or a battle opens it) and the settings panel (content::ui::SettingsPanel::Build, closed through
-    // OpenSettings(false)), each handed to the navigator.
+    auto board = LevelBoardPanel::Build(canvas);
+    navigator.selectLevelScreen = board.screen;
+    board.screen.mainMenuNavigator = navigator;
+    auto settings = SettingsPanel::Build(canvas, SettingsBackdrop);
+    navigator.settingsScreen = settings.screen;
+    engine::Ref<MainMenuNavigator> owner = navigator;
+    settings.close.ObserveClick().Subscribe([owner](rx::Unit) {
+        if (owner) owner->OpenSettings(false);
+    });
 }
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include "content/BattleOptions.h"
 #include "content/SoundClips.h"
+#include "content/ui/SettingsPanel.h"
 #include "content/ui/UiKit.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -11,11 +12,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
 #include "game/battle/GameController.h"
 #include "game/control/InputTypeWatcher.h"
 #include "game/enemy/common/enemiesList/EnemiesList.h"
-#include "game/sound/AudioManager.h"
 #include "game/ui/screens/game/DefeatScreen.h"
 #include "game/ui/screens/game/GameScreenNavigator.h"
 #include "game/ui/screens/game/MainScreen.h"
@@ -117,17 +116,13 @@ PauseScreen& BuildPause(SceneObject& canvas, battle::GameController& controller)
                                    {620, 150});
     pause.exitButton = TextButton(buttons, "Exit", ButtonStyle::Secondary, "icon_home", "main_menu", Centre,
                                   {0, -150}, {620, 150});
-    auto& music = IconToggle(buttons, "Music", "icon_music", Centre, {-100, -370}, 140);
-    auto& sounds = IconToggle(buttons, "Sounds", "icon_sound", Centre, {100, -370}, 140);
-    if (auto* audio = sound::AudioManager::Instance()) {
-        music.SetIsOnWithoutNotify(audio->IsMusicOn());
-        sounds.SetIsOnWithoutNotify(audio->IsSoundsOn());
-    }
-    music.ObserveValueChanged().Subscribe([](bool on) {
-        if (auto* audio = sound::AudioManager::Instance()) audio->SetMusicEnabled(on);
-    });
-    sounds.ObserveValueChanged().Subscribe([](bool on) {
-        if (auto* audio = sound::AudioManager::Instance()) audio->SetSoundsEnabled(on);
+    pause.settingsButton = IconButton(buttons, "Settings", "icon_settings", Centre, {0, -370}, 140);
+    // The settings card takes the place of the buttons, over the pause's own window.
+    SettingsPanel::Parts settings = SettingsPanel::Build(panel.root, {0, 0, 0, 0});
+    pause.settingsScreen = settings.root;
+    engine::Ref<PauseScreen> owner = pause;
+    settings.close.ObserveClick().Subscribe([owner](rx::Unit) {
+        if (owner) owner->CloseSettings();
     });
     pause.firstSelected = pause.playButton;
     panel.root.SetActive(false);

@@ -237,3 +237,35 @@ TEST_F(BattleScreensTest, WelcomeOnlyOnTheFirstBattleHoldsItUntilFight) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BattleScreensTest, ThePauseSettingsTakeTheButtonsPlaceAndCloseOrBackBringsThemBack) {
+    Open();
+    Tap("MainScreen", "PauseButton");
+    Frames(20);
+    Tap("PauseScreen", "Settings");
+    EXPECT_TRUE(IsShown("SettingsScreen"));
+    EXPECT_FALSE(IsShown("Buttons"));
+    EXPECT_EQ(TimeScale(), 0) << "the battle stays paused under its settings";
+
+    // Music off here is music off in the menu and in the next battle.
+    Tap("SettingsScreen", "Music");
+    auto& mixer = rig.world.Service<engine::audio::AudioSystem>().Mixer();
+    EXPECT_EQ(mixer.GetFloat(sound::AudioManager::MusicVolumeKey), sound::AudioManager::MuteVolume);
+
+    Tap("SettingsScreen", "Close");
+    EXPECT_FALSE(IsShown("SettingsScreen"));
+    EXPECT_TRUE(IsShown("Buttons"));
+    EXPECT_TRUE(IsShown("PauseScreen"));
+
+    Tap("PauseScreen", "Settings");
+    input.PressKey(Key::Escape);
+    Frames(1);
+    input.ReleaseKey(Key::Escape);
+    Frames(1);
+    EXPECT_FALSE(IsShown("SettingsScreen"));
+    EXPECT_TRUE(IsShown("PauseScreen")) << "back closes the settings, not the pause";
+}
+
+}  // namespace

@@ -71,7 +71,7 @@ void EnemiesList::InitEnemiesTemplates(std::vector<EnemyTemplateGroup> enemyTemp
     templates = std::move(enemyTemplates);
 }
 
-EnemiesData EnemiesList::FillByActualEnemiesData(EnemiesData enemiesData) {
+const EnemiesData& EnemiesList::FillByActualEnemiesData(EnemiesData enemiesData) {
     _enemiesData = std::move(enemiesData);
     _savedData = {};
     auto stored = engine::Preferences::Instance().GetValue(EnemiesSaveKey);

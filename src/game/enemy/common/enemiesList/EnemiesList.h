@@ -47,9 +47,12 @@ public:
     void InitEnemiesTemplates(std::vector<EnemyTemplateGroup> enemyTemplates);
 
     // Takes the authored chapters (every grade None) and lays the saved grades over
-    // them level by level; returns the result. A damaged entry of the save reads None
-    // with a warning, and the damaged save is kept aside; every readable grade stays.
-    EnemiesData FillByActualEnemiesData(EnemiesData enemiesData);
+    // them level by level; returns the held result, which later wins keep up to date.
+    // A damaged entry of the save reads None with a warning, and the damaged save is
+    // kept aside; every readable grade stays.
+    const EnemiesData& FillByActualEnemiesData(EnemiesData enemiesData);
+    // The chapters with the grades as they stand now, wins of this run included.
+    const EnemiesData& GetEnemiesData() const { return _enemiesData; }
 
     // Records the win on the current level and reports it, whatever the grade; the
     // stored grade only ever rises, and saves when it does.

@@ -2,6 +2,7 @@
 
 #include "engine/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "game/analytics/LevelAnalytics.h"
 #include "game/battle/GameController.h"
 #include "game/enemy/common/enemiesList/EnemiesList.h"
@@ -70,6 +71,8 @@ void PauseScreen::OnSettings() {
 void PauseScreen::CloseSettings() {
     if (auto* settings = settingsScreen.Get()) settings->SetActive(false);
     if (auto* buttons = buttonsGroup.Get()) buttons->SetActive(true);
+    // Keys and pads go on from the button that opened them.
+    if (auto* button = settingsButton.Get()) GetWorld().Service<engine::ui::EventSystem>().SetSelected(button);
 }
 
 void PauseScreen::OnCancel() {

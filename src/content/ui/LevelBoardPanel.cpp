@@ -1,0 +1,170 @@
+#include "content/ui/LevelBoardPanel.h"
+
+#include <string>
+
+#include "content/Chapters.h"
+#include "content/ui/UiKit.h"
+#include "engine/SceneObject.h"
+#include "engine/TemplateStore.h"
+#include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Elements.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/battle/EnemiesDataInitializer.h"
+#include "game/enemy/common/enemiesList/EnemiesGroupItem.h"
+#include "game/enemy/common/enemiesList/EnemyItem.h"
+#include "game/ui/screens/game/EnemyPreviewImage.h"
+#include "game/ui/screens/menu/SelectLevelScreen.h"
+#include "game/ui/widgets/EnemyNameText.h"
+
+namespace content::ui {
+
+namespace {
+
+using engine::SceneObject;
+using enemy::common::enemiesList::EnemiesGroupItem;
+using enemy::common::enemiesList::EnemyItem;
+
+constexpr const char* Table = "Menu";
+// The night behind the board, a little lighter than the arena's.
+constexpr engine::Color Night{0.06f, 0.05f, 0.16f, 1};
+constexpr engine::Color Gold{1, 0.84f, 0.5f, 1};
+constexpr engine::Color Parchment{0.93f, 0.9f, 1, 1};
+// A held portrait darkens towards the arena's violet.
+constexpr engine::Color PressTint{0.68f, 0.62f, 0.86f, 1};
+
+// A chapter card and the gap between two.
+constexpr Vec2 CardSize{960, 600};
+constexpr float CardGap = 56;
+// Room above the first card and below the last.
+constexpr float ContentPadding = 40;
+// Level portraits, side by side.
+constexpr float PortraitSize = 250;
+constexpr float PortraitSpacing = 300;
+// Previews are drawn small (100 px); a portrait shows them this much larger.
+constexpr float PreviewZoom = 1.7f;
+// The header with the title and the back button.
+constexpr float HeaderHeight = 270;
+
+EnemyItem& BuildLevel(SceneObject& levels, ::ui::screens::menu::SelectLevelScreen& screen,
+                      const engine::Ref<SceneObject>& boss, float x) {
+    auto& rect = Element(levels, "Level", Centre, {x, 42}, {PortraitSize, PortraitSize});
+    auto& face = rect.Object().AddComponent<engine::ui::Image>();
+    face.sprite = engine::Sprite{"board_level"};
+    auto& item = rect.Object().AddComponent<EnemyItem>();
+    item.targetGraphic = face;
+    item.pressColor = PressTint;
+    item.selectLevelScreen = screen;
+    item.enemyTemplate = boss;
+    auto& ring = Picture(rect.Object(), "Focus", "ui_focus_round", Centre, {}, {PortraitSize + 34, PortraitSize + 34});
+    ring.Object().SetActive(false);
+    item.focusFrame = ring.Object();
+
+    auto& zoom = Element(rect.Object(), "PreviewZoom", Centre, {}, {100, 100});
+    zoom.Object().GetTransform().SetLocalScale({PreviewZoom, PreviewZoom, 1});
+    auto& icon = Picture(zoom.Object(), "Icon", "", Centre, {}, {100, 100});
+    if (SceneObject* bossTemplate = boss.Get()) ::ui::screens::game::ShowEnemyPreview(icon, *bossTemplate, true);
+    item.icon = icon;
+
+    auto& badge = Picture(rect.Object(), "Badge", "badge_gold", Centre, {88, -84}, {118, 118});
+    badge.Object().SetActive(false);
+    item.winTypeImage = badge;
+    item.winTypes = {engine::Sprite{"badge_bronze"}, engine::Sprite{"badge_silver"}, engine::Sprite{"badge_gold"}};
+
+    auto& name = Label(rect.Object(), "Name", "", Centre, {0, -172}, {290, 56}, 38);
+    if (SceneObject* bossTemplate = boss.Get())
+        name.Localised(::ui::widgets::EnemyNameText::Table, ::ui::widgets::EnemyNameText::EntryOf(bossTemplate->name));
+    name.color = Parchment;
+    // The board's author wires the press to the item's selection.
+    engine::Ref<EnemyItem> owner = item;
+    item.ObserveClick().Subscribe([owner](rx::Unit) {
+        if (owner) owner->OnClick();
+    });
+    return item;
+}
+
+// A chapter's card: its number and name on the banner, its bosses in a row, and the
+// veil that closes it.
+EnemiesGroupItem& BuildChapter(SceneObject& content, ::ui::screens::menu::SelectLevelScreen& screen,
+                               engine::World& world, int chapter, float top) {
+    auto& card = Picture(content, "Chapter", "board_chapter", Top, {0, top - CardSize.y / 2}, CardSize);
+    auto& group = card.Object().AddComponent<EnemiesGroupItem>();
+    auto& number = Label(card.Object(), "Number", "", Centre, {0, 258}, {600, 48}, 36);
+    number.Localised(Table, "chapter", {std::to_string(chapter + 1)});
+    number.color = Gold;
+    Label(card.Object(), "Name", "", Centre, {0, 200}, {760, 70}, 58)
+        .Localised(Table, "chapter_name_" + std::to_string(chapter));
+
+    auto& levels = Element(card.Object(), "Levels", Centre, {0, -75}, {CardSize.x, 450});
+    group.itemsGroup = levels.Object();
+    const auto& bosses = Chapters::Levels()[static_cast<std::size_t>(chapter)];
+    float first = -PortraitSpacing * static_cast<float>(bosses.size() - 1) / 2;
+    for (std::size_t i = 0; i < bosses.size(); ++i)
+        BuildLevel(levels.Object(), screen, world.Templates().Get(bosses[i]), first + PortraitSpacing * static_cast<float>(i));
+
+    // Under the banner, so a closed chapter still shows its name; it takes every touch on its levels.
+    auto& cover = Picture(card.Object(), "Cover", "board_cover", Centre, {0, -75}, {CardSize.x, 450});
+    cover.raycastTarget = true;
+    Picture(cover.Object(), "Lock", "board_lock", Centre, {0, 62}, {128, 152});
+    auto& hint = Label(cover.Object(), "Hint", "", Centre, {0, -120}, {780, 120}, 40);
+    hint.Localised(Table, "chapter_locked");
+    hint.wrap = true;
+    hint.bold = false;
+    hint.color = Parchment;
+    group.block = cover.Object();
+    return group;
+}
+
+}  // namespace
+
+LevelBoardPanel::Parts LevelBoardPanel::Build(SceneObject& parent) {
+    engine::World& world = parent.GetWorld();
+    auto& root = Filling(parent, "SelectLevelScreen").Object();
+    root.SetActive(false);
+    root.AddComponent<engine::ui::CanvasGroup>();
+    Filling(root, "Backdrop").Object().AddComponent<engine::ui::Image>().color = Night;
+    Picture(root, "GlowTop", "ui_glow", Top, {0, -160}, {1500, 900}).color = {0.55f, 0.5f, 1, 0.35f};
+    auto& screen = root.AddComponent<::ui::screens::menu::SelectLevelScreen>();
+
+    auto& safe = engine::ui::CreateElement(root, "SafeArea");
+    safe.fitsSafeArea = true;
+    auto& ribbon = Picture(safe.Object(), "Ribbon", "ui_ribbon", Top, {0, -118}, {760, 190});
+    Label(ribbon.Object(), "Title", "", Centre, {0, 18}, {600, 100}, 64).Localised(Table, "levels_title");
+    auto& back = IconButton(safe.Object(), "Back", "icon_back", TopLeft, {100, -110}, 140);
+    screen.backButton = back;
+
+    // The window the chapters scroll in, below the header.
+    auto& view = engine::ui::CreateElement(safe.Object(), "Chapters");
+    view.anchorMin = {0, 0};
+    view.anchorMax = {1, 1};
+    view.sizeDelta = {0, -HeaderHeight};
+    view.anchoredPosition = {0, -HeaderHeight / 2};
+    view.Object().AddComponent<engine::ui::RectMask>();
+    // Clear, but it takes the touches between the cards, so a drag there scrolls too.
+    view.Object().AddComponent<engine::ui::Image>().color = {1, 1, 1, 0};
+    auto& scroll = view.Object().AddComponent<engine::ui::ScrollRect>();
+
+    const auto& chapters = Chapters::Levels();
+    const auto count = static_cast<float>(chapters.size());
+    auto& content = engine::ui::CreateElement(view.Object(), "Content");
+    content.Place(Top, {}, {CardSize.x, 2 * ContentPadding + count * CardSize.y + (count - 1) * CardGap});
+    scroll.content = content;
+
+    auto& board = content.Object().AddComponent<battle::EnemiesDataInitializer>();
+    board.enemiesWidget = content.Object();
+    for (std::size_t g = 0; g < chapters.size(); ++g)
+        BuildChapter(content.Object(), screen, world, static_cast<int>(g),
+                     -ContentPadding - static_cast<float>(g) * (CardSize.y + CardGap));
+    // What an editor would do when the board is authored: read its chapters from the hierarchy.
+    board.RebuildFromHierarchy();
+    if (!board.enemiesGroupItems.empty() && board.enemiesGroupItems[0] && !board.enemiesGroupItems[0]->items.empty())
+        screen.firstSelected = board.enemiesGroupItems[0]->items[0].Get();
+    return {root, screen, board, scroll, back};
+}
+
+}  // namespace content::ui

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/GameScene.h"
+#include "content/ui/MenuRig.h"
+#include "engine/Preferences.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/analytics/LevelAnalytics.h"
+#include "game/battle/EnemiesDataInitializer.h"
+#include "game/enemy/common/enemiesList/EnemiesGroupItem.h"
+#include "game/enemy/common/enemiesList/EnemiesList.h"
+#include "game/enemy/common/enemiesList/EnemyItem.h"
+#include "game/ui/screens/menu/SelectLevelScreen.h"
+
+namespace {
+
+using enemy::common::enemiesList::EnemiesList;
+using enemy::common::enemiesList::EnemyItem;
+using enemy::common::enemiesList::WinType;
+
+// The saved grades of the four chapters (3, 3, 2 and 1 levels) as the level list writes them.
+std::string Save(const std::vector<std::vector<int>>& grades) {
+    std::string json = "{\"enemyGroupList\":[";
+    for (std::size_t g = 0; g < grades.size(); ++g) {
+        json += (g ? ",{\"enemies\":[" : "{\"enemies\":[");
+        for (std::size_t i = 0; i < grades[g].size(); ++i)
+            json += (i ? ",{\"winType\":" : "{\"winType\":") + std::to_string(grades[g][i]) + "}";
+        json += "]}";
+    }
+    return json + "]}";
+}
+
+class LevelBoardPanelTest : public contenttest::MenuRig {
+protected:
+    LevelBoardPanelTest() : MenuRig("level-board") {}
+
+    void OpenBoard(const std::string& saved = "") {
+        if (!saved.empty()) engine::Preferences::Instance().SetString(EnemiesList::EnemiesSaveKey, saved);
+        Start();
+        navigator->OpenSelectLevel(true);
+        Frames(30);  // it fades in
+        board = Find<battle::EnemiesDataInitializer>();
+        ASSERT_TRUE(board);
+    }
+    std::vector<bool> Blocked() {
+        std::vector<bool> blocked;
+        for (auto& chapter : board->enemiesGroupItems) blocked.push_back(chapter->IsBlocked());
+        return blocked;
+    }
+    EnemyItem& Level(int group, int level) {
+        return *board->enemiesGroupItems[static_cast<std::size_t>(group)]->items[static_cast<std::size_t>(level)];
+    }
+    // The badge's sprite, or "" while it is hidden.
+    std::string Badge(int group, int level) {
+        engine::ui::Image* badge = Level(group, level).winTypeImage.Get();
+        return badge && badge->Object().ActiveSelf() ? badge->sprite.name : "";
+    }
+
+    battle::EnemiesDataInitializer* board = nullptr;
+};
+
+TEST_F(LevelBoardPanelTest, TheBoardIsReadFromItsHierarchy) {
+    OpenBoard();
+    ASSERT_EQ(board->enemiesGroupItems.size(), 4u);
+    std::vector<std::size_t> levels;
+    for (auto& chapter : board->enemiesGroupItemsData.enemyGroupList) levels.push_back(chapter.enemies.size());
+    EXPECT_EQ(levels, (std::vector<std::size_t>{3, 3, 2, 1}));
+    EXPECT_EQ(Level(1, 2).groupId, 1);
+    EXPECT_EQ(Level(1, 2).enemyId, 2);
+    ASSERT_TRUE(Level(2, 1).enemyTemplate);
+    EXPECT_EQ(Level(2, 1).enemyTemplate->name, "SpiderMage");
+    EXPECT_EQ(board->templates[3].templates[0]->name, "LichMage");
+    EXPECT_EQ(EnemiesList::Instance()->templates[2].templates[1]->name, "SpiderMage") << "handed to the level list";
+}
+
+TEST_F(LevelBoardPanelTest, AChapterOpensOnceEveryLevelOfTheOneBeforeIsWon) {
+    struct Case {
+        const char* what;
+        std::vector<std::vector<int>> grades;
+        std::vector<bool> blocked;
+    };
+    const std::vector<Case> cases{
+        {"nothing won", {}, {false, true, true, true}},
+        {"the first chapter won", {{3, 1, 2}, {0, 0, 0}, {0, 0}, {0}}, {false, false, true, true}},
+        {"the second open but not complete", {{3, 3, 3}, {2, 0, 1}, {0, 0}, {0}}, {false, false, true, true}},
+        // Only the chapter just before counts, even one that is still closed.
+        {"the third won before the second", {{3, 3, 3}, {2, 0, 1}, {1, 1}, {0}}, {false, false, true, false}},
+        {"everything won", {{3, 3, 3}, {1, 1, 1}, {2, 2}, {3}}, {false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Each case boots again: the board is made anew and reads the save afresh.
+        engine::Preferences::Instance().DeleteKey(EnemiesList::EnemiesSaveKey);
+        OpenBoard(c.grades.empty() ? "" : Save(c.grades));
+        EXPECT_EQ(Blocked(), c.blocked);
+    }
+}
+
+TEST_F(LevelBoardPanelTest, OpenAllLevelsOpensEveryChapterInDevelopmentBuildsOnly) {
+    OpenBoard();
+    board->openAllLevels = true;
+    board->isDevelopmentBuild = false;
+    board->Init(EnemiesList::Instance()->GetEnemiesData());
+    EXPECT_EQ(Blocked(), (std::vector<bool>{false, true, true, true})) << "a release build";
+    board->isDevelopmentBuild = true;
+    board->Init(EnemiesList::Instance()->GetEnemiesData());
+    EXPECT_EQ(Blocked(), (std::vector<bool>{false, false, false, false}));
+}
+
+TEST_F(LevelBoardPanelTest, EachWonLevelShowsTheBadgeOfItsGrade) {
+    OpenBoard(Save({{3, 2, 1}, {0, 2, 0}, {0, 0}, {0}}));
+    EXPECT_EQ(Badge(0, 0), "badge_gold");
+    EXPECT_EQ(Badge(0, 1), "badge_silver");
+    EXPECT_EQ(Badge(0, 2), "badge_bronze");
+    EXPECT_EQ(Badge(1, 0), "");
+    EXPECT_EQ(Badge(1, 1), "badge_silver");
+    EXPECT_EQ(Level(1, 1).ShownWin(), WinType::Silver);
+}
+
+TEST_F(LevelBoardPanelTest, AWinOfThisRunShowsTheNextTimeTheBoardIsShown) {
+    OpenBoard(Save({{3, 3, 0}, {0, 0, 0}, {0, 0}, {0}}));
+    EXPECT_EQ(Badge(0, 2), "");
+    EXPECT_TRUE(board->enemiesGroupItems[1]->IsBlocked());
+    navigator->OpenSelectLevel(false);
+    Frames(30);
+
+    // Won while the board was made and hidden, as a battle reports it.
+    auto* levels = EnemiesList::Instance();
+    levels->SetCurrentEnemy(0, 2);
+    levels->OnEnemyDefeated(2);
+    navigator->OpenSelectLevel(true);
+    Frames(30);
+    EXPECT_EQ(Badge(0, 2), "badge_silver");
+    EXPECT_FALSE(board->enemiesGroupItems[1]->IsBlocked()) << "the win completed the first chapter";
+}
+
+TEST_F(LevelBoardPanelTest, AHeldLevelIsTintedAndItsPressReportsThenChoosesThenLoadsTheBattle) {
+    OpenBoard(Save({{3, 2, 0}, {0, 0, 0}, {0, 0}, {0}}));
+    EnemyItem& cat = Level(0, 1);
+    reports.clear();
+    input.TouchDown(1, Centre(cat.Object()));
+    Frames(1);
+    EXPECT_EQ(cat.icon->color, cat.pressColor);
+    input.TouchCancel(1);  // lifted without a click
+    Frames(1);
+    EXPECT_EQ(cat.icon->color, engine::Color::White());
+    EXPECT_TRUE(reports.empty());
+
+    Tap(cat.Object());
+
+    std::vector<std::string> names;
+    for (auto& report : reports) names.push_back(report.name);
+    ASSERT_EQ(names, (std::vector<std::string>{analytics::LevelAnalytics::LevelSelectedEventName}));
+    const auto& selected = reports.front();
+    EXPECT_EQ(selected.parameters, (std::vector<engine::AnalyticsParameter>{
+                                       {"level_id", std::int64_t{1}}, {"level_group_id", std::int64_t{0}},
+                                       {"trophy_cup_type", std::string("silver")}}));
+    EXPECT_EQ(selected.currentLevel, 0) << "reported before the level became current";
+    EXPECT_EQ(selected.activeScene, content::MainMenuScene::Name);
+    EXPECT_EQ(EnemiesList::Instance()->GetCurrentEnemyId(), 1);
+    EXPECT_EQ(rig.world.Scenes().ActiveName(), content::GameScene::Name) << "the battle loads after both";
+}
+
+TEST_F(LevelBoardPanelTest, TheSameTapOnAnOpenChapterStartsItsLevel) {
+    OpenBoard(Save({{3, 3, 3}, {0, 0, 0}, {0, 0}, {0}}));
+    Find<engine::ui::ScrollRect>()->SetOffset({0, 500});
+    Frames(1);
+    Tap(Level(1, 0).Object());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(EnemiesList::Instance()->GetCurrentEnemyGroupId(), 1);
+}
+
+TEST_F(LevelBoardPanelTest, AClosedChaptersCoverTakesTheTouchesAndBackLeavesTheBoard) {
+    OpenBoard();
+    auto* screen = Find<ui::screens::menu::SelectLevelScreen>();
+    ASSERT_TRUE(screen);
+    EnemyItem& frog = Level(1, 0);
+    // Into the window first, then a tap on the closed chapter.
+    Find<engine::ui::ScrollRect>()->SetOffset({0, 500});
+    Frames(1);
+    reports.clear();
+    Tap(frog.Object());
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(rig.world.Scenes().ActiveName(), content::MainMenuScene::Name);
+    // Keys pass it over too: from the first chapter down, the focus stays out of it.
+    auto& events = rig.world.Service<engine::ui::EventSystem>();
+    events.SetSelected(&Level(0, 0));
+    for (int i = 0; i < 4; ++i) Press(engine::Key::Down);
+    EXPECT_NE(events.Selected(), &frog);
+
+    Tap(screen->backButton->Object());
+    Frames(30);
+    EXPECT_FALSE(screen->IsShown());
+    EXPECT_TRUE(navigator->mainMenuScreen->IsShown());
+}
+
+}  // namespace

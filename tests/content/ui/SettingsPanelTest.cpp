@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "content/ui/MenuRig.h"
+#include "engine/Localization.h"
+#include "engine/Preferences.h"
+#include "engine/WindowSettings.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/control/InputType.h"
+#include "game/preferences/GameSettings.h"
+#include "game/preferences/SettingsPrefs.h"
+#include "game/sound/AudioManager.h"
+#include "game/ui/screens/settings/SettingsScreen.h"
+
+namespace {
+
+using control::InputType;
+using sound::AudioManager;
+using ui::screens::settings::SettingsScreen;
+
+class SettingsPanelTest : public contenttest::MenuRig {
+protected:
+    SettingsPanelTest() : MenuRig("settings") {}
+
+    void OpenSettings() {
+        Start();
+        settings = Find<SettingsScreen>();
+        ASSERT_TRUE(settings);
+        reports.clear();
+        navigator->OpenSettings(true);
+        Frames(30);  // it fades in
+        ASSERT_TRUE(settings->IsShown());
+    }
+    float Mixer(const char* key) {
+        return rig.world.Service<engine::audio::AudioSystem>().Mixer().GetFloat(key);
+    }
+    static float Stored(const char* key) { return engine::Preferences::Instance().GetFloat(key, 0); }
+    std::vector<std::string> ReportNames() {
+        std::vector<std::string> names;
+        for (auto& report : reports) names.push_back(report.name);
+        return names;
+    }
+
+    SettingsScreen* settings = nullptr;
+};
+
+TEST_F(SettingsPanelTest, OpenedWithTheJoystickStoredItShowsItAndReportsNothing) {
+    preferences::SettingsPrefs::SetControllerType(InputType::Joystick);
+    OpenSettings();
+    EXPECT_TRUE(settings->controlToggle->IsOn());
+    EXPECT_TRUE(settings->configureControl->interactable);
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(SettingsPanelTest, SwitchedToButtonsTheTypeIsStoredAndReportedAndTheJoystickCannotBeAdjusted) {
+    preferences::SettingsPrefs::SetControllerType(InputType::Joystick);
+    OpenSettings();
+    Tap(settings->controlToggle->Object());
+    EXPECT_FALSE(settings->controlToggle->IsOn());
+    EXPECT_FALSE(settings->configureControl->interactable);
+    EXPECT_EQ(preferences::SettingsPrefs::GetControllerType(), InputType::Buttons);
+    ASSERT_EQ(ReportNames(), (std::vector<std::string>{"user_property"}));
+    EXPECT_EQ(reports[0].parameters, (std::vector<engine::AnalyticsParameter>{{"input_type", std::string("buttons")}}));
+
+    Tap(settings->configureControl->Object());
+    EXPECT_FALSE(settings->joystickSettings->ActiveSelf());
+}
+
+TEST_F(SettingsPanelTest, MusicAndSoundsOffMuteTheMixerAndAreStoredAndOnBringBothBack) {
+    OpenSettings();
+    struct Case {
+        engine::ui::Toggle* toggle;
+        const char* key;
+    };
+    for (Case c : {Case{settings->musicToggle.Get(), AudioManager::MusicVolumeKey},
+                   Case{settings->soundToggle.Get(), AudioManager::SoundsVolumeKey}}) {
+        SCOPED_TRACE(c.key);
+        ASSERT_TRUE(c.toggle);
+        EXPECT_TRUE(c.toggle->IsOn());
+        Tap(c.toggle->Object());
+        EXPECT_FALSE(c.toggle->IsOn());
+        EXPECT_EQ(Mixer(c.key), AudioManager::MuteVolume);
+        EXPECT_EQ(Stored(c.key), AudioManager::MuteVolume);
+        Tap(c.toggle->Object());
+        EXPECT_EQ(Mixer(c.key), AudioManager::NormalVolume);
+        EXPECT_EQ(Stored(c.key), AudioManager::NormalVolume);
+    }
+}
+
+TEST_F(SettingsPanelTest, TheJoystickCardTakesTheCardsPlaceUntilItsCloseOrBack) {
+    preferences::SettingsPrefs::SetControllerType(InputType::Joystick);
+    OpenSettings();
+    engine::SceneObject& card = *settings->settings;
+    engine::SceneObject& joystick = *settings->joystickSettings;
+    Tap(settings->configureControl->Object());
+    EXPECT_TRUE(joystick.ActiveSelf());
+    EXPECT_FALSE(card.ActiveSelf());
+    Press(engine::Key::Escape);
+    EXPECT_FALSE(joystick.ActiveSelf());
+    EXPECT_TRUE(card.ActiveSelf());
+    EXPECT_TRUE(settings->IsShown()) << "back closes the joystick's card first";
+
+    Tap(settings->configureControl->Object());
+    Tap(*Named(joystick, "Close"));
+    EXPECT_TRUE(card.ActiveSelf());
+
+    Press(engine::Key::Escape);
+    Frames(30);
+    EXPECT_FALSE(settings->Object().ActiveSelf());
+    EXPECT_TRUE(navigator->mainMenuScreen->IsShown());
+}
+
+TEST_F(SettingsPanelTest, TheFullScreenToggleIsTheWindowsOnADesktop) {
+    OpenSettings();
+    if (!engine::WindowSettings::HasWindow) {
+        EXPECT_FALSE(settings->fullScreenToggle) << "a phone has no window to fill the screen with";
+        return;
+    }
+    auto& window = rig.world.Service<engine::WindowSettings>();
+    ASSERT_TRUE(settings->fullScreenToggle);
+    EXPECT_FALSE(settings->fullScreenToggle->IsOn());
+    Tap(settings->fullScreenToggle->Object());
+    EXPECT_TRUE(window.IsFullscreen());
+    EXPECT_EQ(engine::Preferences::Instance().GetInt(engine::WindowSettings::FullscreenKey), 1);
+    window.SetFullscreen(false);  // F11
+    EXPECT_FALSE(settings->fullScreenToggle->IsOn());
+}
+
+// The real catalogues, English first; put away again afterwards.
+class LanguageTest : public SettingsPanelTest {
+protected:
+    void SetUp() override {
+        auto& texts = engine::Localization::Instance();
+        texts.Clear();
+        ASSERT_EQ(texts.LoadFolder(std::filesystem::path(RINGBOUND_ASSETS_DIR) / "locale"), 2);
+        texts.SelectLocale("en");
+    }
+    void TearDown() override { engine::Localization::Instance().Clear(); }
+
+    // What every localised text of the scene shows now, shown or hidden: the menu, the board, the settings.
+    std::map<engine::ui::Text*, std::string> Shown() {
+        std::map<engine::ui::Text*, std::string> shown;
+        for (engine::ui::Text* text : FindAll<engine::ui::Text>())
+            if (!text->entry.empty()) shown[text] = text->Shown();
+        return shown;
+    }
+};
+
+TEST_F(LanguageTest, TheLanguageToggleSwitchesEveryTextAtOnceAndIsStored) {
+    OpenSettings();
+    auto& texts = engine::Localization::Instance();
+    EXPECT_TRUE(settings->languageToggle->IsOn()) << "on is the first language offered";
+    auto english = Shown();
+
+    Tap(settings->languageToggle->Object());
+    EXPECT_EQ(texts.SelectedLocale().code, "de");
+    EXPECT_EQ(engine::Preferences::Instance().GetInt(preferences::GameSettings::CurrentLanguageKey), 1);
+    int switched = 0;
+    for (auto& [text, shown] : Shown()) {
+        const std::string* en = texts.FindText("en", text->table, text->entry);
+        const std::string* de = texts.FindText("de", text->table, text->entry);
+        ASSERT_TRUE(en && de) << text->table << "/" << text->entry;
+        if (*en == *de) continue;  // "Joystick" is the same word in both
+        EXPECT_NE(shown, english[text]) << text->table << "/" << text->entry << " still reads " << shown;
+        ++switched;
+    }
+    EXPECT_GT(switched, 30) << "the menu, the board's chapters and bosses, and the settings";
+
+    Tap(settings->languageToggle->Object());
+    EXPECT_EQ(texts.SelectedLocale().code, "en");
+    EXPECT_EQ(engine::Preferences::Instance().GetInt(preferences::GameSettings::CurrentLanguageKey), 0);
+    EXPECT_EQ(Shown(), english);
+}
+
+}  // namespace
