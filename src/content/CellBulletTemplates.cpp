@@ -92,64 +92,52 @@ void MakeCellBomb(engine::World& world) {
     bomb.warningCircleDuration = bomb.duration;
 }
 
+// A thing that comes down onto its cell from `height` drawn units up, hurting below
+// `heightToAttack`, its landing cell ringed: the parts every falling kind points at.
+template <class Kind>
+Kind& MakeFalling(engine::World& world, const char* name, const char* sprite, float height, int heightToAttack) {
+    auto [falling, parts] = BulletParts::Make<Kind>(world, name, Layers::EnemyBullet, sprite);
+    HangAbove(parts, height);
+    falling.bulletSpriteRenderer = parts.spriteRenderer;
+    falling.shadowSpriteRenderer = parts.shadowRenderer;
+    falling.spriteTransform = parts.sprite;
+    falling.shadowTransform = parts.shadow;
+    falling.collider2d = parts.collider;
+    falling.heightToAttack = heightToAttack;
+    falling.minShadowScale = 0.3f;
+    falling.warningCircle = TheWarningCircle(world);
+    falling.warningCircleColor = LandingWarning;
+    return falling;
+}
+
 // A stone spike fades in four units up, drops (slowly, then all at once) and
 // breaks; it hurts over the last half of its drop.
 void MakeFallingSpike(engine::World& world) {
-    auto [spike, parts] = BulletParts::Make<fallingBullet::spikes::FallingBullet>(
-        world, CellBulletTemplates::FallingSpike, Layers::EnemyBullet, "bullet_falling_spike");
-    HangAbove(parts, 4);
-    spike.bulletSpriteRenderer = parts.spriteRenderer;
-    spike.shadowSpriteRenderer = parts.shadowRenderer;
-    spike.spriteTransform = parts.sprite;
-    spike.shadowTransform = parts.shadow;
-    spike.collider2d = parts.collider;
-    spike.heightToAttack = 2;
-    spike.minShadowScale = 0.3f;
+    auto& spike = MakeFalling<fallingBullet::spikes::FallingBullet>(world, CellBulletTemplates::FallingSpike,
+                                                                    "bullet_falling_spike", 4, 2);
     spike.appearDurationInSec = 0.5f;
     spike.fallingDurationInSec = 0.6f;
     spike.waitingBeforeDestroyDurationInSec = 0.3f;
-    spike.warningCircle = TheWarningCircle(world);
-    spike.warningCircleColor = LandingWarning;
     spike.warningDuration = spike.appearDurationInSec + spike.fallingDurationInSec;
 }
 
 // A slab of the arena falls onto an outer cell, blocks it for three seconds and crumbles.
 void MakeArenaPart(engine::World& world) {
-    auto [part, parts] = BulletParts::Make<fallingBullet::blockingPath::ArenaPartFallingBullet>(
-        world, CellBulletTemplates::ArenaPart, Layers::EnemyBullet, "bullet_arena_part");
-    HangAbove(parts, 4);
-    part.bulletSpriteRenderer = parts.spriteRenderer;
-    part.shadowSpriteRenderer = parts.shadowRenderer;
-    part.spriteTransform = parts.sprite;
-    part.shadowTransform = parts.shadow;
-    part.collider2d = parts.collider;
-    part.heightToAttack = 2;
-    part.minShadowScale = 0.3f;
+    auto& part = MakeFalling<fallingBullet::blockingPath::ArenaPartFallingBullet>(
+        world, CellBulletTemplates::ArenaPart, "bullet_arena_part", 4, 2);
     part.fallingDurationInSec = 0.8f;
     part.waitingInSec = 3;
     part.destroyingInSec = 0.4f;
-    part.warningCircle = TheWarningCircle(world);
-    part.warningCircleColor = LandingWarning;
     part.warningCircleDuration = part.fallingDurationInSec;
 }
 
 // A slime ball dropped from three units up: it lands at the middle of its fall,
 // hops once knee-high and settles. It hurts whenever it is below one unit.
 void MakeBouncing(engine::World& world) {
-    auto [ball, parts] = BulletParts::Make<fallingBullet::bouncing::BouncingBullet>(
-        world, CellBulletTemplates::Bouncing, Layers::EnemyBullet, "bullet_bouncing");
-    HangAbove(parts, 3);
-    ball.bulletSpriteRenderer = parts.spriteRenderer;
-    ball.shadowSpriteRenderer = parts.shadowRenderer;
-    ball.spriteTransform = parts.sprite;
-    ball.shadowTransform = parts.shadow;
-    ball.collider2d = parts.collider;
-    ball.heightToAttack = 1;
-    ball.minShadowScale = 0.3f;
+    auto& ball = MakeFalling<fallingBullet::bouncing::BouncingBullet>(world, CellBulletTemplates::Bouncing,
+                                                                      "bullet_bouncing", 3, 1);
     ball.appearDurationInSec = 0.45f;
     ball.fallingDurationInSec = 1;
-    ball.warningCircle = TheWarningCircle(world);
-    ball.warningCircleColor = LandingWarning;
     // The share of the way down: down by the middle, up to a fifth of the height, down again.
     ball.animationCurve = tween::Curve{{0, 0, 0, 0}, {0.5f, 1, 4, -2.2f}, {0.72f, 0.8f, 0, 0}, {1, 1, 2.2f, 0}};
 }

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/control/menu/FakePlayer.h"
+#include "game/control/menu/HintAnimator.h"
 #include "game/control/menu/MainMenuTouchController.h"
 #include "game/sound/music/MainMusic.h"
 #include "game/ui/screens/menu/MainMenuNavigator.h"
@@ -38,6 +39,11 @@ using ::ui::screens::menu::MainMenuScreen;
 constexpr engine::Vec3 FigureStart{0, -2.6f, 0};
 constexpr engine::Vec3 FigureEnd{0, 0.45f, 0};
 constexpr float WalkInSec = 1.5f;
+// The camera shows ten units of height; the hero stands this share of the screen up from its bottom.
+constexpr float CameraSize = 5;
+constexpr float FigureShare = (CameraSize + FigureStart.y) / (2 * CameraSize);
+// The swipe hint stands this far right of the hero, in canvas units.
+constexpr float HintOffsetX = 200;
 constexpr float VanishInSec = 0.8f;
 
 constexpr engine::Color TitleGold{1, 0.86f, 0.5f, 1};
@@ -87,8 +93,15 @@ MainMenuScreen& BuildMenu(SceneObject& canvas, MainMenuNavigator& navigator, Fak
     title.text = "Ringbound";
     title.color = TitleGold;
 
-    auto& hint = Element(safe.Object(), "ArrowHint", Bottom, {0, 260}, {900, 120}).Object();
-    MenuLabel(hint, "Text", "play_hint_touch", Centre, {}, {900, 90}, 54).color = Parchment;
+    // Beside the hero, at its height on any screen: a hand sliding up an arrow, and the words under it.
+    auto& hint = Filling(root, "ArrowHint").Object();
+    auto& animator = hint.AddComponent<control::menu::HintAnimator>();
+    auto& gesture = Element(hint, "Gesture", {0.5f, FigureShare}, {HintOffsetX, 0}, {260, 480}).Object();
+    animator.fullGroup = gesture.AddComponent<engine::ui::CanvasGroup>();
+    animator.arrow = Picture(gesture, "Arrow", "hint_arrow", Centre, {0, 40}, {90, 270});
+    animator.hand = Picture(gesture, "Hand", "hint_hand", Centre, {22, -150}, {110, 138});
+    animator.handAnimationEndPos = {22, 150};
+    MenuLabel(hint, "Words", "play_hint_touch", Bottom, {0, 200}, {900, 90}, 54).color = Parchment;
     figure.arrowHint = hint;
     return menu;
 }
@@ -96,7 +109,7 @@ MainMenuScreen& BuildMenu(SceneObject& canvas, MainMenuNavigator& navigator, Fak
 }  // namespace
 
 void MainMenuScene::Build(engine::World& world) {
-    world.CreateObject("Main Camera").AddComponent<engine::Camera>();
+    world.CreateObject("Main Camera").AddComponent<engine::Camera>().orthographicSize = CameraSize;
     auto& sky = world.CreateObject("Backdrop").AddComponent<engine::SpriteRenderer>();
     sky.sprite = engine::Sprite{"menu_backdrop"};
     world.CreateObject("Music").AddComponent<sound::music::MainMusic>().musicClip = SoundClips::Get(SoundClips::MenuMusic);

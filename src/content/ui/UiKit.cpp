@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/ui/widgets/SoundedUIElement.h"
 #include "game/ui/widgets/VolumeCheckbox.h"
 
 namespace content::ui {
@@ -29,6 +30,9 @@ engine::ui::Button& MakeButton(engine::SceneObject& object, engine::ui::Image& f
     auto& ring = Picture(object, "Focus", focusSprite, Centre, {}, size + Vec2{2 * FocusMargin, 2 * FocusMargin});
     ring.Object().SetActive(false);
     button.focusFrame = ring.Object();
+    // Every press answers with a click.
+    button.ObserveClick().Subscribe(
+        [click = SoundClips::Get(SoundClips::Click)](rx::Unit) { ::ui::widgets::SoundedUIElement::PlaySound(click); });
     return button;
 }
 

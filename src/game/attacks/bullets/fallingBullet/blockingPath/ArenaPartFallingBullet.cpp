@@ -1,9 +1,7 @@
 #include "game/attacks/bullets/fallingBullet/blockingPath/ArenaPartFallingBullet.h"
 
-#include "game/attacks/bullets/core/state/State.h"
 #include "game/attacks/bullets/core/state/processors/common/impl/DelayedPhysicsProcessor.h"
 #include "game/attacks/bullets/core/state/processors/common/impl/DisappearScaleAlphaViewAnimator.h"
-#include "game/attacks/bullets/fallingBullet/spikes/state/FallingViewAnimator.h"
 #include "game/common/FieldPositionHelper.h"
 
 namespace attacks::bullets::fallingBullet::blockingPath {
@@ -13,22 +11,11 @@ using common::FieldPositionHelper;
 using core::state::State;
 using core::state::processors::common::impl::DelayedPhysicsProcessor;
 using core::state::processors::common::impl::DisappearScaleAlphaViewAnimator;
-using spikes::state::FallingViewAnimator;
-
-engine::SceneObject& ArenaPartFallingBullet::NewInstance(const data::PositionData& targetPosition) {
-    if (collider2d) collider2d->SetEnabled(false);
-    return CloneOnto(targetPosition);
-}
 
 std::unique_ptr<core::state::IState> ArenaPartFallingBullet::Initializing(core::state::StatesHolder& statesHolder) {
     // The warning is up from the moment the piece is made.
     Warn(warningCircle, Position(), warningCircleDuration, warningCircleColor);
-    return std::make_unique<State>(statesHolder,
-                                   std::make_unique<FallingViewAnimator>(spriteTransform, shadowTransform,
-                                                                         minShadowScale, 1, heightToAttack,
-                                                                         collider2d, fallingDurationInSec,
-                                                                         tween::Ease::InExpo, true),
-                                   nullptr);
+    return Falling(statesHolder, minShadowScale, 1, fallingDurationInSec, tween::Ease::InExpo);
 }
 
 std::unique_ptr<core::state::IState> ArenaPartFallingBullet::Alive(core::state::StatesHolder& statesHolder) {
