@@ -134,7 +134,7 @@ LevelBoardPanel::Parts LevelBoardPanel::Build(SceneObject& parent) {
     auto& safe = engine::ui::CreateElement(root, "SafeArea");
     safe.fitsSafeArea = true;
     auto& ribbon = Picture(safe.Object(), "Ribbon", "ui_ribbon", Top, {0, -118}, {760, 190});
-    Label(ribbon.Object(), "Title", "", Centre, {0, 18}, {600, 100}, 64).Localised(Table, "levels_title");
+    Label(ribbon.Object(), "Title", "", Centre, {0, 18}, {540, 100}, 64).Localised(Table, "levels_title");
     auto& back = IconButton(safe.Object(), "Back", "icon_back", TopLeft, {100, -110}, 140);
     screen.backButton = back;
 

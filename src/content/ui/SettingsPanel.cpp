@@ -106,30 +106,30 @@ SettingsPanel::Parts SettingsPanel::Build(SceneObject& parent, engine::Color bac
     screen.window = card.Object();
     screen.settings = card.Object();
     auto& ribbon = Picture(card.Object(), "Ribbon", "ui_ribbon", Top, {0, 0}, {760, 190});
-    Label(ribbon.Object(), "Title", "", Centre, {0, 18}, {600, 110}, 74).Localised(Table, "settings");
-    auto& close = IconButton(card.Object(), "Close", "controls_close_cross", TopRight, {-84, -190}, 120);
+    Label(ribbon.Object(), "Title", "", Centre, {0, 18}, {540, 110}, 74).Localised(Table, "settings");
+    auto& close = IconButton(card.Object(), "Close", "controls_close_cross", TopRight, {-84, -150}, 120);
     screen.closeButton = close;
 
-    Caption(card.Object(), "ControlsCaption", "controls", {0, 380});
-    auto& controls = Switch(card.Object(), "Controls", {0, 285}, {"controls_buttons", ""}, {"controls_joystick", ""},
+    Caption(card.Object(), "ControlsCaption", "controls", {0, 350});
+    auto& controls = Switch(card.Object(), "Controls", {0, 255}, {"controls_buttons", ""}, {"controls_joystick", ""},
                             true);
     screen.controlToggle = controls;
     auto& configure = TextButton(card.Object(), "Configure", ButtonStyle::Secondary, "icon_settings", "", Centre,
-                                 {0, 150}, {560, 116});
+                                 {0, 120}, {560, 116});
     configure.Object().GetComponentInChildren<engine::ui::Text>(true)->Localised(Table, "configure_joystick");
     screen.configureControl = configure;
 
     // On is the first language offered, drawn first.
-    Caption(card.Object(), "LanguageCaption", "language", {0, 20});
-    screen.languageToggle = Switch(card.Object(), "Language", {0, -75}, LocaleName(1), LocaleName(0), false);
+    Caption(card.Object(), "LanguageCaption", "language", {0, -10});
+    screen.languageToggle = Switch(card.Object(), "Language", {0, -105}, LocaleName(1), LocaleName(0), false);
 
-    Caption(card.Object(), "SoundCaption", "sound_and_screen", {0, -205});
+    Caption(card.Object(), "SoundCaption", "sound_and_screen", {0, -235});
     const bool desktop = engine::WindowSettings::HasWindow;
     const float spacing = desktop ? 230 : 260;
     const float left = desktop ? -spacing : -spacing / 2;
     auto toggleWithCaption = [&](const char* name, const char* icon, const char* entry, float x) -> engine::ui::Toggle& {
-        auto& toggle = IconToggle(card.Object(), name, icon, Centre, {x, -315}, 150);
-        auto& caption = Label(card.Object(), "Caption", "", Centre, {x, -425}, {230, 52}, 36);
+        auto& toggle = IconToggle(card.Object(), name, icon, Centre, {x, -345}, 150);
+        auto& caption = Label(card.Object(), "Caption", "", Centre, {x, -455}, {230, 52}, 36);
         caption.Localised(Table, entry);
         caption.color = CaptionColor;
         caption.bold = false;
