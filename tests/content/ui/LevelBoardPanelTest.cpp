@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -162,7 +163,14 @@ TEST_F(LevelBoardPanelTest, AHeldLevelIsTintedAndItsPressReportsThenChoosesThenL
     EXPECT_EQ(selected.currentLevel, 0) << "reported before the level became current";
     EXPECT_EQ(selected.activeScene, content::MainMenuScene::Name);
     EXPECT_EQ(EnemiesList::Instance()->GetCurrentEnemyId(), 1);
+    Tap(Level(0, 0).Object());  // while the curtain falls
+    Frames(30);
+    EXPECT_EQ(std::count_if(reports.begin(), reports.end(),
+                            [](auto& r) { return r.name == analytics::LevelAnalytics::LevelSelectedEventName; }),
+              1)
+        << "one press starts one battle";
     EXPECT_EQ(rig.world.Scenes().ActiveName(), content::GameScene::Name) << "the battle loads after both";
+    EXPECT_EQ(EnemiesList::Instance()->GetCurrentEnemyId(), 1);
 }
 
 TEST_F(LevelBoardPanelTest, TheSameTapOnAnOpenChapterStartsItsLevel) {

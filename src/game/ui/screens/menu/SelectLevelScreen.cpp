@@ -5,13 +5,15 @@
 #include "game/analytics/LevelAnalytics.h"
 #include "game/enemy/common/enemiesList/EnemiesList.h"
 #include "game/ui/screens/menu/MainMenuNavigator.h"
+#include "game/ui/widgets/SceneFader.h"
 
 namespace ui::screens::menu {
 
 void SelectLevelScreen::OnItemPressed(int groupId, int enemyId, enemy::common::enemiesList::WinType winType) {
     analytics::LevelAnalytics::LevelSelected(enemyId, groupId, winType);
     if (auto* levels = enemy::common::enemiesList::EnemiesList::Instance()) levels->SetCurrentEnemy(groupId, enemyId);
-    GetWorld().Scenes().Load(GameSceneName);
+    // Through the curtain, which also holds off a second press while it falls.
+    widgets::SceneFader::Load(GetWorld(), GameSceneName);
 }
 
 void SelectLevelScreen::Start() {
