@@ -30,11 +30,13 @@ using ::ui::screens::menu::Credits;
 // A slow, calm rise: about half a minute for the whole text, begun once the scene has risen out of black.
 constexpr float ScrollInSec = 32;
 constexpr float StartDelayInSec = 0.8f;
-constexpr float ColumnWidth = 1000;
+constexpr float ColumnWidth = 960;
+constexpr float ColumnMargin = 40;
 
 constexpr engine::Color Gold{1, 0.86f, 0.5f, 1};
 constexpr engine::Color Parchment{0.93f, 0.9f, 1, 1};
 constexpr engine::Color Faint{0.72f, 0.7f, 0.92f, 1};
+constexpr engine::Color Veil{0.02f, 0.02f, 0.08f, 0.45f};
 
 enum class Line { Title, Heading, Name, Note, Gap };
 
@@ -79,7 +81,7 @@ float HeightOf(Line line) {
 engine::ui::RectTransform& BuildText(engine::SceneObject& area) {
     float height = 0;
     for (const auto& [line, entry] : Text) height += HeightOf(line);
-    auto& block = Element(area, "CreditsText", {0, 0}, {}, {ColumnWidth, height});
+    auto& block = Element(area, "CreditsText", {0, 0}, {}, {ColumnWidth + 2 * ColumnMargin, height});
     float top = height * 0.5f;
     for (const auto& [line, entry] : Text) {
         float lineHeight = HeightOf(line);
@@ -101,7 +103,7 @@ engine::ui::RectTransform& BuildText(engine::SceneObject& area) {
 void CreditsScene::Build(engine::World& world) {
     world.CreateObject("Main Camera").AddComponent<engine::Camera>();
     auto& sky = world.CreateObject("Backdrop").AddComponent<engine::SpriteRenderer>();
-    sky.sprite = engine::Sprite{"credits_backdrop"};
+    sky.sprite = engine::Sprite{"night_backdrop"};
     world.CreateObject("Music").AddComponent<sound::music::MainMusic>().musicClip = SoundClips::Get(SoundClips::MenuMusic);
 
     auto& canvas = engine::ui::CreateCanvas(world, "Canvas").Object();
@@ -109,7 +111,11 @@ void CreditsScene::Build(engine::World& world) {
     auto& area = engine::ui::CreateElement(canvas, "Scroll");
     area.anchorMin = {0.5f, 0};
     area.anchorMax = {0.5f, 1};
-    area.sizeDelta = {ColumnWidth, 0};
+    area.sizeDelta = {ColumnWidth + 2 * ColumnMargin, 0};
+    // A veil of night behind the words keeps them clear of the stars.
+    auto& veil = area.Object().AddComponent<engine::ui::Image>();
+    veil.color = Veil;
+    veil.raycastTarget = false;
     auto& credits = canvas.AddComponent<Credits>();
     credits.time = ScrollInSec;
     credits.parent = area;

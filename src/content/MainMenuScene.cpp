@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/common/CameraWidthFit.h"
 #include "game/control/menu/FakePlayer.h"
 #include "game/control/menu/HintAnimator.h"
 #include "game/control/menu/MainMenuTouchController.h"
@@ -39,7 +40,8 @@ using ::ui::screens::menu::MainMenuScreen;
 constexpr engine::Vec3 FigureStart{0, -2.6f, 0};
 constexpr engine::Vec3 FigureEnd{0, 0.45f, 0};
 constexpr float WalkInSec = 1.5f;
-// The camera shows ten units of height; the hero stands this share of the screen up from its bottom.
+// The camera shows ten units of height (more on phones taller than 9:16); the hero stands this share of
+// the screen up from its bottom on every screen.
 constexpr float CameraSize = 5;
 constexpr float FigureShare = (CameraSize + FigureStart.y) / (2 * CameraSize);
 // The swipe hint stands this far right of the hero, in canvas units.
@@ -109,7 +111,14 @@ MainMenuScreen& BuildMenu(SceneObject& canvas, MainMenuNavigator& navigator, Fak
 }  // namespace
 
 void MainMenuScene::Build(engine::World& world) {
-    world.CreateObject("Main Camera").AddComponent<engine::Camera>().orthographicSize = CameraSize;
+    auto& cameraObject = world.CreateObject("Main Camera");
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.orthographicSize = CameraSize;
+    // A taller phone sees more sky over the same road, the hero at the same height on the screen.
+    auto& fit = cameraObject.AddComponent<common::CameraWidthFit>();
+    fit.camera = camera;
+    fit.halfWidth = CameraSize * 9 / 16;
+    fit.pinnedY = FigureStart.y;
     auto& sky = world.CreateObject("Backdrop").AddComponent<engine::SpriteRenderer>();
     sky.sprite = engine::Sprite{"menu_backdrop"};
     world.CreateObject("Music").AddComponent<sound::music::MainMusic>().musicClip = SoundClips::Get(SoundClips::MenuMusic);

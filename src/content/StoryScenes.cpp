@@ -8,6 +8,7 @@
 #include "content/ui/UiKit.h"
 #include "engine/Camera.h"
 #include "engine/SceneObject.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -30,6 +31,7 @@ using namespace content::ui;
 using ::ui::screens::menu::StoryScreen;
 
 constexpr engine::Color Night{0.04f, 0.035f, 0.11f, 1};
+constexpr engine::Color SkyDim{0.45f, 0.45f, 0.55f, 1};
 constexpr engine::Color Parchment{0.93f, 0.9f, 1, 1};
 constexpr engine::Color Faint{0.7f, 0.68f, 0.9f, 0.8f};
 
@@ -37,6 +39,10 @@ constexpr engine::Color Faint{0.7f, 0.68f, 0.9f, 0.8f};
 // the whole screen is the button that turns the page.
 void BuildStory(engine::World& world, std::vector<StoryScreen::Pair> pages, std::string nextScene) {
     world.CreateObject("Main Camera").AddComponent<engine::Camera>().backgroundColor = Night;
+    // The night sky behind the page, dimmed.
+    auto& sky = world.CreateObject("Backdrop").AddComponent<engine::SpriteRenderer>();
+    sky.sprite = engine::Sprite{"night_backdrop"};
+    sky.color = SkyDim;
     world.CreateObject("Music").AddComponent<sound::music::MainMusic>().musicClip = SoundClips::Get(SoundClips::MenuMusic);
 
     auto& canvas = engine::ui::CreateCanvas(world, "Canvas").Object();
@@ -45,8 +51,9 @@ void BuildStory(engine::World& world, std::vector<StoryScreen::Pair> pages, std:
     story.nextScene = std::move(nextScene);
 
     auto& page = Filling(canvas, "NextPage").Object();
+    // Clear, but it takes the tap.
     auto& backdrop = page.AddComponent<engine::ui::Image>();
-    backdrop.color = Night;
+    backdrop.color = {0, 0, 0, 0};
     auto& turn = page.AddComponent<engine::ui::Button>();
     // The page itself neither shrinks nor glows under the finger.
     turn.pressedScale = turn.highlightedScale = 1;
