@@ -144,6 +144,20 @@ TEST_F(MainMenuSceneTest, WithStoryAndTutorialDoneTheWalkOpensTheBoardAndBackPut
     EXPECT_TRUE(figure->arrowHint->ActiveSelf());
 }
 
+// Space in the settings laid over the menu is the settings' own: the hero stays until they close.
+TEST_F(MainMenuSceneTest, KeysPressedInTheSettingsDoNotSendTheHeroOff) {
+    Start();
+    ASSERT_TRUE(navigator->settingsScreen);
+    navigator->OpenSettings(true);
+    Seconds(0.5f);
+    Press(engine::Key::Space);
+    EXPECT_FALSE(figure->IsWalking());
+    navigator->OpenSettings(false);
+    Seconds(0.5f);
+    Press(engine::Key::Space);
+    EXPECT_TRUE(figure->IsWalking());
+}
+
 // A swipe sends the hero off only when it goes up by at least 100 pixels (screen y up).
 TEST_F(MainMenuSceneTest, OnlyALongEnoughSwipeUpwardsSendsTheHeroOff) {
     struct Case {

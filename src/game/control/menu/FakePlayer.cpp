@@ -3,6 +3,7 @@
 #include "engine/Input.h"
 #include "engine/World.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Selectable.h"
 #include "game/preferences/GameDataUtils.h"
 #include "game/preferences/TutorialPrefs.h"
 #include "game/sound/AudioManager.h"
@@ -27,9 +28,13 @@ void FakePlayer::Start() {
 }
 
 void FakePlayer::Update() {
+    // Keys pressed in the settings or on the board are theirs, not the hero's.
+    auto* navigator = mainMenuNavigator.Get();
+    if (navigator && !navigator->IsMenuInFront()) return;
     const engine::Input& input = GetWorld().GetInput();
     // Enter belongs to a focused control once the keys have gone into the menu's buttons.
-    bool enterIsOurs = !GetWorld().Service<engine::ui::EventSystem>().Selected();
+    engine::ui::Selectable* focused = GetWorld().Service<engine::ui::EventSystem>().Selected();
+    bool enterIsOurs = !focused || !focused->IsActiveAndEnabled();
     if (input.WasKeyPressed(engine::Key::Space) || (enterIsOurs && input.WasKeyPressed(engine::Key::Enter)))
         GoForward();
 }

@@ -26,6 +26,11 @@ void MainMenuNavigator::Start() {
     Show(mainMenuScreen, true);
 }
 
+bool MainMenuNavigator::IsMenuInFront() const {
+    auto shown = [](const engine::Ref<base::Screen>& screen) { return screen && screen->IsShown(); };
+    return shown(mainMenuScreen) && !shown(settingsScreen) && !shown(selectLevelScreen);
+}
+
 void MainMenuNavigator::OpenSettings(bool open) { Show(settingsScreen, open); }
 
 void MainMenuNavigator::OpenSelectLevel(bool open) {

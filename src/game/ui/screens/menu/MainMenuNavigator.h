@@ -29,6 +29,9 @@ public:
     // Loads "MainMenu" opened on the level board (after a battle or the tutorial).
     static void LoadWithSelectLevel(engine::World& world);
 
+    // The menu itself is up with no other panel over it: the keys that send the hero off are its own.
+    bool IsMenuInFront() const;
+
     void OpenSettings(bool open);
     // Open: the board instead of the menu. Closed: the menu again, with the walking figure back at its start.
     void OpenSelectLevel(bool open);
