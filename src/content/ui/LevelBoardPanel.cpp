@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Elements.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -41,7 +42,7 @@ constexpr engine::Color PressTint{0.68f, 0.62f, 0.86f, 1};
 // A chapter card and the gap between two.
 constexpr Vec2 CardSize{960, 600};
 constexpr float CardGap = 56;
-// Room above the first card and below the last.
+// Room round the cards.
 constexpr float ContentPadding = 40;
 // Level portraits, side by side.
 constexpr float PortraitSize = 250;
@@ -91,8 +92,9 @@ EnemyItem& BuildLevel(SceneObject& levels, ::ui::screens::menu::SelectLevelScree
 // A chapter's card: its number and name on the banner, its bosses in a row, and the
 // veil that closes it.
 EnemiesGroupItem& BuildChapter(SceneObject& content, ::ui::screens::menu::SelectLevelScreen& screen,
-                               engine::World& world, int chapter, float top) {
-    auto& card = Picture(content, "Chapter", "board_chapter", Top, {0, top - CardSize.y / 2}, CardSize);
+                               engine::World& world, int chapter) {
+    // Placed by the board's grid.
+    auto& card = Picture(content, "Chapter", "board_chapter", Top, {}, CardSize);
     auto& group = card.Object().AddComponent<EnemiesGroupItem>();
     auto& number = Label(card.Object(), "Number", "", Centre, {0, 258}, {600, 48}, 36);
     number.Localised(Table, "chapter", {std::to_string(chapter + 1)});
@@ -149,17 +151,20 @@ LevelBoardPanel::Parts LevelBoardPanel::Build(SceneObject& parent) {
     view.Object().AddComponent<engine::ui::Image>().color = {1, 1, 1, 0};
     auto& scroll = view.Object().AddComponent<engine::ui::ScrollRect>();
 
-    const auto& chapters = Chapters::Levels();
-    const auto count = static_cast<float>(chapters.size());
+    // One column of chapters on a phone, two side by side in a landscape window.
     auto& content = engine::ui::CreateElement(view.Object(), "Content");
-    content.Place(Top, {}, {CardSize.x, 2 * ContentPadding + count * CardSize.y + (count - 1) * CardGap});
+    content.Place(Top, {}, CardSize);
+    auto& grid = content.Object().AddComponent<engine::ui::GridLayout>();
+    grid.cellSize = CardSize;
+    grid.spacing = {CardGap, CardGap};
+    grid.padding = ContentPadding;
+    grid.maxColumns = 2;
     scroll.content = content;
 
     auto& board = content.Object().AddComponent<battle::EnemiesDataInitializer>();
     board.enemiesWidget = content.Object();
-    for (std::size_t g = 0; g < chapters.size(); ++g)
-        BuildChapter(content.Object(), screen, world, static_cast<int>(g),
-                     -ContentPadding - static_cast<float>(g) * (CardSize.y + CardGap));
+    for (std::size_t g = 0; g < Chapters::Levels().size(); ++g)
+        BuildChapter(content.Object(), screen, world, static_cast<int>(g));
     // What an editor would do when the board is authored: read its chapters from the hierarchy.
     board.RebuildFromHierarchy();
     if (!board.enemiesGroupItems.empty() && board.enemiesGroupItems[0] && !board.enemiesGroupItems[0]->items.empty())

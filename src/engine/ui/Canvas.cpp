@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
@@ -26,6 +27,7 @@ struct Walk {
         Rect rect = parentRect;
         RectTransform::Mapping toScreen = parentToScreen;
         RectTransform* transform = object.GetComponent<RectTransform>();
+        if (auto* grid = object.GetComponent<GridLayout>(); grid && grid->Enabled() && transform) grid->Arrange(parentRect);
         if (transform) {
             transform->Layout(parentRect, parentToScreen, safeArea);
             rect = transform->LocalRect();

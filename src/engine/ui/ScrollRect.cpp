@@ -120,6 +120,8 @@ void ScrollRect::ShowFocused() {
 }
 
 void ScrollRect::LateUpdate() {
+    // Content that shrank (a wider window fits more to a row) keeps within its new ends.
+    MoveBy({});
     ShowFocused();
     if (_dragging || (_velocity.x == 0 && _velocity.y == 0)) return;
     float delta = GetWorld().GetClock().UnscaledDeltaTime();
