@@ -22,6 +22,7 @@
 #include "game/sound/music/MainMusic.h"
 #include "game/ui/screens/menu/MainMenuNavigator.h"
 #include "game/ui/screens/menu/MainMenuScreen.h"
+#include "game/ui/screens/menu/PlayHint.h"
 #include "game/ui/screens/menu/SelectLevelScreen.h"
 #include "game/ui/screens/settings/SettingsScreen.h"
 
@@ -103,7 +104,9 @@ MainMenuScreen& BuildMenu(SceneObject& canvas, MainMenuNavigator& navigator, Fak
     animator.arrow = Picture(gesture, "Arrow", "hint_arrow", Centre, {0, 40}, {90, 270});
     animator.hand = Picture(gesture, "Hand", "hint_hand", Centre, {22, -150}, {110, 138});
     animator.handAnimationEndPos = {22, 150};
-    MenuLabel(hint, "Words", "play_hint_touch", Bottom, {0, 200}, {900, 90}, 54).color = Parchment;
+    auto& words = MenuLabel(hint, "Words", "play_hint_touch", Bottom, {0, 200}, {900, 90}, 54);
+    words.color = Parchment;
+    words.Object().AddComponent<::ui::screens::menu::PlayHint>().text = words;
     figure.arrowHint = hint;
     return menu;
 }

@@ -5,29 +5,31 @@
 
 #include "content/BootScene.h"
 #include "content/ContentRig.h"
-#include "content/MainMenuScene.h"
 #include "content/CreditsScene.h"
 #include "content/GameScene.h"
+#include "content/MainMenuScene.h"
 #include "content/StoryScenes.h"
 #include "engine/HeadlessInput.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "game/battle/GameController.h"
-#include "game/common/Health.h"
-#include "game/enemy/basis/EnemyBase.h"
-#include "game/enemy/common/enemiesList/EnemiesList.h"
-#include "game/sound/AudioManager.h"
 #include "engine/Preferences.h"
 #include "engine/Screen.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/battle/GameController.h"
+#include "game/common/Health.h"
 #include "game/control/menu/FakePlayer.h"
+#include "game/enemy/basis/EnemyBase.h"
+#include "game/enemy/common/enemiesList/EnemiesList.h"
 #include "game/preferences/GameDataUtils.h"
 #include "game/preferences/TutorialPrefs.h"
+#include "game/sound/AudioManager.h"
 #include "game/ui/screens/base/Screen.h"
 #include "game/ui/screens/menu/Credits.h"
 #include "game/ui/screens/menu/MainMenuNavigator.h"
+#include "game/ui/screens/menu/PlayHint.h"
 #include "rx/SubscriptionBag.h"
 
 namespace {
@@ -156,6 +158,18 @@ TEST_F(MainMenuSceneTest, KeysPressedInTheSettingsDoNotSendTheHeroOff) {
     Seconds(0.5f);
     Press(engine::Key::Space);
     EXPECT_TRUE(figure->IsWalking());
+}
+
+// The words under the hint speak of the swipe to fingers and of the key to keyboards and pads.
+TEST_F(MainMenuSceneTest, TheHintsWordsFollowTheLastWayOfPlaying) {
+    Start();
+    auto* words = Find<ui::screens::menu::PlayHint>();
+    ASSERT_TRUE(words && words->text);
+    EXPECT_EQ(words->text->entry, "play_hint_touch");
+    Press(engine::Key::Left);
+    EXPECT_EQ(words->text->entry, "play_hint_keys");
+    Swipe({270, 200}, {40, 0});
+    EXPECT_EQ(words->text->entry, "play_hint_touch");
 }
 
 // A swipe sends the hero off only when it goes up by at least 100 pixels (screen y up).
