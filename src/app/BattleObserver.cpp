@@ -83,6 +83,9 @@ BattleObserver::BattleObserver(engine::World& world, EventLog& log)
     });
     world.Scenes().ObserveActiveSceneChanged().Subscribe([this](const std::string& scene) {
         _log.Write("scene_loaded", {{"scene", scene}});
+        // Each battle has an end of its own: a retry or the next level is told again.
+        _outcome = Outcome::None;
+        _grade.clear();
     }).AddTo(_subscriptions);
     world.ObserveComponentDestroyed().Subscribe([this](engine::Component* c) { OnDestroyed(*c); }).AddTo(_subscriptions);
     world.ObserveComponentCreated().Subscribe([this](engine::Component* c) { OnCreated(*c); }).AddTo(_subscriptions);

@@ -31,6 +31,7 @@ public:
     BattleObserver(const BattleObserver&) = delete;
     BattleObserver& operator=(const BattleObserver&) = delete;
 
+    // The end of the battle under way, or of the last one until another scene opens.
     Outcome GetOutcome() const { return _outcome; }
     // The grade's name of a win ("Gold"), empty otherwise.
     const std::string& Grade() const { return _grade; }

@@ -21,6 +21,8 @@ Bot::Bot(engine::World& world, BotSkill skill, std::uint64_t seed)
     // It sees a frame once it is drawn and answers in the next one, before anything moves.
     _lookHook = world.AddHook(engine::FramePhase::Draw, [this] { Look(); });
     _actHook = world.AddHook(engine::FramePhase::Input, [this] { Act(); });
+    // A step planned in one scene is not asked of the hero of the next, who may not stand on the ring yet.
+    world.Scenes().ObserveActiveSceneChanged().Subscribe([this](const std::string&) { _press = 0; }).AddTo(_subscriptions);
 }
 
 Bot::~Bot() {

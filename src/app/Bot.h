@@ -6,6 +6,7 @@
 #include "app/BotSight.h"
 #include "app/BotSkill.h"
 #include "engine/RandomGenerator.h"
+#include "rx/SubscriptionBag.h"
 
 namespace engine {
 class World;
@@ -47,6 +48,7 @@ private:
     int _stepsSeen = 0;
     std::uint64_t _lookHook = 0;
     std::uint64_t _actHook = 0;
+    rx::SubscriptionBag _subscriptions;
 };
 
 }  // namespace app

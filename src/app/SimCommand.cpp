@@ -1,5 +1,6 @@
 #include "app/SimCommand.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -11,6 +12,7 @@
 
 #include "app/BattleObserver.h"
 #include "app/Bot.h"
+#include "app/CampaignDriver.h"
 #include "app/BotSkill.h"
 #include "app/CommandLineError.h"
 #include "app/EventLog.h"
@@ -35,6 +37,8 @@ namespace app {
 namespace {
 
 constexpr double LongestRunInSec = 600;
+// The whole game played well takes about a quarter of an hour.
+constexpr double LongestCampaignInSec = 3600;
 
 const char* OutcomeName(BattleObserver::Outcome outcome) {
     switch (outcome) {
@@ -71,6 +75,11 @@ int Sim(const CommandLine& line) {
     const BotSkill skill = BotSkill::FromLevel(line.Number("bot-skill").value_or(1));
     TouchScript touches = TouchScript::Parse(line.ValueOr("touches", ""));
     InputChoice inputType = InputChoice::Parse(line.Value("input"));
+    const bool campaign = line.Has("campaign");
+    if (campaign && (line.Has("level") || line.Has("scene")))
+        throw CommandLineError("--campaign starts at the start and plays every level in turn; it takes no --level or --scene");
+    if (campaign && (until == "win" || until == "loss"))
+        throw CommandLineError("--campaign goes on after each battle: --until takes game seconds or scene:NAME with it");
 
     PrefsFolder prefs(line.Value("prefs"));
     engine::Preferences::Open(prefs.Path());
@@ -86,32 +95,51 @@ int Sim(const CommandLine& line) {
     std::optional<Bot> bot;
     if (line.Has("bot")) bot.emplace(world, skill, seed.value_or(0));
     if (line.Has("welcome")) world.Service<content::BattleOptions>().welcome = content::BattleOptions::Welcome::FirstBattle;
+    std::optional<CampaignDriver> driver;
+    if (campaign) {
+        // The game as it is played, welcome panel and all.
+        driver.emplace(world, input, log);
+        world.Service<content::BattleOptions>().welcome = content::BattleOptions::Welcome::FirstBattle;
+    }
     bool sceneReached = false;
     rx::SubscriptionBag watches;
     if (untilScene)
         world.Scenes().ObserveActiveSceneChanged().Subscribe([&](const std::string& name) {
             if (name == *untilScene) sceneReached = true;
         }).AddTo(watches);
-    GameSetup::Open(world, scene, level);
+    GameSetup::Open(world, campaign ? GameSetup::StartScene : scene, level);
     if (untilScene && !world.Scenes().IsRegistered(*untilScene))
         throw CommandLineError("option --until names no scene: there is no scene \"" + *untilScene + "\"");
 
     const auto started = std::chrono::steady_clock::now();
     const float delta = static_cast<float>(1.0 / fps);
-    const double limit = untilSeconds.value_or(LongestRunInSec);
+    const double limit = untilSeconds.value_or(campaign ? LongestCampaignInSec : LongestRunInSec);
     for (std::int64_t frame = 0;; ++frame) {
         double next = static_cast<double>(frame + 1) / fps;
         if (next > limit + 1e-9) break;
         keys.Apply(next, input);
         touches.Apply(next, world.Service<engine::Screen>().Size(), input);
+        if (driver) driver->Act();
         world.Step(delta);
         if (sceneReached) break;
+        if (driver) {
+            if (!untilSeconds && driver->IsFinished()) break;
+            continue;
+        }
         // A battle that ended goes no further, whichever end was asked for.
         if (!untilSeconds && !untilScene && observer.GetOutcome() != BattleObserver::Outcome::None) break;
     }
     log.Close();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const double simulated = world.GetClock().UnscaledTime();
+    if (driver) {
+        std::size_t graded = std::count_if(driver->Grades().begin(), driver->Grades().end(),
+                                           [](const auto& level) { return level.second != "None"; });
+        std::printf("campaign=%s graded=%zu/%zu game_seconds=%.3f wall_seconds=%.3f ratio=%.1f hits=%d\n",
+                    driver->IsFinished() ? "finished" : "unfinished", graded, driver->Grades().size(), simulated, wall,
+                    wall > 0 ? simulated / wall : 0.0, observer.PlayerHits());
+        return 0;
+    }
     std::printf("outcome=%s grade=%s game_seconds=%.3f wall_seconds=%.3f ratio=%.1f hits=%d\n",
                 OutcomeName(observer.GetOutcome()), observer.Grade().empty() ? "-" : observer.Grade().c_str(), simulated,
                 wall, wall > 0 ? simulated / wall : 0.0, observer.PlayerHits());
@@ -140,6 +168,11 @@ Command MakeSimCommand() {
               "(finger 0 held) or 1@2.0:0.8,0.5>0.3,0.5 (a swipe)"},
              {"input", true, "input type of the run: buttons or joystick (default: the stored one)"},
              {"welcome", false, "the first level opens with its welcome panel, which holds the battle until its button"},
+             {"campaign", false,
+              "the whole game from the main menu: the story, the tutorial, every level in order, the ending and "
+              "the credits, back to the menu, its panels pressed as a player does and its battles left to --bot "
+              "or the scripts; ends with \"campaign_finished\" {\"grades\"} read off the level board "
+              "(default limit 3600 s)"},
              {"events", true, "JSON Lines event log to write, - for standard output"}},
             Sim};
 }
