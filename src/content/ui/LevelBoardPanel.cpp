@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/Chapters.h"
+#include "content/SoundClips.h"
 #include "content/ui/UiKit.h"
 #include "engine/SceneObject.h"
 #include "engine/TemplateStore.h"
@@ -22,6 +23,8 @@
 #include "game/ui/screens/game/EnemyPreviewImage.h"
 #include "game/ui/screens/menu/SelectLevelScreen.h"
 #include "game/ui/widgets/EnemyNameText.h"
+#include "game/ui/widgets/ShakeOnClick.h"
+#include "game/ui/widgets/SoundedUIElement.h"
 
 namespace content::ui {
 
@@ -83,7 +86,8 @@ EnemyItem& BuildLevel(SceneObject& levels, ::ui::screens::menu::SelectLevelScree
     name.color = Parchment;
     // The board's author wires the press to the item's selection.
     engine::Ref<EnemyItem> owner = item;
-    item.ObserveClick().Subscribe([owner](rx::Unit) {
+    item.ObserveClick().Subscribe([owner, click = SoundClips::Get(SoundClips::Click)](rx::Unit) {
+        ::ui::widgets::SoundedUIElement::PlaySound(click);
         if (owner) owner->OnClick();
     });
     return item;
@@ -112,7 +116,11 @@ EnemiesGroupItem& BuildChapter(SceneObject& content, ::ui::screens::menu::Select
     // Under the banner, so a closed chapter still shows its name; it takes every touch on its levels.
     auto& cover = Picture(card.Object(), "Cover", "board_cover", Centre, {0, -75}, {CardSize.x, 450});
     cover.raycastTarget = true;
-    Picture(cover.Object(), "Lock", "board_lock", Centre, {0, 62}, {128, 152});
+    auto& lock = Picture(cover.Object(), "Lock", "board_lock", Centre, {0, 62}, {128, 152});
+    // Pressed, the lock shakes its head.
+    auto& shake = cover.Object().AddComponent<::ui::widgets::ShakeOnClick>();
+    shake.target = *lock.Rect();
+    shake.onClick = SoundClips::Get(SoundClips::Click);
     auto& hint = Label(cover.Object(), "Hint", "", Centre, {0, -120}, {780, 120}, 40);
     hint.Localised(Table, "chapter_locked");
     hint.wrap = true;

@@ -194,6 +194,12 @@ TEST_F(LevelBoardPanelTest, AClosedChaptersCoverTakesTheTouchesAndBackLeavesTheB
     Tap(frog.Object());
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(rig.world.Scenes().ActiveName(), content::MainMenuScene::Name);
+    // The lock shakes its head, and settles where it was.
+    auto& lock = *Named(*board->enemiesGroupItems[1]->block, "Lock")->GetComponent<engine::ui::RectTransform>();
+    Frames(3);
+    EXPECT_NE(lock.anchoredPosition.x, 0);
+    Frames(30);
+    EXPECT_EQ(lock.anchoredPosition.x, 0);
     // Keys pass it over too: from the first chapter down, the focus stays out of it.
     auto& events = rig.world.Service<engine::ui::EventSystem>();
     events.SetSelected(&Level(0, 0));
