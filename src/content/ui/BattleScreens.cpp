@@ -59,10 +59,10 @@ engine::ui::Image& Preview(SceneObject& window, Vec2 position) {
     return Picture(zoom.Object(), "EnemyPreview", "", Centre, {}, {100, 100});
 }
 
-// A protected boss's second bar, under its health bar, with its ward at the left end;
-// hidden for the others.
+// A protected boss's second bar, under its health bar, with its ward at the left end
+// and the spheres it has left at the right; hidden for the others.
 void BuildProtectionBar(SceneObject& hud, battle::GameController& controller) {
-    auto& frame = Picture(hud, "ProtectionBar", "ui_protection_frame", Top, {20, -362}, {600, 48});
+    auto& frame = Picture(hud, "ProtectionBar", "ui_protection_frame", Top, {-40, -362}, {600, 48});
     auto& fill = Picture(frame.Object(), "Fill", "ui_protection_fill", Centre, {}, {572, 24});
     fill.fillMethod = engine::ui::Image::FillMethod::Horizontal;
     Picture(frame.Object(), "Ward", "ui_protection_icon", {0, 0.5f}, {-8, 2}, {70, 80});
@@ -71,6 +71,9 @@ void BuildProtectionBar(SceneObject& hud, battle::GameController& controller) {
     protection.gameController = controller;
     protection.bar = frame.Object();
     protection.healthImage = fill;
+    for (int i = 0; i < 3; ++i)
+        protection.sphereImages.push_back(
+            Picture(frame.Object(), "Sphere", "lich_sphere", {1, 0.5f}, {46 + 54.0f * i, 0}, {60, 60}));
 }
 
 // Hearts top left, the pause button top right, the boss's name and bar under them.

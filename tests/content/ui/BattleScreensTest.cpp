@@ -19,6 +19,8 @@
 #include "game/enemy/basis/EnemyBase.h"
 #include "game/enemy/common/enemiesList/EnemiesList.h"
 #include "game/enemy/specific/ProtectionBar.h"
+#include "game/enemy/specific/SpheresHolder.h"
+#include "game/ui/widgets/EnemyProtectionBar.h"
 #include "game/player/Player.h"
 #include "game/sound/AudioManager.h"
 #include "game/ui/widgets/HealthBar.h"
@@ -202,7 +204,7 @@ TEST_F(BattleScreensTest, HeartsAndBossBarFollowTheFight) {
     EXPECT_NEAR(Find("Fill")->GetComponent<engine::ui::Image>()->fillAmount, 0.75f, 0.01f);
 }
 
-TEST_F(BattleScreensTest, OnlyTheLichShowsAProtectionBarAndItFollowsThePush) {
+TEST_F(BattleScreensTest, OnlyTheLichShowsAProtectionBarThatFollowsThePushAndItsSpheres) {
     Open();
     ASSERT_NE(Find("ProtectionBar"), nullptr);
     EXPECT_FALSE(IsShown("ProtectionBar"));
@@ -218,6 +220,17 @@ TEST_F(BattleScreensTest, OnlyTheLichShowsAProtectionBarAndItFollowsThePush) {
     Frames(1);
     auto* fill = Find(*Find("ProtectionBar"), "Fill")->GetComponent<engine::ui::Image>();
     EXPECT_NEAR(fill->fillAmount, 1 - 5 * protection->forceStep, 0.01f);
+
+    // The spheres beside it: the last one goes first and its place dims.
+    protection->Object().GetComponentInChildren<enemy::specific::SpheresHolder>()->Decrement();
+    Frames(30);
+    std::vector<float> alphas;
+    for (auto* image : Find("ProtectionBar")->GetComponentsInChildren<engine::ui::Image>())
+        if (image->Object().name == "Sphere") alphas.push_back(image->color.a);
+    ASSERT_EQ(alphas.size(), 3u);
+    EXPECT_FLOAT_EQ(alphas[0], 1);
+    EXPECT_FLOAT_EQ(alphas[1], 1);
+    EXPECT_NEAR(alphas[2], ::ui::widgets::EnemyProtectionBar::SpentAlpha, 0.01f);
 }
 
 TEST_F(BattleScreensTest, WelcomeOnlyOnTheFirstBattleHoldsItUntilFight) {
