@@ -12,6 +12,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/analytics/LevelAnalytics.h"
 #include "game/battle/EnemiesDataInitializer.h"
+#include "game/battle/GameController.h"
+#include "game/common/Health.h"
+#include "game/enemy/basis/EnemyBase.h"
 #include "game/enemy/common/enemiesList/EnemiesGroupItem.h"
 #include "game/enemy/common/enemiesList/EnemiesList.h"
 #include "game/enemy/common/enemiesList/EnemyItem.h"
@@ -210,6 +213,32 @@ TEST_F(LevelBoardPanelTest, AClosedChaptersCoverTakesTheTouchesAndBackLeavesTheB
     Frames(30);
     EXPECT_FALSE(screen->IsShown());
     EXPECT_TRUE(navigator->mainMenuScreen->IsShown());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelBoardPanelTest, ABattleWonFromTheBoardShowsItsBadgeWhenTheBoardComesBack) {
+    OpenBoard();
+    Tap(Level(0, 0).Object());
+    Frames(40);  // through the curtain into the battle
+    ASSERT_EQ(rig.world.Scenes().ActiveName(), content::GameScene::Name);
+    auto* controller = Find<battle::GameController>();
+    ASSERT_TRUE(controller);
+    controller->PlayerHealth().Damage(1, true);  // two hearts left: silver
+    controller->WaitForEnemyInit().Subscribe([](const engine::Ref<enemy::basis::EnemyBase>& enemy) {
+        if (enemy && enemy->health) enemy->health->Damage(enemy->health->HealthCount(), true);
+    });
+    Frames(10);
+
+    ui::screens::menu::MainMenuNavigator::LoadWithSelectLevel(rig.world);
+    Frames(60);
+    ASSERT_EQ(rig.world.Scenes().ActiveName(), content::MainMenuScene::Name);
+    board = Find<battle::EnemiesDataInitializer>();
+    ASSERT_TRUE(board);
+    EXPECT_EQ(Badge(0, 0), "badge_silver");
+    EXPECT_EQ(Badge(0, 1), "");
 }
 
 }  // namespace
