@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/common/BreathingAnimator.h"
 #include "game/common/CameraWidthFit.h"
 #include "game/control/menu/FakePlayer.h"
 #include "game/control/menu/HintAnimator.h"
@@ -41,6 +42,9 @@ using ::ui::screens::menu::MainMenuScreen;
 constexpr engine::Vec3 FigureStart{0, -2.6f, 0};
 constexpr engine::Vec3 FigureEnd{0, 0.45f, 0};
 constexpr float WalkInSec = 1.5f;
+constexpr float BreathInSec = 1.6f;
+// At the ring on the horizon the hero looks this small.
+constexpr float FarScale = 0.4f;
 // The camera shows ten units of height (more on phones taller than 9:16); the hero stands this share of
 // the screen up from its bottom on every screen.
 constexpr float CameraSize = 5;
@@ -64,10 +68,13 @@ FakePlayer& BuildFigure(engine::World& world) {
     auto& body = object.CreateChild("Body").AddComponent<engine::SpriteRenderer>();
     body.sprite = engine::Sprite{"player_back"};
     body.sortingOrder = 2;
+    // The hero breathes while it waits, a little slower than in a fight.
+    body.Object().AddComponent<common::BreathingAnimator>().breathIntervalSpeedInSec = BreathInSec;
     figure.sprite = body;
     figure.shadow = shadow;
     figure.endPoint = FigureEnd;
     figure.moveDurationInSec = WalkInSec;
+    figure.endScale = FarScale;
     figure.fadeDurationInSec = VanishInSec;
     object.AddComponent<control::menu::MainMenuTouchController>().fakePlayer = figure;
     return figure;

@@ -134,6 +134,8 @@ TEST_F(MainMenuSceneTest, WithStoryAndTutorialDoneTheWalkOpensTheBoardAndBackPut
     Seconds(figure->moveDurationInSec + figure->fadeDurationInSec);
     EXPECT_FALSE(figure->IsWalking());
     EXPECT_FLOAT_EQ(FigureAlpha(), 0);
+    EXPECT_EQ(figure->GetTransform().Position(), figure->endPoint);
+    EXPECT_LT(figure->GetTransform().LocalScale().x, 1) << "small in the distance";
     EXPECT_FALSE(MenuShown()) << "the level board takes the menu's place";
     EXPECT_EQ(rig.world.Scenes().ActiveName(), content::MainMenuScene::Name);
 
@@ -141,6 +143,7 @@ TEST_F(MainMenuSceneTest, WithStoryAndTutorialDoneTheWalkOpensTheBoardAndBackPut
     Frames(1);
     EXPECT_TRUE(MenuShown());
     EXPECT_EQ(figure->GetTransform().Position(), start);
+    EXPECT_EQ(figure->GetTransform().LocalScale(), (engine::Vec3{1, 1, 1})) << "full size again, near";
     EXPECT_FLOAT_EQ(FigureAlpha(), 1);
     EXPECT_FLOAT_EQ(figure->shadow->color.a, 1);
     EXPECT_TRUE(figure->arrowHint->ActiveSelf());

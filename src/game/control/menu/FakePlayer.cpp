@@ -25,6 +25,7 @@ std::array<engine::Vec3, 2> FakePlayer::Path() const { return {GetTransform().Po
 void FakePlayer::Start() {
     engine::Vec3 position = GetTransform().Position();
     _startPos = {position.x, position.y};
+    _startScale = GetTransform().LocalScale();
 }
 
 void FakePlayer::Update() {
@@ -47,6 +48,7 @@ void FakePlayer::GoForward() {
     if (IsWalking()) return;
     *_walk = tween::NewSequence()
                  .Append(tween::PathTo(Object(), {endPoint}, moveDurationInSec))
+                 .Join(tween::ScaleTo(Object(), _startScale * endScale, moveDurationInSec))
                  .Append(tween::Float(1, 0, fadeDurationInSec, [this](float alpha) { SetAlpha(alpha); })
                              .SetEase(tween::Ease::Linear))
                  .OnStart([this] {
@@ -74,6 +76,7 @@ void FakePlayer::OnWalkEnded() {
 void FakePlayer::Reset() {
     _walk->Kill();
     GetTransform().SetPosition({_startPos.x, _startPos.y, 0});
+    GetTransform().SetLocalScale(_startScale);
     SetAlpha(1);
     if (auto* audio = sound::AudioManager::Instance(); audio && audio->IsMusicOn()) audio->ResetMusicVolume();
     if (auto* hint = arrowHint.Get()) hint->SetActive(true);
@@ -82,6 +85,7 @@ void FakePlayer::Reset() {
 void FakePlayer::StandAside() {
     _walk->Kill();
     GetTransform().SetPosition(endPoint);
+    GetTransform().SetLocalScale(_startScale * endScale);
     SetAlpha(0);
     if (auto* hint = arrowHint.Get()) hint->SetActive(false);
 }

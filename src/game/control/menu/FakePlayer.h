@@ -34,6 +34,8 @@ public:
     engine::Ref<engine::SpriteRenderer> shadow;
     engine::Vec3 endPoint;
     float moveDurationInSec = 1;
+    // The figure's scale at the end point, reached along the walk: smaller as it goes off into the distance.
+    float endScale = 1;
     float fadeDurationInSec = 1;
     engine::Ref<ui::screens::menu::MainMenuNavigator> mainMenuNavigator;
 
@@ -61,6 +63,7 @@ private:
     void OnWalkEnded();
 
     engine::Vec2 _startPos;
+    engine::Vec3 _startScale{1, 1, 1};
     engine::Fresh<tween::Sequence> _walk;
 };
 
