@@ -42,6 +42,8 @@ TEST(CommandRefusal, NumbersThatCannotBeMeantAreRefusedWithTheOptionNamed) {
         {"shot", {"--at", "nan", "--out", "unused.png"}, "--at"},
         {"shot", {"--at", "inf", "--out", "unused.png"}, "--at"},
         {"shot", {"--at", "1e6", "--out", "unused.png"}, "--at"},
+        {"shot", {"--prefs", "/nonexistent-folder", "--out", "unused.png"}, "--prefs"},
+        {"shot", {"--ui", "board", "--out", "unused.png"}, "--ui"},  // the battle has no level board
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.options[0] + " " + c.options[1]);

@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Elements.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -52,6 +53,51 @@ TEST(InterfaceDrawing, PicturesAndTextsLandOverTheWorld) {
     EXPECT_GT(lit, 500);
     EXPECT_EQ(outside, 0);
     EXPECT_EQ(picture.PixelAt(5, 480).g, 0);  // the shrunken line keeps inside the box's width
+}
+
+}  // namespace
+
+namespace {
+
+// A window (a mask) over the middle third of the screen's height, and under it a red
+// block and a line of white letters that both reach far past it: only the window shows them.
+TEST(InterfaceDrawing, AMaskShowsOnlyWhatLiesInsideItsWindow) {
+    engine::sdl::SdlSession session(engine::sdl::SdlSession::Mode::Offscreen);
+    engine::World world;
+    world.Service<engine::Screen>().SetSize(540, 960);
+    world.CreateObject("Camera").AddComponent<engine::Camera>().backgroundColor = {0, 0, 0, 1};
+    auto& canvas = engine::ui::CreateCanvas(world, "Canvas");
+    auto& window = engine::ui::CreateElement(canvas.Object(), "window");
+    window.Place({0.5f, 0.5f}, {}, {1080, 640});  // pixels 320 to 640 from the bottom
+    window.Object().AddComponent<engine::ui::RectMask>();
+    auto& block = engine::ui::CreateElement(window.Object(), "block");
+    block.Place({0, 0.5f}, {}, {540, 1600});  // the left half, from 80 to 880 pixels up
+    block.Object().AddComponent<engine::ui::Image>().color = {1, 0, 0, 1};
+    auto& label = engine::ui::CreateElement(window.Object(), "label");
+    label.Place({1, 1}, {0, 200}, {540, 400});  // the right half, rows 220 to 420: its lower half inside
+    auto& text = label.Object().AddComponent<engine::ui::Text>();
+    text.text = "MMM";
+    text.fontSize = 360;
+    text.bold = true;
+
+    engine::sdl::SdlOffscreen picture(540, 960, engine::SpriteCatalog::Shared(), app::GameSetup::FontFile(),
+                                      app::GameSetup::BoldFontFile());
+    picture.Renderer().Attach(world);
+    world.Step(1.0f / 60);
+    picture.Renderer().Detach();
+
+    // Rows count from the top: the window spans rows 320 to 640.
+    EXPECT_EQ(picture.PixelAt(100, 480).r, 255);
+    EXPECT_EQ(picture.PixelAt(100, 330).r, 255);
+    EXPECT_EQ(picture.PixelAt(100, 300).r, 0) << "above the window";
+    EXPECT_EQ(picture.PixelAt(100, 660).r, 0) << "below it";
+    int inside = 0, outside = 0;
+    for (int x = 270; x < 540; ++x) {
+        for (int y = 322; y < 420; ++y) inside += picture.PixelAt(x, y).g > 128;
+        for (int y = 200; y < 318; ++y) outside += picture.PixelAt(x, y).g > 128;
+    }
+    EXPECT_GT(inside, 200) << "the letters' lower half";
+    EXPECT_EQ(outside, 0) << "their upper half is cut off";
 }
 
 }  // namespace
