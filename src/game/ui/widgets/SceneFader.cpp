@@ -1,5 +1,6 @@
 #include "game/ui/widgets/SceneFader.h"
 
+#include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/ui/CanvasGroup.h"
@@ -54,7 +55,13 @@ void SceneFader::FadeOutAndLoad(const std::string& scene) {
     *_fade = tween::Float(from, 1, FadeOutInSec * (1 - from), [this](float alpha) { SetAlpha(alpha); })
                  .SetEase(tween::Ease::Linear)
                  .OnComplete([this, scene] {
-                     if (GetWorld().Scenes().IsRegistered(scene)) GetWorld().Scenes().Load(scene);
+                     if (GetWorld().Scenes().IsRegistered(scene)) {
+                         GetWorld().Scenes().Load(scene);
+                         return;
+                     }
+                     // Nothing to go to: the scene that is there comes back rather than staying dark.
+                     engine::Log::Warning("scene curtain: there is no scene \"" + scene + "\" to load");
+                     FadeIn();
                  })
                  .SetTarget(*this)
                  .SetIgnoreTimeScale();
