@@ -20,6 +20,7 @@
 #include "game/sound/music/MainMusic.h"
 #include "game/ui/screens/menu/MainMenuEntry.h"
 #include "game/ui/screens/menu/MainMenuNavigator.h"
+#include "game/ui/screens/menu/StoryPageDots.h"
 #include "game/ui/screens/menu/StoryScreen.h"
 #include "game/ui/widgets/SoundedUIElement.h"
 
@@ -34,6 +35,7 @@ constexpr engine::Color Night{0.04f, 0.035f, 0.11f, 1};
 constexpr engine::Color SkyDim{0.45f, 0.45f, 0.55f, 1};
 constexpr engine::Color Parchment{0.93f, 0.9f, 1, 1};
 constexpr engine::Color Faint{0.7f, 0.68f, 0.9f, 0.8f};
+constexpr float DotSpacing = 56;
 
 // A page: the picture in its frame above, the text under it, the invitation to tap at the bottom;
 // the whole screen is the button that turns the page.
@@ -71,6 +73,11 @@ void BuildStory(engine::World& world, std::vector<StoryScreen::Pair> pages, std:
     text.wrap = true;
     text.color = Parchment;
     story.text = text;
+    auto& dots = page.AddComponent<::ui::screens::menu::StoryPageDots>();
+    dots.story = story;
+    float firstX = -DotSpacing * static_cast<float>(story.pages.size() - 1) * 0.5f;
+    for (std::size_t i = 0; i < story.pages.size(); ++i)
+        dots.dots.push_back(Picture(page, "PageDot", "ui_dot", Bottom, {firstX + DotSpacing * i, 250}, {36, 36}));
     auto& hint = Label(page, "TapHint", "", Bottom, {0, 150}, {900, 70}, 42);
     hint.Localised(StoryScreen::Table, "tap_to_continue");
     hint.bold = false;
