@@ -121,7 +121,9 @@ EnemiesGroupItem& BuildChapter(SceneObject& content, ::ui::screens::menu::Select
     auto& shake = cover.Object().AddComponent<::ui::widgets::ShakeOnClick>();
     shake.target = *lock.Rect();
     shake.onClick = SoundClips::Get(SoundClips::Click);
-    auto& hint = Label(cover.Object(), "Hint", "", Centre, {0, -120}, {780, 120}, 40);
+    // On a dark groove of its own, over the veiled names.
+    auto& groove = Picture(cover.Object(), "HintGroove", "ui_switch_track", Centre, {0, -132}, {860, 132});
+    auto& hint = Label(groove.Object(), "Hint", "", Centre, {0, 2}, {780, 100}, 36);
     hint.Localised(Table, "chapter_locked");
     hint.wrap = true;
     hint.bold = false;
@@ -167,6 +169,7 @@ LevelBoardPanel::Parts LevelBoardPanel::Build(SceneObject& parent) {
     grid.spacing = {CardGap, CardGap};
     grid.padding = ContentPadding;
     grid.maxColumns = 2;
+    grid.centresInParentHeight = true;
     scroll.content = content;
 
     auto& board = content.Object().AddComponent<battle::EnemiesDataInitializer>();

@@ -29,6 +29,11 @@ void GridLayout::Arrange(const Rect& parentRect) {
 
     Vec2 size{columns * cellSize.x + (columns - 1) * spacing.x + 2 * padding,
               rows * cellSize.y + std::max(0, rows - 1) * spacing.y + 2 * padding};
+    float top = padding;
+    if (centresInParentHeight && size.y < parentRect.Size().y) {
+        top += (parentRect.Size().y - size.y) / 2;
+        size.y = parentRect.Size().y;
+    }
     own->sizeDelta = {size.x - (own->anchorMax.x - own->anchorMin.x) * parentRect.Size().x,
                       size.y - (own->anchorMax.y - own->anchorMin.y) * parentRect.Size().y};
 
@@ -44,7 +49,7 @@ void GridLayout::Arrange(const Rect& parentRect) {
         cell.anchorMin = cell.anchorMax = {0.5f, 1};
         cell.pivot = {0.5f, 0.5f};
         cell.sizeDelta = cellSize;
-        cell.anchoredPosition = {left + cellSize.x / 2 + column * pitch.x, -(padding + cellSize.y / 2 + row * pitch.y)};
+        cell.anchoredPosition = {left + cellSize.x / 2 + column * pitch.x, -(top + cellSize.y / 2 + row * pitch.y)};
     }
 }
 

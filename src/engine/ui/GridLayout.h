@@ -18,6 +18,8 @@ public:
     float padding = 0;
     // At most this many cells to a row; 0 for as many as fit.
     int maxColumns = 0;
+    // Cells that take less than the parent's height sit in its middle, the element as tall as the parent.
+    bool centresInParentHeight = false;
 
     // Places the children and sizes the element for a parent of this rectangle; the
     // canvas calls it before it lays the element out.

@@ -66,6 +66,13 @@ TEST_F(GridLayoutTest, AsManyToARowAsTheParentHoldsTheLastRowCentredAndTheGridSi
     cells[4]->Object().SetActive(false);  // a hidden cell takes no place
     Centres();
     EXPECT_EQ(grid->Size(), (Vec2{880, 680}));
+
+    // Centred in a taller parent: 160 units of room above the cells and below them.
+    grid->Object().GetComponent<engine::ui::GridLayout>()->centresInParentHeight = true;
+    std::vector<Vec2> centres = Centres();
+    centres.pop_back();  // the hidden one
+    EXPECT_EQ(centres, (std::vector<Vec2>{{-220, -330}, {220, -330}, {-220, -670}, {220, -670}}));
+    EXPECT_EQ(grid->Size(), (Vec2{880, 1000}));
 }
 
 }  // namespace
