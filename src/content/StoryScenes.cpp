@@ -22,6 +22,7 @@
 #include "game/ui/screens/menu/MainMenuNavigator.h"
 #include "game/ui/screens/menu/StoryPageDots.h"
 #include "game/ui/screens/menu/StoryScreen.h"
+#include "game/ui/widgets/AspectLayout.h"
 #include "game/ui/widgets/SoundedUIElement.h"
 
 namespace content {
@@ -36,6 +37,12 @@ constexpr engine::Color SkyDim{0.45f, 0.45f, 0.55f, 1};
 constexpr engine::Color Parchment{0.93f, 0.9f, 1, 1};
 constexpr engine::Color Faint{0.7f, 0.68f, 0.9f, 0.8f};
 constexpr float DotSpacing = 56;
+
+using Placement = ::ui::widgets::AspectLayout::Placement;
+constexpr Placement PictureUpright{Centre, {0, 230}, {1000, 800}};
+constexpr Placement PictureWide{Centre, {-560, 30}, {1200, 960}};
+constexpr Placement WordsUpright{Centre, {0, -600}, {960, 640}};
+constexpr Placement WordsWide{Centre, {640, -20}, {960, 640}};
 
 // A page: the picture in its frame above, the text under it, the invitation to tap at the bottom;
 // the whole screen is the button that turns the page.
@@ -66,22 +73,30 @@ void BuildStory(engine::World& world, std::vector<StoryScreen::Pair> pages, std:
         if (teller) teller->Next();
     });
 
-    auto& picture = Picture(page, "Picture", "", Centre, {0, 230}, {1000, 800});
+    auto& picture = Picture(page, "Picture", "", Centre, PictureUpright.position, PictureUpright.size);
     picture.preserveAspect = true;
     story.image = picture;
-    auto& text = Label(page, "Text", "", Centre, {0, -400}, {960, 330}, 60);
+
+    // The words: the page's text, the row of page dots and the invitation to tap.
+    auto& words = Element(page, "Words", Centre, WordsUpright.position, WordsUpright.size).Object();
+    auto& text = Label(words, "Text", "", Top, {0, -170}, {960, 340}, 60);
     text.wrap = true;
     text.color = Parchment;
     story.text = text;
-    auto& dots = page.AddComponent<::ui::screens::menu::StoryPageDots>();
+    auto& dots = words.AddComponent<::ui::screens::menu::StoryPageDots>();
     dots.story = story;
     float firstX = -DotSpacing * static_cast<float>(story.pages.size() - 1) * 0.5f;
     for (std::size_t i = 0; i < story.pages.size(); ++i)
-        dots.dots.push_back(Picture(page, "PageDot", "ui_dot", Bottom, {firstX + DotSpacing * i, 250}, {36, 36}));
-    auto& hint = Label(page, "TapHint", "", Bottom, {0, 150}, {900, 70}, 42);
+        dots.dots.push_back(Picture(words, "PageDot", "ui_dot", Bottom, {firstX + DotSpacing * i, 110}, {36, 36}));
+    auto& hint = Label(words, "TapHint", "", Bottom, {0, 20}, {900, 70}, 42);
     hint.Localised(StoryScreen::Table, "tap_to_continue");
     hint.bold = false;
     hint.color = Faint;
+
+    // A phone stacks the picture over the words; a wide screen lays them side by side.
+    auto& layout = page.AddComponent<::ui::widgets::AspectLayout>();
+    layout.pieces = {{*picture.Rect(), PictureUpright, PictureWide},
+                     {*words.GetComponent<engine::ui::RectTransform>(), WordsUpright, WordsWide}};
 
     auto& black = Filling(canvas, "BlackScreen").Object().AddComponent<engine::ui::Image>();
     black.color = {0, 0, 0, 0};
