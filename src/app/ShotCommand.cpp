@@ -107,16 +107,12 @@ int Shot(const CommandLine& line) {
     }
 
     engine::sdl::SdlSession session(engine::sdl::SdlSession::Mode::Offscreen);
-    // Given preferences (grades, settings) and a chosen input type serve the picture only: they
-    // go into a folder of its own, never into the player's preferences or the given folder.
-    std::optional<std::string> prefs = line.Value("prefs");
-    std::optional<PrefsFolder> scratch;
-    if (inputType.type || prefs) {
-        scratch.emplace(std::nullopt);
-        if (prefs) CopyPreferences(*prefs, scratch->Path());
-        engine::Preferences::Open(scratch->Path());
-        inputType.Store();
-    }
+    // A picture runs on a folder of its own, fresh or a copy of the given one: what the run stores
+    // (a chosen input type, a story seen) never reaches the player's preferences or the given folder.
+    PrefsFolder scratch(std::nullopt);
+    if (std::optional<std::string> prefs = line.Value("prefs")) CopyPreferences(*prefs, scratch.Path());
+    engine::Preferences::Open(scratch.Path());
+    inputType.Store();
     engine::World world;
     world.Service<engine::Screen>().SetSize(size.width, size.height);
     engine::HeadlessInput input;
