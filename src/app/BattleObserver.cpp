@@ -22,6 +22,7 @@
 #include "game/attacks/bullets/followingBullet/cloud/FollowingCloudBullet.h"
 #include "game/attacks/bullets/followingBullet/key/FollowingBullet.h"
 #include "game/battle/GameController.h"
+#include "game/battle/TutorialGameController.h"
 #include "game/common/FieldPositionHelper.h"
 #include "game/common/Health.h"
 #include "game/control/InputTypeWatcher.h"
@@ -31,6 +32,8 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerShooter.h"
+#include "game/preferences/TutorialPrefs.h"
+#include "game/tutorial/Tutorial.h"
 
 namespace app {
 
@@ -98,7 +101,12 @@ BattleObserver::BattleObserver(engine::World& world, EventLog& log)
     enemy::common::RandomAttacks::ObserveAttackChosen().Subscribe([this](int index) {
         _log.Write("attack_chosen", {{"index", index}});
     }).AddTo(_subscriptions);
-    engine::Preferences::Instance().OnWrite([this](const std::string& key) { _log.Write("prefs_write", {{"key", key}}); });
+    engine::Preferences::Instance().OnWrite([this](const std::string& key) {
+        _log.Write("prefs_write", {{"key", key}});
+        if (key != preferences::TutorialPrefs::TutorialCompletedKey || _outcome == Outcome::Completed) return;
+        _outcome = Outcome::Completed;
+        _log.Write("tutorial_completed");
+    });
     WatchAudio();
 }
 
@@ -148,7 +156,7 @@ void BattleObserver::OnCreated(engine::Component& component) {
         if (!isPlayer) return;
         health->ObserveDamage().Subscribe([this](int) { ++_playerHits; }).AddTo(_subscriptions);
         health->ObserveDeath().Subscribe([this](int) {
-            if (_outcome != Outcome::None) return;
+            if (_outcome != Outcome::None || _inTutorial) return;
             _outcome = Outcome::Loss;
             _log.Write("battle_lost");
         }).AddTo(_subscriptions);
@@ -167,6 +175,16 @@ void BattleObserver::OnCreated(engine::Component& component) {
         // it was created; a watch made after that one reads the grade just stored.
         controller->WaitForEnemyInit().First().Subscribe([this](const engine::Ref<enemy::basis::EnemyBase>& boss) {
             boss->health->ObserveDeath().Subscribe([this](int) { OnBossDeath(); }).AddTo(_subscriptions);
+        }).AddTo(_subscriptions);
+        return;
+    }
+    if (dynamic_cast<battle::TutorialGameController*>(&component)) {
+        _inTutorial = true;
+        return;
+    }
+    if (auto* lessons = dynamic_cast<tutorial::Tutorial*>(&component)) {
+        lessons->ObserveLessonShown().Subscribe([this](int index) {
+            _log.Write("tutorial_lesson", {{"index", index}});
         }).AddTo(_subscriptions);
         return;
     }

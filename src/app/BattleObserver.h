@@ -21,10 +21,11 @@ namespace app {
 
 // Watches a run of the game from outside and writes what happens to an event
 // log: scenes, touches, button clicks, the input type, bullets, the player's steps and shots, hit points, phases, the
-// outcome, preference writes and log lines. The game does not know it is there.
+// tutorial's lessons, the outcome, preference writes and log lines. The game does not know it is there.
 class BattleObserver {
 public:
-    enum class Outcome { None, Win, Loss };
+    // A tutorial ends completed, by its win or its exit.
+    enum class Outcome { None, Win, Loss, Completed };
 
     BattleObserver(engine::World& world, EventLog& log);
     ~BattleObserver();
@@ -63,6 +64,8 @@ private:
     Outcome _outcome = Outcome::None;
     std::string _grade;
     int _playerHits = 0;
+    // In the tutorial the player cannot fall: a death there is no loss.
+    bool _inTutorial = false;
     std::uint64_t _inputHook = 0;
     engine::ScopedLogSink _logSink;
 };

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Input.h"
 #include "engine/Key.h"
 
 namespace engine {
@@ -31,6 +32,8 @@ public:
     void Apply(double t, engine::HeadlessInput& input);
 
     const std::vector<Entry>& Entries() const { return _entries; }
+    // The keys are pressed on this device (the keyboard unless told).
+    void FromDevice(engine::InputDevice device) { _device = device; }
 
 private:
     struct Running {
@@ -40,6 +43,7 @@ private:
     };
     std::vector<Entry> _entries;
     std::vector<Running> _state;
+    engine::InputDevice _device = engine::InputDevice::Keyboard;
 };
 
 // The key of a name as players write it: A, D, Left, Right, Space...; none for an unknown name.

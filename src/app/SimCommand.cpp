@@ -26,6 +26,7 @@
 #include "content/BattleOptions.h"
 #include "content/GameScene.h"
 #include "engine/HeadlessInput.h"
+#include "engine/Input.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "engine/Screen.h"
@@ -44,6 +45,7 @@ const char* OutcomeName(BattleObserver::Outcome outcome) {
     switch (outcome) {
         case BattleObserver::Outcome::Win: return "win";
         case BattleObserver::Outcome::Loss: return "loss";
+        case BattleObserver::Outcome::Completed: return "completed";
         case BattleObserver::Outcome::None: break;
     }
     return "none";
@@ -71,6 +73,7 @@ int Sim(const CommandLine& line) {
         }
     }
     KeyScript keys = KeyScript::Parse(line.ValueOr("keys", ""));
+    if (line.Has("pad")) keys.FromDevice(engine::InputDevice::Gamepad);
     if (line.Has("bot-skill") && !line.Has("bot")) throw CommandLineError("--bot-skill needs --bot");
     const BotSkill skill = BotSkill::FromLevel(line.Number("bot-skill").value_or(1));
     TouchScript touches = TouchScript::Parse(line.ValueOr("touches", ""));
@@ -167,6 +170,7 @@ Command MakeSimCommand() {
               "fingers over game time in screen fractions from the bottom left, such as 0@1.0-1.5:0.2,0.3 "
               "(finger 0 held) or 1@2.0:0.8,0.5>0.3,0.5 (a swipe)"},
              {"input", true, "input type of the run: buttons or joystick (default: the stored one)"},
+             {"pad", false, "the key script's keys come from a game controller"},
              {"welcome", false, "the first level opens with its welcome panel, which holds the battle until its button"},
              {"campaign", false,
               "the whole game from the main menu: the story, the tutorial, every level in order, the ending and "

@@ -29,6 +29,7 @@
 #include "game/enemy/FrogMage.h"
 #include "game/enemy/LichMage.h"
 #include "game/enemy/RockMage.h"
+#include "game/enemy/TutorialMage.h"
 #include "game/enemy/FrozenMage.h"
 #include "game/enemy/SpiderMage.h"
 #include "game/enemy/WitchMage.h"
@@ -79,6 +80,10 @@ constexpr int WitchMaxHealth = 240;
 // bubbles closing in from both sides, to be slipped through at the last moment.
 // About 60 s.
 constexpr int SpiderMaxHealth = 360;
+
+// The tutorial's closing duel: about five seconds of standing still to shoot,
+// with a step aside every two seconds, so a new player wins it on the first try.
+constexpr int TutorialMaxHealth = 30;
 
 // The lich only takes the big bullets, a ninth of its hit points and one more each:
 // with 90 the third of each phase always opens the next one (57 and 24 are left) and
@@ -164,6 +169,10 @@ Kind& BulletTemplate(engine::World& world, const char* name) {
 void BossTemplates::Create(engine::World& world) {
     auto& wolf = MakeBoss<enemy::WolfMage>(world, Wolf, "wolf_mage", "wolf_mage_preview", WolfMaxHealth);
     wolf.simpleBullet = BulletTemplate<fromTo::PlainFromToBullet>(world, BulletTemplates::Plain);
+
+    auto& tutorial = MakeBoss<enemy::TutorialMage>(world, Tutorial, "tutorial_mage", "tutorial_mage_preview",
+                                                   TutorialMaxHealth);
+    tutorial.simpleBullet = BulletTemplate<fromTo::PlainFromToBullet>(world, BulletTemplates::Plain);
 
     auto& cat = MakeBoss<enemy::CatMage>(world, Cat, "cat_mage", "cat_mage_preview", CatMaxHealth);
     cat.simpleBullet = BulletTemplate<fromTo::PlainFromToBullet>(world, BulletTemplates::Plain);

@@ -21,6 +21,8 @@ public:
     static constexpr const char* Witch = "WitchMage";
     static constexpr const char* Spider = "SpiderMage";
     static constexpr const char* Lich = "LichMage";
+    // Not a level's boss: the tutorial scene puts it in the arena itself.
+    static constexpr const char* Tutorial = "TutorialMage";
 
     // Needs the bullet templates.
     static void Create(engine::World& world);

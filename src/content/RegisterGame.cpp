@@ -12,6 +12,7 @@
 #include "content/PlayerTemplate.h"
 #include "content/SoundSetup.h"
 #include "content/StoryScenes.h"
+#include "content/TutorialScene.h"
 #include "engine/World.h"
 
 namespace content {
@@ -26,12 +27,14 @@ void RegisterGame(engine::World& world) {
     FollowingBulletTemplates::Create(world);
     PlayerTemplate::Create(world);
     BossTemplates::Create(world);
+    TutorialScene::CreateTemplates(world);
     world.Scenes().Register(BootScene::Name, BootScene::Build);
     world.Scenes().Register(GameScene::Name, GameScene::Build);
     world.Scenes().Register(MainMenuScene::Name, MainMenuScene::Build);
     world.Scenes().Register(StoryScenes::Intro, StoryScenes::BuildIntro);
     world.Scenes().Register(StoryScenes::Outro, StoryScenes::BuildOutro);
     world.Scenes().Register(CreditsScene::Name, CreditsScene::Build);
+    world.Scenes().Register(TutorialScene::Name, TutorialScene::Build);
 }
 
 }  // namespace content

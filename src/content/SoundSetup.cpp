@@ -72,7 +72,11 @@ void SoundSetup::AddPlayerSounds(engine::SceneObject& hero) {
     sounds.stepSound = SoundClips::Get(SoundClips::Step);
 }
 
-void SoundSetup::AddBattleSounds(engine::World& world, int chapter, battle::GameController& controller) {
+void SoundSetup::AddBattleSounds(engine::World& world, int chapter, battle::GameController&) {
+    AddBattleSounds(world, chapter);
+}
+
+void SoundSetup::AddBattleSounds(engine::World& world, int chapter) {
     auto& object = world.CreateObject("Sound");
     auto& music = object.AddComponent<sound::music::MainGameMusic>();
     music.startClip = SoundClips::Get(SoundClips::BattleStart);

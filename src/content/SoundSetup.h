@@ -32,6 +32,7 @@ public:
     static void AddPlayerSounds(engine::SceneObject& hero);
     // A battle's music (the start sting, then the chapter's track) and the sounds of its attacks and end.
     static void AddBattleSounds(engine::World& world, int chapter, battle::GameController& controller);
+    static void AddBattleSounds(engine::World& world, int chapter);
 };
 
 }  // namespace content

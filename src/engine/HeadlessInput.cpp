@@ -8,7 +8,10 @@
 
 namespace engine {
 
-void HeadlessInput::PressKey(Key key) { _keyChanges.emplace_back(key, true); }
+void HeadlessInput::PressKey(Key key, InputDevice device) {
+    _keyChanges.emplace_back(key, true);
+    _lastDevice = device;
+}
 
 void HeadlessInput::ReleaseKey(Key key) { _keyChanges.emplace_back(key, false); }
 
@@ -33,6 +36,7 @@ void HeadlessInput::TouchDown(int fingerId, Vec2 position) {
         return;
     }
     _fingers.push_back({fingerId, position, position, false, Ending::None});
+    _lastDevice = InputDevice::Touch;
 }
 
 void HeadlessInput::TouchMove(int fingerId, Vec2 position) {
@@ -51,6 +55,8 @@ void HeadlessInput::Poll(Input& input) {
     input.BeginFrame();
     for (auto [key, down] : _keyChanges) input.SetKey(key, down);
     _keyChanges.clear();
+    if (_lastDevice) input.SetLastDevice(*_lastDevice);
+    _lastDevice.reset();
     input.SetMousePosition(_mousePosition);
     input.SetMouseWheel(_wheel);
     _wheel = {};

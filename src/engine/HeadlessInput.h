@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Input.h"
 #include "engine/InputBackend.h"
 #include "engine/Key.h"
 #include "engine/Vector.h"
@@ -15,7 +16,8 @@ namespace engine {
 // key edges and touch phases.
 class HeadlessInput : public InputBackend {
 public:
-    void PressKey(Key key);
+    // A key of the keyboard, or of a pad that plays as keys do.
+    void PressKey(Key key, InputDevice device = InputDevice::Keyboard);
     void ReleaseKey(Key key);
 
     // A finger id stays taken until the frame that reports its end has been polled.
@@ -49,6 +51,7 @@ private:
     std::vector<Finger> _fingers;  // in the order they went down
     std::optional<Vec2> _mousePosition;
     Vec2 _wheel;
+    std::optional<InputDevice> _lastDevice;  // of the newest press or touch since the last poll
 };
 
 }  // namespace engine

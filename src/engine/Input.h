@@ -11,6 +11,9 @@
 
 namespace engine {
 
+// What the player last played with: the texts that tell them how to play follow it.
+enum class InputDevice { Touch, Keyboard, Gamepad };
+
 // The keys and touches of the current frame, as the game reads them. A backend
 // writes it once at the start of each frame.
 class Input {
@@ -33,6 +36,10 @@ public:
     // notches: y up and away from the player, x to the right.
     Vec2 MouseWheel() const { return _mouseWheel; }
     void SetMouseWheel(Vec2 notches) { _mouseWheel = notches; }
+
+    // The device of the newest key press or touch; touch until anything is pressed.
+    InputDevice LastDevice() const { return _lastDevice; }
+    void SetLastDevice(InputDevice device) { _lastDevice = device; }
 
     Vec2 ScreenSize() const { return _screenSize; }
     void SetScreenSize(Vec2 pixels) { _screenSize = pixels; }
@@ -57,6 +64,7 @@ private:
     Vec2 _screenSize;
     std::optional<Vec2> _mousePosition;
     Vec2 _mouseWheel;
+    InputDevice _lastDevice = InputDevice::Touch;
 };
 
 }  // namespace engine

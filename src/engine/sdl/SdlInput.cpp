@@ -52,7 +52,8 @@ int SdlInput::FreeFingerId() const {
 void SdlInput::Hold(Key key, int holder, bool held) {
     if (held) {
         auto& holders = _keyHolders[key];
-        if (holders.empty()) _frame.PressKey(key);
+        if (holders.empty())
+            _frame.PressKey(key, holder == KeyboardHolder ? InputDevice::Keyboard : InputDevice::Gamepad);
         holders.insert(holder);
         return;
     }

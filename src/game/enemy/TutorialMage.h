@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/Ref.h"
+#include "game/attacks/bullets/fromToBullet/PlainFromToBullet.h"
+#include "game/attacks/sequence/ISequenceItem.h"
+#include "game/enemy/basis/AttacksHolder.h"
+#include "game/enemy/basis/PhasedEnemyBase.h"
+
+namespace tutorial {
+class PlayerDodgeCounter;
+}
+
+namespace enemy {
+
+// The tutorial's boss: one shot at the player's cell every two seconds, each shot
+// that lands on an empty cell counted as dodged. The tutorial holds its attacks
+// through `canShoot`; the program ticks every physics step.
+class TutorialMage : public engine::Cloneable<TutorialMage, basis::PhasedEnemyBase> {
+public:
+    engine::Ref<attacks::bullets::fromToBullet::PlainFromToBullet> simpleBullet;
+    engine::Ref<tutorial::PlayerDodgeCounter> playerDodgeCounter;
+    // The hold flag, whatever its name says: while true the program stands still
+    // and its wait resumes where it stopped; while false the mage attacks.
+    bool canShoot = false;
+
+    std::shared_ptr<attacks::sequence::ISequenceItem> GetFirstAttack();
+    // One shot at the player's cell; only a shot that ends its flight untouched counts.
+    std::shared_ptr<attacks::sequence::ISequenceItem> GetSimpleAttack();
+
+protected:
+    void AddAttacks(basis::AttacksHolder& attacksHolder) override;
+    void FixedUpdate() override;
+};
+
+}  // namespace enemy
