@@ -17,7 +17,7 @@ constexpr float FreezeShare = 0.6f;
 }  // namespace
 
 Bot::Bot(engine::World& world, BotSkill skill, std::uint64_t seed)
-    : _world(world), _skill(skill), _random(seed ^ SlipSeedSalt), _sight(world) {
+    : _world(world), _skill(skill), _random(seed ^ SlipSeedSalt), _sight(world), _tutorial(world) {
     // It sees a frame once it is drawn and answers in the next one, before anything moves.
     _lookHook = world.AddHook(engine::FramePhase::Draw, [this] { Look(); });
     _actHook = world.AddHook(engine::FramePhase::Input, [this] { Act(); });
@@ -36,6 +36,10 @@ void Bot::Look() {
     const BotView& view = _sight.View();
     if (!view.hasPlayer) {
         _press = 0;
+        return;
+    }
+    if (auto lesson = _tutorial.Direction(view)) {
+        _press = *lesson;
         return;
     }
     _map.Fill(view);
@@ -63,6 +67,7 @@ void Bot::NoticeConfusion() {
 }
 
 void Bot::Act() {
+    _tutorial.PressWaitingButton();
     control::IPlayerControl* hero = _sight.Control();
     if (!hero || _press == 0) return;
     _lastAsked = _press;

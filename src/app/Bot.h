@@ -5,6 +5,7 @@
 #include "app/BotDangerMap.h"
 #include "app/BotSight.h"
 #include "app/BotSkill.h"
+#include "app/BotTutorial.h"
 #include "engine/RandomGenerator.h"
 #include "rx/SubscriptionBag.h"
 
@@ -19,7 +20,8 @@ namespace app {
 // safest way with the fewest steps (BotPlanner), and in the next frame asks the
 // hero for a step through the same IPlayerControl the keys use. Standing still,
 // the hero shoots by itself. Its own random numbers, seeded by the run, decide
-// its slips; the game's draws are left alone.
+// its slips; the game's draws are left alone. In the tutorial it does what each
+// lesson asks (BotTutorial).
 class Bot {
 public:
     Bot(engine::World& world, BotSkill skill, std::uint64_t seed);
@@ -39,6 +41,8 @@ private:
     engine::RandomGenerator _random;
     BotSight _sight;
     BotDangerMap _map;
+    // The tutorial's lessons ask for moves of their own.
+    BotTutorial _tutorial;
     // The way to step in the next frame: -1 clockwise, +1 counter-clockwise, 0 none.
     int _press = 0;
     double _frozenUntil = -1;

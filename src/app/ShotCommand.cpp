@@ -13,6 +13,7 @@
 #include "app/CommandLineError.h"
 #include "app/GameSetup.h"
 #include "app/InputChoice.h"
+#include "app/KeyScript.h"
 #include "app/PixelSize.h"
 #include "app/PrefsFolder.h"
 #include "app/TouchScript.h"
@@ -97,6 +98,8 @@ int Shot(const CommandLine& line) {
     PixelSize size = PixelSize::Parse(line.ValueOr("size", "540x960"));
     InputChoice inputType = InputChoice::Parse(line.Value("input"));
     TouchScript touches = TouchScript::Parse(line.ValueOr("touches", ""));
+    KeyScript keys = KeyScript::Parse(line.ValueOr("keys", ""));
+    if (line.Has("pad")) keys.FromDevice(engine::InputDevice::Gamepad);
     std::optional<std::string> panel = line.Value("ui");
     double settle = 0;
     if (panel) {
@@ -129,6 +132,7 @@ int Shot(const CommandLine& line) {
     auto screen = world.Service<engine::Screen>().Size();
     long frame = 0;
     auto step = [&] {
+        keys.Apply(static_cast<double>(frame + 1) * FrameDelta, input);
         touches.Apply(static_cast<double>(++frame) * FrameDelta, screen, input);
         world.Step(static_cast<float>(FrameDelta));
     };
@@ -143,6 +147,7 @@ int Shot(const CommandLine& line) {
         frames = static_cast<long>(std::lround(settle / FrameDelta));
     }
     for (long i = 1; i < frames; ++i) step();
+    keys.Apply(static_cast<double>(frame + 1) * FrameDelta, input);
     touches.Apply(static_cast<double>(frame + 1) * FrameDelta, screen, input);
     image.Renderer().Attach(world);
     world.Step(frames > 0 ? static_cast<float>(FrameDelta) : 0.0f);
@@ -166,6 +171,8 @@ Command MakeShotCommand() {
              {"size", true, "image size WIDTHxHEIGHT (default 540x960)"},
              {"input", true, "input type shown: buttons or joystick (default: the stored one)"},
              {"touches", true, "fingers over game time as sim takes them, such as 0@0.5-2:0.5,0.2>0.4,0.2"},
+             {"keys", true, "held keys over game time as sim takes them, such as Enter@0.5,A@1.0-1.2"},
+             {"pad", false, "the keys come from a game controller (texts that name the controls name its buttons)"},
              {"ui", true,
               "a panel to show once it has settled, after --at: pause, win, defeat, welcome or pause_settings in a "
               "battle, board or settings in the main menu"},
