@@ -200,12 +200,12 @@ void Step(SceneObject& lessons, const Ref<Tutorial>& tutorial, const TutorialScr
 
 void Dodge(SceneObject& lessons, const Ref<Tutorial>& tutorial, const TutorialScreens::Lessons& scene) {
     Ref<TutorialGameController> controller(scene.controller);
-    Card card = MakeCard(lessons, "Dodge", controller, Dodging, 290);
-    Goal(card.window, "tutorial_dodge", 80);
-    Line(card.window, "Hint", 0, 100).Localised(Texts, "tutorial_dodge_hint");
+    Card card = MakeCard(lessons, "Dodge", controller, Dodging, 268);
+    Goal(card.window, "tutorial_dodge", 78);
+    Line(card.window, "Hint", 2, 96).Localised(Texts, "tutorial_dodge_hint");
     auto& message = card.root.AddComponent<DodgeCounterMessage>();
     message.playerDodgeCounter = scene.dodges;
-    Count(card.window, message, "tutorial_dodge_count", ShotsToDodge, -88);
+    Count(card.window, message, "tutorial_dodge_count", ShotsToDodge, -84);
     On(message.onFinish, [tutorial] {
         if (auto* target = tutorial.Get()) target->Next();
     });
@@ -213,9 +213,9 @@ void Dodge(SceneObject& lessons, const Ref<Tutorial>& tutorial, const TutorialSc
 
 void Shoot(SceneObject& lessons, const Ref<Tutorial>& tutorial, const TutorialScreens::Lessons& scene) {
     Ref<TutorialGameController> controller(scene.controller);
-    Card card = MakeCard(lessons, "Shoot", controller, Shooting, 290);
-    Goal(card.window, "tutorial_shoot", 80);
-    Line(card.window, "Hint", 0, 100).Localised(Texts, "tutorial_shoot_hint");
+    Card card = MakeCard(lessons, "Shoot", controller, Shooting, 268);
+    Goal(card.window, "tutorial_shoot", 78);
+    Line(card.window, "Hint", 2, 96).Localised(Texts, "tutorial_shoot_hint");
     auto& hero = scene.controller.player->Object();
     auto& counter = card.root.AddComponent<PlayerShooterCounter>();
     counter.playerShooter = *hero.GetComponent<player::PlayerShooter>();
@@ -223,7 +223,7 @@ void Shoot(SceneObject& lessons, const Ref<Tutorial>& tutorial, const TutorialSc
     counter.targetTemplate = const_cast<SceneObject&>(scene.targetTemplate);
     auto& message = card.root.AddComponent<ShootCounterMessage>();
     message.playerShooterCounter = counter;
-    Count(card.window, message, "tutorial_shoot_count", ShotsToFire, -88);
+    Count(card.window, message, "tutorial_shoot_count", ShotsToFire, -84);
     // The last lesson: what follows is the real fight.
     On(message.onFinish, [tutorial] {
         if (auto* target = tutorial.Get()) target->Finish();
