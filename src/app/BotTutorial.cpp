@@ -12,6 +12,9 @@ namespace app {
 
 namespace {
 
+// Long enough for the panel to have come up and to be read at a glance.
+constexpr double ReadingInSec = 0.5;
+
 template <class T>
 T* Enabled(engine::SceneObject& panel) {
     auto* component = panel.GetComponent<T>();
@@ -47,13 +50,21 @@ void BotTutorial::PressWaitingButton() {
     tutorial::Tutorial* lessons = Find();
     if (!lessons) return;
     auto* button = dynamic_cast<engine::ui::Button*>(_world.Service<engine::ui::EventSystem>().Selected());
-    if (!button || !button->Object().ActiveInHierarchy()) return;
+    if (!button || button == _pressed.Get() || !button->Object().ActiveInHierarchy()) return;
     // Only a panel that holds the tutorial for it: the greeting, the end panel.
     bool waits = false;
     for (auto* object = &button->Object(); object && !waits; object = object->Parent())
         waits = object->GetComponent<tutorial::screens::TutorialWinScreen>() ||
                 (lessons->Index() == 0 && object == lessons->tutorialScreens.front().Get());
-    if (waits) button->OnSubmit();
+    if (!waits) return;
+    const double now = _world.GetClock().UnscaledTime();
+    if (button != _seen.Get()) {
+        _seen = *button;
+        _seenAt = now;
+    }
+    if (now - _seenAt < ReadingInSec) return;
+    _pressed = *button;
+    button->OnSubmit();
 }
 
 }  // namespace app

@@ -8,6 +8,9 @@
 namespace engine {
 class World;
 }
+namespace engine::ui {
+class Button;
+}
 namespace tutorial {
 class Tutorial;
 }
@@ -33,6 +36,11 @@ private:
 
     engine::World& _world;
     engine::Ref<tutorial::Tutorial> _tutorial;
+    // A button is pressed once it has been seen for a moment (its panel has come up and
+    // listens), and only once, as a player taps it once and waits.
+    engine::Ref<engine::ui::Button> _seen;
+    double _seenAt = 0;
+    engine::Ref<engine::ui::Button> _pressed;
 };
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include "game/enemy/common/enemiesList/EnemiesList.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerShooter.h"
+#include "game/ui/screens/menu/MainMenuNavigator.h"
 
 namespace battle {
 
@@ -71,7 +72,8 @@ void TutorialGameController::LockPlayerShooter(bool isLocked) {
 }
 
 void TutorialGameController::Exit() {
-    MainMenu();
+    // Done with the tutorial, the player goes on to choose the first battle.
+    if (CanLoad(MainMenuScene)) ui::screens::menu::MainMenuNavigator::LoadWithSelectLevel(GetWorld());
     engine::Time::SetTimeScale(1);
 }
 

@@ -14,11 +14,7 @@
 
 namespace control::menu {
 
-bool FakePlayer::IsTutorialNext(engine::World& world) {
-    // Until the tutorial battle exists the board stands in for it.
-    bool hasTutorial = world.Scenes().IsRegistered(TutorialScene);
-    return hasTutorial && !preferences::TutorialPrefs::IsTutorialCompleted();
-}
+bool FakePlayer::IsTutorialNext(engine::World&) { return !preferences::TutorialPrefs::IsTutorialCompleted(); }
 
 std::array<engine::Vec3, 2> FakePlayer::Path() const { return {GetTransform().Position(), endPoint}; }
 
