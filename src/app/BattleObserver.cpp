@@ -156,7 +156,7 @@ void BattleObserver::OnCreated(engine::Component& component) {
         if (!isPlayer) return;
         health->ObserveDamage().Subscribe([this](int) { ++_playerHits; }).AddTo(_subscriptions);
         health->ObserveDeath().Subscribe([this](int) {
-            if (_outcome != Outcome::None || _inTutorial) return;
+            if (_outcome != Outcome::None || _tutorialController) return;
             _outcome = Outcome::Loss;
             _log.Write("battle_lost");
         }).AddTo(_subscriptions);
@@ -178,8 +178,8 @@ void BattleObserver::OnCreated(engine::Component& component) {
         }).AddTo(_subscriptions);
         return;
     }
-    if (dynamic_cast<battle::TutorialGameController*>(&component)) {
-        _inTutorial = true;
+    if (auto* tutorialController = dynamic_cast<battle::TutorialGameController*>(&component)) {
+        _tutorialController = *tutorialController;
         return;
     }
     if (auto* lessons = dynamic_cast<tutorial::Tutorial*>(&component)) {

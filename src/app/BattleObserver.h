@@ -7,10 +7,14 @@
 
 #include "app/EventLog.h"
 #include "engine/Log.h"
+#include "engine/Ref.h"
 #include "rx/SubscriptionBag.h"
 
 namespace attacks::bullets::core {
 class Bullet;
+}
+namespace battle {
+class TutorialGameController;
 }
 namespace engine {
 class Component;
@@ -64,8 +68,8 @@ private:
     Outcome _outcome = Outcome::None;
     std::string _grade;
     int _playerHits = 0;
-    // In the tutorial the player cannot fall: a death there is no loss.
-    bool _inTutorial = false;
+    // In the tutorial the player cannot fall: a death there is no loss. It goes with its scene.
+    engine::Ref<battle::TutorialGameController> _tutorialController;
     std::uint64_t _inputHook = 0;
     engine::ScopedLogSink _logSink;
 };
