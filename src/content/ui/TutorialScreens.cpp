@@ -19,6 +19,7 @@
 #include "game/player/PlayerShooter.h"
 #include "game/tutorial/DodgeCounterMessage.h"
 #include "game/tutorial/InputHintText.h"
+#include "game/tutorial/LessonCardPlacement.h"
 #include "game/tutorial/OnEnableWatcher.h"
 #include "game/tutorial/PlayerShooterCounter.h"
 #include "game/tutorial/PlayerStepsCounter.h"
@@ -62,6 +63,12 @@ constexpr int ShotsToFire = 10;
 constexpr float GhostStepInSec = 0.45f;
 constexpr float GhostRestInSec = 0.6f;
 constexpr float PreviewZoom = 2.9f;
+// A card spans a phone's width under the mage's bar; on a wide screen it stands,
+// three quarters its size, in the band left of the arena under the hearts.
+constexpr float CardWidth = 980;
+constexpr float WideScale = 0.75f;
+constexpr float WideMargin = 40;
+constexpr float WideTop = 230;
 
 // What each lesson lets the fighters do. Every lesson sets all of them when it
 // is shown, so none depends on what the one before it left behind.
@@ -102,7 +109,12 @@ Card MakeCard(SceneObject& lessons, const char* name, const Ref<TutorialGameCont
               Switches switches, float height) {
     auto& root = Filling(lessons, name).Object();
     root.AddComponent<engine::ui::CanvasGroup>().blocksRaycasts = false;
-    auto& window = Picture(root, "Card", "ui_lesson_card", Top, {0, -330 - height / 2}, {980, height}).Object();
+    auto& place = Element(root, "Place", Top, {}, {CardWidth, height});
+    auto& placement = root.AddComponent<LessonCardPlacement>();
+    placement.card = place;
+    placement.upright = {Top, {0, -330}, 1};
+    placement.wide = {TopLeft, {WideMargin, -WideTop}, WideScale};
+    auto& window = Picture(place.Object(), "Card", "ui_lesson_card", Centre, {}, {CardWidth, height}).Object();
     auto& screen = root.AddComponent<::ui::screens::base::Screen>();
     screen.window = window;
     On(root.AddComponent<OnEnableWatcher>().onEnable, [controller, switches] { Apply(controller, switches); });
@@ -156,8 +168,8 @@ void Greet(SceneObject& lessons, const Ref<Tutorial>& tutorial, const Ref<Tutori
     auto& zoom = Element(panel.window, "PreviewZoom", Centre, {0, 250}, {100, 100});
     zoom.Object().GetTransform().SetLocalScale({PreviewZoom * 0.75f, PreviewZoom * 0.75f, 1});
     Picture(zoom.Object(), "Mage", "tutorial_mage_preview", Centre, {}, {100, 100});
-    Line(panel.window, "Welcome", 10, 150, 740).Localised(Texts, "tutorial_welcome");
-    HowTo(panel.window, -110, 100, "tutorial_steer", 740);
+    Line(panel.window, "Welcome", 20, 150, 740).Localised(Texts, "tutorial_welcome");
+    HowTo(panel.window, -130, 100, "tutorial_steer", 740);
 
     auto pick = [tutorial](void (Tutorial::*steer)()) {
         return [tutorial, steer](rx::Unit) {
@@ -168,10 +180,10 @@ void Greet(SceneObject& lessons, const Ref<Tutorial>& tutorial, const Ref<Tutori
         };
     };
     auto& buttons = TextButton(panel.window, "Buttons", ButtonStyle::Primary, "control_button_left",
-                               "tutorial_with_buttons", Centre, {-195, -290}, {370, 140});
+                               "tutorial_with_buttons", Centre, {-195, -300}, {370, 140});
     buttons.ObserveClick().Subscribe(pick(&Tutorial::SwitchControlToButtons));
     auto& joystick = TextButton(panel.window, "Joystick", ButtonStyle::Primary, "joystick_handle",
-                                "tutorial_with_joystick", Centre, {195, -290}, {370, 140});
+                                "tutorial_with_joystick", Centre, {195, -300}, {370, 140});
     joystick.ObserveClick().Subscribe(pick(&Tutorial::SwitchControlToJoystick));
     screen.firstSelected = buttons;
     panel.root.SetActive(false);
