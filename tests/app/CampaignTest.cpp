@@ -13,7 +13,6 @@
 #include "app/SimRig.h"
 #include "content/BattleOptions.h"
 #include "content/GameScene.h"
-#include "content/RegisterGame.h"
 #include "engine/HeadlessInput.h"
 #include "engine/Preferences.h"
 #include "engine/World.h"
@@ -47,14 +46,8 @@ TEST(Campaign, TheBotPlaysTheWholeGameAndEveryLevelEndsGraded) {
     Events events = Sim({"--campaign", "--bot", "--seed", "1", "--prefs", scratch / "prefs"}, scratch / "events.jsonl");
 
     std::vector<std::string> scenes = ScenesLoaded(events);
-    // Until the tutorial's battle exists, the walk after the story leads straight to the board.
-    engine::World probe;
-    content::RegisterGame(probe);
-    const bool hasTutorial = probe.Scenes().IsRegistered("Tutorial");
-    std::vector<std::string> road{"Boot", "MainMenu", "Intro"};
-    if (hasTutorial) road.push_back("Tutorial");
-    road.insert(road.end(), {"MainMenu", "Game", "Outro", "Credits", "MainMenu"});
-    EXPECT_EQ(Road(scenes), road);
+    EXPECT_EQ(Road(scenes), (std::vector<std::string>{"Boot", "MainMenu", "Intro", "Tutorial", "MainMenu", "Game",
+                                                       "Outro", "Credits", "MainMenu"}));
     EXPECT_EQ(scenes.back(), "MainMenu") << "the run ends back in the menu";
 
     // Every level in order, each started again only after a loss.
@@ -69,7 +62,7 @@ TEST(Campaign, TheBotPlaysTheWholeGameAndEveryLevelEndsGraded) {
     EXPECT_EQ(firstStarts, (std::vector<std::string>{"0:0", "0:1", "0:2", "1:0", "1:1", "1:2", "2:0", "2:1", "3:0"}));
     EXPECT_EQ(Select(events, "battle_won").size(), 9u);
     EXPECT_EQ(Select(events, "battle_lost").size(), started.size() - 9);
-    EXPECT_EQ(Select(events, "tutorial_completed").size(), hasTutorial ? 1u : 0u);
+    EXPECT_EQ(Select(events, "tutorial_completed").size(), 1u);
 
     Events finished = Select(events, "campaign_finished");
     ASSERT_EQ(finished.size(), 1u);
