@@ -10,6 +10,7 @@
 #include "engine/Localization.h"
 #include "engine/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/attacks/bullets/fromToBullet/PlainFromToBullet.h"
@@ -26,6 +27,7 @@
 #include "game/tutorial/PlayerDodgeCounter.h"
 #include "game/tutorial/PlayerShooterCounter.h"
 #include "game/tutorial/PlayerStepsCounter.h"
+#include "game/tutorial/StepsProgress.h"
 #include "game/tutorial/Tutorial.h"
 
 namespace {
@@ -155,10 +157,14 @@ TEST_F(TutorialSceneTest, AStepsLessonEndsWhenItsCountRisesToItsGoal) {
         bool left;
         int count;
     };
+    auto& progress = *Panel(StepLeft).GetComponent<tutorial::StepsProgress>();
     for (Move move : {Move{false, 0}, Move{true, 1}, Move{true, 2}, Move{false, 1}, Move{true, 2}}) {
         Step(move.left);
         EXPECT_EQ(counter.Counter(), move.count);
         EXPECT_EQ(Lessons().Index(), StepLeft);
+        int lit = 0;
+        for (auto& gem : progress.gems) lit += gem->color == progress.litColour;
+        EXPECT_EQ(lit, move.count) << "a gem for each step counted";
     }
     Step(true);
     EXPECT_EQ(Lessons().Index(), StepRight);

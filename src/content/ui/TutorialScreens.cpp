@@ -24,6 +24,7 @@
 #include "game/tutorial/PlayerShooterCounter.h"
 #include "game/tutorial/PlayerStepsCounter.h"
 #include "game/tutorial/ShootCounterMessage.h"
+#include "game/tutorial/StepsProgress.h"
 #include "game/tutorial/Tutorial.h"
 #include "game/tutorial/TutorialMovePreview.h"
 #include "game/tutorial/screens/TutorialHealthBar.h"
@@ -62,6 +63,7 @@ constexpr int ShotsToFire = 10;
 // The ghost walks at a calm pace, with a breath before each round.
 constexpr float GhostStepInSec = 0.45f;
 constexpr float GhostRestInSec = 0.6f;
+constexpr float GemSpacing = 64;
 constexpr float PreviewZoom = 2.9f;
 // A card spans a phone's width under the mage's bar; on a wide screen it stands,
 // three quarters its size, in the band left of the arena under the hearts.
@@ -191,9 +193,9 @@ void Greet(SceneObject& lessons, const Ref<Tutorial>& tutorial, const Ref<Tutori
 
 void Step(SceneObject& lessons, const Ref<Tutorial>& tutorial, const TutorialScreens::Lessons& scene, bool clockwise) {
     Ref<TutorialGameController> controller(scene.controller);
-    Card card = MakeCard(lessons, clockwise ? "StepLeft" : "StepRight", controller, Stepping, 250);
-    Goal(card.window, clockwise ? "tutorial_step_left" : "tutorial_step_right", 55, {std::to_string(StepsPerWay)});
-    HowTo(card.window, -45, 110, clockwise ? "tutorial_step_left" : "tutorial_step_right");
+    Card card = MakeCard(lessons, clockwise ? "StepLeft" : "StepRight", controller, Stepping, 268);
+    Goal(card.window, clockwise ? "tutorial_step_left" : "tutorial_step_right", 78, {std::to_string(StepsPerWay)});
+    HowTo(card.window, 0, 96, clockwise ? "tutorial_step_left" : "tutorial_step_right");
 
     auto& counter = card.root.AddComponent<PlayerStepsCounter>();
     counter.isClockwise = clockwise;
@@ -202,6 +204,13 @@ void Step(SceneObject& lessons, const Ref<Tutorial>& tutorial, const TutorialScr
     On(counter.onFinish, [tutorial] {
         if (auto* target = tutorial.Get()) target->Next();
     });
+    auto& progress = card.root.AddComponent<StepsProgress>();
+    progress.counter = counter;
+    // The gems fill the way the steps go.
+    for (int i = 0; i < StepsPerWay; ++i) {
+        float x = GemSpacing * (static_cast<float>(i) - (StepsPerWay - 1) / 2.0f) * (clockwise ? -1 : 1);
+        progress.gems.push_back(Picture(card.window, "Gem", "ui_dot", Centre, {x, -86}, {50, 50}));
+    }
 
     auto& preview = card.root.AddComponent<TutorialMovePreview>();
     preview.playerPreview = scene.ghost;
