@@ -149,6 +149,23 @@ TEST_F(MainMenuSceneTest, WithStoryAndTutorialDoneTheWalkOpensTheBoardAndBackPut
     EXPECT_TRUE(figure->arrowHint->ActiveSelf());
 }
 
+// Back from the board brings the music up again only when it is switched on.
+TEST_F(MainMenuSceneTest, BackFromTheBoardLeavesSwitchedOffMusicSilent) {
+    auto& mixer = rig.world.Service<engine::audio::AudioSystem>().Mixer();
+    for (bool musicOn : {true, false}) {
+        preferences::GameDataUtils::SetGameStoryWatched(true);
+        preferences::TutorialPrefs::SetTutorialCompleted();
+        Start();
+        sound::AudioManager::Instance()->SetMusicEnabled(musicOn);
+        Press(engine::Key::Space);
+        Seconds(WalkSeconds() + 0.2f);
+        EXPECT_FLOAT_EQ(mixer.GetFloat(sound::AudioManager::MusicVolumeKey), sound::AudioManager::MuteVolume);
+        navigator->OpenSelectLevel(false);
+        EXPECT_FLOAT_EQ(mixer.GetFloat(sound::AudioManager::MusicVolumeKey),
+                        musicOn ? sound::AudioManager::NormalVolume : sound::AudioManager::MuteVolume);
+    }
+}
+
 // Space in the settings laid over the menu is the settings' own: the hero stays until they close.
 TEST_F(MainMenuSceneTest, KeysPressedInTheSettingsDoNotSendTheHeroOff) {
     Start();
