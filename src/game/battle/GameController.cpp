@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "game/enemy/common/enemiesList/EnemiesList.h"
+#include "game/ui/widgets/SceneFader.h"
 
 namespace battle {
 
@@ -59,12 +60,12 @@ void GameController::LockOpponents(bool isLock) {
 }
 
 void GameController::Exit() {
-    if (CanLoad(MainMenuScene)) GetWorld().Scenes().Load(MainMenuScene);
+    if (CanLoad(MainMenuScene)) ui::widgets::SceneFader::Load(GetWorld(), MainMenuScene);
     engine::Time::SetTimeScale(1);
 }
 
 void GameController::MainMenu() {
-    if (CanLoad(MainMenuScene)) GetWorld().Scenes().Load(MainMenuScene);
+    if (CanLoad(MainMenuScene)) ui::widgets::SceneFader::Load(GetWorld(), MainMenuScene);
 }
 
 engine::Ref<engine::SceneObject> GameController::GetCurrentEnemyTemplate() const {
