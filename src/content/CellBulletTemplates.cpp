@@ -92,29 +92,11 @@ void MakeCellBomb(engine::World& world) {
     bomb.warningCircleDuration = bomb.duration;
 }
 
-// A thing that comes down onto its cell from `height` drawn units up, hurting below
-// `heightToAttack`, its landing cell ringed: the parts every falling kind points at.
-template <class Kind>
-Kind& MakeFalling(engine::World& world, const char* name, const char* sprite, float height, int heightToAttack) {
-    auto [falling, parts] = BulletParts::Make<Kind>(world, name, Layers::EnemyBullet, sprite);
-    HangAbove(parts, height);
-    falling.bulletSpriteRenderer = parts.spriteRenderer;
-    falling.shadowSpriteRenderer = parts.shadowRenderer;
-    falling.spriteTransform = parts.sprite;
-    falling.shadowTransform = parts.shadow;
-    falling.collider2d = parts.collider;
-    falling.heightToAttack = heightToAttack;
-    falling.minShadowScale = 0.3f;
-    falling.warningCircle = TheWarningCircle(world);
-    falling.warningCircleColor = LandingWarning;
-    return falling;
-}
-
 // A stone spike fades in four units up, drops (slowly, then all at once) and
 // breaks; it hurts over the last half of its drop.
 void MakeFallingSpike(engine::World& world) {
-    auto& spike = MakeFalling<fallingBullet::spikes::FallingBullet>(world, CellBulletTemplates::FallingSpike,
-                                                                    "bullet_falling_spike", 4, 2);
+    auto& spike = CellBulletTemplates::MakeFalling<fallingBullet::spikes::FallingBullet>(
+        world, CellBulletTemplates::FallingSpike, "bullet_falling_spike", 4, 2);
     spike.appearDurationInSec = 0.5f;
     spike.fallingDurationInSec = 0.6f;
     spike.waitingBeforeDestroyDurationInSec = 0.3f;
@@ -123,7 +105,7 @@ void MakeFallingSpike(engine::World& world) {
 
 // A slab of the arena falls onto an outer cell, blocks it for three seconds and crumbles.
 void MakeArenaPart(engine::World& world) {
-    auto& part = MakeFalling<fallingBullet::blockingPath::ArenaPartFallingBullet>(
+    auto& part = CellBulletTemplates::MakeFalling<fallingBullet::blockingPath::ArenaPartFallingBullet>(
         world, CellBulletTemplates::ArenaPart, "bullet_arena_part", 4, 2);
     part.fallingDurationInSec = 0.8f;
     part.waitingInSec = 3;
@@ -134,8 +116,8 @@ void MakeArenaPart(engine::World& world) {
 // A slime ball dropped from three units up: it lands at the middle of its fall,
 // hops once knee-high and settles. It hurts whenever it is below one unit.
 void MakeBouncing(engine::World& world) {
-    auto& ball = MakeFalling<fallingBullet::bouncing::BouncingBullet>(world, CellBulletTemplates::Bouncing,
-                                                                      "bullet_bouncing", 3, 1);
+    auto& ball = CellBulletTemplates::MakeFalling<fallingBullet::bouncing::BouncingBullet>(
+        world, CellBulletTemplates::Bouncing, "bullet_bouncing", 3, 1);
     ball.appearDurationInSec = 0.45f;
     ball.fallingDurationInSec = 1;
     // The share of the way down: down by the middle, up to a fifth of the height, down again.
@@ -181,6 +163,31 @@ void MakeFloating(engine::World& world) {
 }
 
 }  // namespace
+
+template <class Kind>
+Kind& CellBulletTemplates::MakeFalling(engine::World& world, const char* name, const char* sprite, float height,
+                                       int heightToAttack) {
+    auto [falling, parts] = BulletParts::Make<Kind>(world, name, Layers::EnemyBullet, sprite);
+    HangAbove(parts, height);
+    falling.bulletSpriteRenderer = parts.spriteRenderer;
+    falling.shadowSpriteRenderer = parts.shadowRenderer;
+    falling.spriteTransform = parts.sprite;
+    falling.shadowTransform = parts.shadow;
+    falling.collider2d = parts.collider;
+    falling.heightToAttack = heightToAttack;
+    falling.minShadowScale = 0.3f;
+    falling.warningCircle = TheWarningCircle(world);
+    falling.warningCircleColor = LandingWarning;
+    return falling;
+}
+
+template fallingBullet::spikes::FallingBullet& CellBulletTemplates::MakeFalling(engine::World&, const char*,
+                                                                                const char*, float, int);
+template fallingBullet::blockingPath::ArenaPartFallingBullet& CellBulletTemplates::MakeFalling(engine::World&,
+                                                                                              const char*,
+                                                                                              const char*, float, int);
+template fallingBullet::bouncing::BouncingBullet& CellBulletTemplates::MakeFalling(engine::World&, const char*,
+                                                                                   const char*, float, int);
 
 void CellBulletTemplates::Create(engine::World& world) {
     // Three seconds of burning: the circle closes behind the player and leaves it three cells ahead to stand on.

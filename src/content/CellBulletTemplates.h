@@ -26,6 +26,13 @@ public:
 
     // Needs the warning circle of BulletTemplates.
     static void Create(engine::World& world);
+
+    // A thing that comes down onto its cell from `height` drawn units up, hurting below
+    // `heightToAttack`, its landing cell ringed in orange: the parts every falling kind
+    // (spike, arena part, bouncing) points at. Made for those three kinds.
+    template <class Kind>
+    static Kind& MakeFalling(engine::World& world, const char* name, const char* sprite, float height,
+                             int heightToAttack);
 };
 
 }  // namespace content

@@ -6,7 +6,6 @@
 #include "content/FollowingBulletTemplates.h"
 #include "content/Layers.h"
 #include "engine/World.h"
-#include "game/attacks/bullets/WarningCircle.h"
 #include "game/enemy/FrozenMage.h"
 
 namespace content {
@@ -54,21 +53,12 @@ StaticBullet& MakeIceBlock(engine::World& world) {
 // hurts over the last half of its fall. Much quicker (0.75 s in all) and a player
 // who notices late has no time left to step away.
 attacks::bullets::fallingBullet::spikes::FallingBullet& MakeIcicle(engine::World& world) {
-    auto [icicle, parts] = BulletParts::Make<attacks::bullets::fallingBullet::spikes::FallingBullet>(
-        world, FrozenMageTemplate::Icicle, Layers::EnemyBullet, "bullet_icicle");
-    parts.sprite.GetTransform().SetLocalPosition({0, 4, 0});
-    parts.collider.radius = 0.4f;
-    icicle.bulletSpriteRenderer = parts.spriteRenderer;
-    icicle.shadowSpriteRenderer = parts.shadowRenderer;
-    icicle.spriteTransform = parts.sprite;
-    icicle.shadowTransform = parts.shadow;
-    icicle.collider2d = parts.collider;
-    icicle.heightToAttack = 2;
-    icicle.minShadowScale = 0.3f;
+    auto& icicle = CellBulletTemplates::MakeFalling<attacks::bullets::fallingBullet::spikes::FallingBullet>(
+        world, FrozenMageTemplate::Icicle, "bullet_icicle", 4, 2);
     icicle.appearDurationInSec = 0.35f;
     icicle.fallingDurationInSec = 0.5f;
     icicle.waitingBeforeDestroyDurationInSec = 0.3f;
-    icicle.warningCircle = Existing<attacks::bullets::WarningCircle>(world, BulletTemplates::WarningCircle);
+    // Its landing ring is icy, not orange.
     icicle.warningCircleColor = {0.6f, 0.9f, 1, 0.9f};
     icicle.warningDuration = icicle.appearDurationInSec + icicle.fallingDurationInSec;
     return icicle;
