@@ -9,11 +9,18 @@ Transform& Component::GetTransform() const { return _object->GetTransform(); }
 
 World& Component::GetWorld() const { return _object->GetWorld(); }
 
+void Component::FixedUpdate() { GetWorld().PassBy(*this, World::FrameCall::FixedUpdate); }
+
+void Component::Update() { GetWorld().PassBy(*this, World::FrameCall::Update); }
+
+void Component::LateUpdate() { GetWorld().PassBy(*this, World::FrameCall::LateUpdate); }
+
 bool Component::IsActiveAndEnabled() const { return _enabled && _object && _object->ActiveInHierarchy(); }
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    if (_object && !_object->IsTemplate()) GetWorld().RefreshRunning(*this);
     if (!_object || _object->IsTemplate() || !_created || _destroyed || !_object->ActiveInHierarchy()) return;
     if (enabled)
         GetWorld().Enable(*this);

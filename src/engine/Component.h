@@ -51,15 +51,18 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
     virtual void OnTriggerEnter(Collider& other) {}
     virtual void OnTriggerStay(Collider& other) {}
     virtual void OnTriggerExit(Collider& other) {}
     virtual void OnDestroyed() {}
 
 private:
+    // The frame calls. A type that does not override one reaches these, which tell the world to
+    // pass it by from then on; being private, they cannot be reached from an override.
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
+
     SceneObject* _object = nullptr;
     bool _enabled = true;
     bool _created = false;

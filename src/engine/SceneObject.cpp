@@ -164,7 +164,12 @@ std::unique_ptr<Component> SceneObject::Detach(Component& component) {
 }
 
 void SceneObject::RefreshActiveInHierarchy(bool parentActive) {
-    _activeInHierarchy = parentActive && _activeSelf;
+    const bool active = parentActive && _activeSelf;
+    if (active != _activeInHierarchy && !_isTemplate) {
+        _activeInHierarchy = active;
+        for (auto& c : _components) _world.RefreshRunning(*c);
+    }
+    _activeInHierarchy = active;
     for (auto& child : _children) child->RefreshActiveInHierarchy(_activeInHierarchy);
 }
 

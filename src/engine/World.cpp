@@ -53,7 +53,7 @@ SceneObject& World::CreateObject(std::string name) {
 
 void World::Register(Component& component) {
     component._slot = _components.size();
-    _components.push_back(&component);
+    _components.push_back({&component});
     if (_pending)
         _pending->components.emplace_back(component);
     else if (component.Object().ActiveInHierarchy())
@@ -349,13 +349,18 @@ void World::RunHooks(FramePhase phase) {
 }
 
 template <class Call>
-void World::ForEachRunning(Call call) {
+void World::ForEachRunning(FrameCall which, Call call) {
     // Components added during the pass wait for the next frame.
     const std::size_t count = _components.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
-        if (c && c->_started && !c->_destroyed && c->_enabled && c->Object().ActiveInHierarchy()) call(*c);
+        const FrameEntry entry = _components[i];
+        if (!entry.running || (entry.passedBy & which)) continue;
+        assert(IsRunning(*entry.component));
+        call(*entry.component);
     }
+#ifndef NDEBUG
+    for (const FrameEntry& entry : _components) assert(!entry.component || entry.running == IsRunning(*entry.component));
+#endif
 }
 
 void World::RunStarts() {
@@ -366,6 +371,7 @@ void World::RunStarts() {
         if (!c || c->_destroyed || c->_started) continue;
         if (c->_enabled && c->Object().ActiveInHierarchy()) {
             c->_started = true;
+            RefreshRunning(*c);
             c->Start();
         } else {
             _waitingForStart.push_back(std::move(ref));
@@ -376,7 +382,7 @@ void World::RunStarts() {
 void World::RunFixedStep() {
     _clock._inFixedStep = true;
     _clock._phase = FramePhase::FixedStep;
-    ForEachRunning([](Component& c) { c.FixedUpdate(); });
+    ForEachRunning(FrameCall::FixedUpdate, [](Component& c) { c.FixedUpdate(); });
     _physics.Step();
     _scheduler.RunAfterFixedStep();
     _clock._inFixedStep = false;
@@ -403,12 +409,12 @@ void World::Step(float unscaledDelta) {
     }
 
     _clock._phase = FramePhase::Update;
-    ForEachRunning([](Component& c) { c.Update(); });
+    ForEachRunning(FrameCall::Update, [](Component& c) { c.Update(); });
     _clock._phase = FramePhase::Routines;
     _scheduler.RunFramePhase();
     RunHooks(FramePhase::Tweens);
     _clock._phase = FramePhase::LateUpdate;
-    ForEachRunning([](Component& c) { c.LateUpdate(); });
+    ForEachRunning(FrameCall::LateUpdate, [](Component& c) { c.LateUpdate(); });
     RunHooks(FramePhase::Audio);
     RunHooks(FramePhase::Draw);
 
@@ -419,9 +425,23 @@ void World::Step(float unscaledDelta) {
     _clock._phase = FramePhase::Idle;
 }
 
+void World::PassBy(Component& component, FrameCall call) {
+    if (component._slot < _components.size() && _components[component._slot].component == &component)
+        _components[component._slot].passedBy |= call;
+}
+
+bool World::IsRunning(const Component& c) {
+    return c._started && !c._destroyed && c._enabled && c.Object().ActiveInHierarchy();
+}
+
+void World::RefreshRunning(Component& component) {
+    if (component._slot < _components.size() && _components[component._slot].component == &component)
+        _components[component._slot].running = IsRunning(component);
+}
+
 void World::ClearSlot(Component& component) {
-    if (component._slot >= _components.size() || _components[component._slot] != &component) return;
-    _components[component._slot] = nullptr;
+    if (component._slot >= _components.size() || _components[component._slot].component != &component) return;
+    _components[component._slot] = {nullptr};
     _firstHole = std::min(_firstHole, component._slot);
 }
 
@@ -429,8 +449,9 @@ void World::Compact() {
     // Only the part from the first cleared slot moves.
     if (_firstHole >= _components.size()) return;
     auto from = _components.begin() + static_cast<std::ptrdiff_t>(_firstHole);
-    _components.erase(std::remove(from, _components.end(), nullptr), _components.end());
-    for (std::size_t i = _firstHole; i < _components.size(); ++i) _components[i]->_slot = i;
+    _components.erase(std::remove_if(from, _components.end(), [](const FrameEntry& e) { return !e.component; }),
+                      _components.end());
+    for (std::size_t i = _firstHole; i < _components.size(); ++i) _components[i].component->_slot = i;
     _firstHole = SIZE_MAX;
 }
 

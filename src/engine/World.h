@@ -99,6 +99,16 @@ private:
     friend class SceneManager;
     friend class ObjectTag;
 
+    // Bits of the frame calls a component's type leaves as they are.
+    enum FrameCall : std::uint8_t { FixedUpdate = 1, Update = 2, LateUpdate = 4 };
+    // A component's place in the frame order, with what a pass over it needs to know, so that
+    // passes read this list and only the components they call.
+    struct FrameEntry {
+        Component* component;       // null once destroyed
+        std::uint8_t passedBy = 0;  // FrameCall bits not made again
+        bool running = false;       // started, enabled and on an active object
+    };
+
     struct PendingCreation {
         std::vector<Ref<Component>> components;
     };
@@ -124,13 +134,17 @@ private:
     void DestroyNow(SceneObject& object);
     void MarkDying(SceneObject& object);
     void ClearSlot(Component& component);
+    void PassBy(Component& component, FrameCall call);
+    // Called whenever what makes the component run may have changed.
+    void RefreshRunning(Component& component);
+    static bool IsRunning(const Component& component);
     void DestroyMarked();
     void DestroyComponentNow(Component& component);
 
     void RunStarts();
     void RunFixedStep();
     template <class Call>
-    void ForEachRunning(Call call);
+    void ForEachRunning(FrameCall which, Call call);
     void RunHooks(FramePhase phase);
     void Compact();
 
@@ -143,7 +157,7 @@ private:
     TemplateStore _templates;
     SceneManager _scenes;
 
-    std::vector<Component*> _components;  // frame order; destroyed ones leave null
+    std::vector<FrameEntry> _components;  // frame order
     std::size_t _firstHole = SIZE_MAX;    // the first null in _components, if any
 
     // The components of a hierarchy, parents' before children's, kept in `_treeComponents` for
