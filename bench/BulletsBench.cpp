@@ -150,6 +150,44 @@ void BM_BattleWithBullets(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleWithBullets)->Arg(300)->Arg(3000)->Arg(9000)->Unit(benchmark::kMillisecond);
 
+// The game's part of the same frame alone, the step and the draw list without SDL's
+// rasterising, so that many frames fit into a run and the figures hold still.
+void BM_StepAndCollectWithBullets(benchmark::State& state) {
+    ScratchPreferences prefs;
+    if (!prefs.Made()) return state.SkipWithError("cannot make a preferences folder");
+    engine::sdl::SdlSession session(engine::sdl::SdlSession::Mode::Offscreen);
+    BulletBattle battle;
+    if (!battle.Ready()) return state.SkipWithError("the battle did not start");
+    engine::sdl::SdlOffscreen image(ScreenWidth, ScreenHeight, engine::SpriteCatalog::Shared(),
+                                    app::GameSetup::FontFile());
+    const auto count = static_cast<std::size_t>(state.range(0));
+    engine::World& world = battle.World();
+    battle.Refill(count);
+    world.Step(Frame);
+
+    const float delta = world.GetClock().FixedDeltaTime();
+    double stepMs = 0, collectMs = 0, sprites = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        battle.Refill(count);
+        state.ResumeTiming();
+        auto start = Clock::now();
+        world.Step(delta);
+        auto stepped = Clock::now();
+        const engine::DrawList& frame = image.Renderer().Collect(world);
+        auto collected = Clock::now();
+        benchmark::DoNotOptimize(frame.sprites.data());
+        stepMs += Milliseconds(stepped - start);
+        collectMs += Milliseconds(collected - stepped);
+        sprites += static_cast<double>(frame.sprites.size());
+    }
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["step_ms"] = stepMs / frames;
+    state.counters["collect_ms"] = collectMs / frames;
+    state.counters["sprites"] = sprites / frames;
+}
+BENCHMARK(BM_StepAndCollectWithBullets)->Arg(300)->Arg(3000)->Arg(9000)->Unit(benchmark::kMillisecond);
+
 // Ends 100 bullets picked across everything alive, as the end of a frame destroys them, so
 // the cost per bullet shows whether it grows with the number alive.
 void BM_EndBulletsInAFrame(benchmark::State& state) {

@@ -68,30 +68,27 @@ void RenderBackend::Detach() {
     _world = nullptr;
 }
 
-// A stable sort by sortingOrder of renderers already in creation order. Orders
-// lie close together (a few hundred apart), so counting them is linear.
-void RenderBackend::SortByOrder(const std::vector<SpriteRenderer*>& renderers) const {
-    _keyed.clear();
-    int lowest = 0, highest = 0;
-    for (const SpriteRenderer* renderer : renderers) {
-        if (_keyed.empty()) lowest = highest = renderer->sortingOrder;
-        lowest = std::min(lowest, renderer->sortingOrder);
-        highest = std::max(highest, renderer->sortingOrder);
-        _keyed.emplace_back(renderer->sortingOrder, renderer);
-    }
+// A stable sort by order of what was made in creation order. Orders lie close
+// together (a few hundred apart), so counting them is linear.
+void RenderBackend::SortByOrder() const {
     _sorted.clear();
+    if (_keyed.empty()) return;
+    int lowest = _keyed.front().order, highest = lowest;
+    for (const Keyed& entry : _keyed) {
+        lowest = std::min(lowest, entry.order);
+        highest = std::max(highest, entry.order);
+    }
     const std::int64_t spread = static_cast<std::int64_t>(highest) - lowest + 1;
     if (spread > std::max(CountedOrdersAtLeast, CountedOrdersPerRenderer * static_cast<std::int64_t>(_keyed.size()))) {
-        std::stable_sort(_keyed.begin(), _keyed.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (const auto& entry : _keyed) _sorted.push_back(entry.second);
+        for (const Keyed& entry : _keyed) _sorted.push_back(&entry);
+        std::stable_sort(_sorted.begin(), _sorted.end(), [](const Keyed* a, const Keyed* b) { return a->order < b->order; });
         return;
     }
     _counts.assign(static_cast<std::size_t>(spread) + 1, 0);
-    for (const auto& entry : _keyed) ++_counts[static_cast<std::size_t>(entry.first - lowest) + 1];
+    for (const Keyed& entry : _keyed) ++_counts[static_cast<std::size_t>(entry.order - lowest) + 1];
     for (std::size_t i = 1; i < _counts.size(); ++i) _counts[i] += _counts[i - 1];
     _sorted.resize(_keyed.size());
-    for (const auto& entry : _keyed) _sorted[_counts[static_cast<std::size_t>(entry.first - lowest)]++] = entry.second;
+    for (const Keyed& entry : _keyed) _sorted[_counts[static_cast<std::size_t>(entry.order - lowest)]++] = &entry;
 }
 
 void RenderBackend::CollectInterface(World& world, DrawList& frame) {
@@ -126,16 +123,28 @@ const DrawList& RenderBackend::Collect(World& world) const {
     const Vec2 screenCentre = frame.screenSize * 0.5f;
 
     DrawRegistry& registry = world.Service<DrawRegistry>();
-    SortByOrder(registry.Sprites().Items());
-        for (const SpriteRenderer* renderer : _sorted) {
+    // Each renderer is visited once, in creation order, which is nearly the order they lie in
+    // memory; only the finished quads are then put in drawing order.
+    _keyed.clear();
+    _quads.clear();
+    for (const SpriteRenderer* renderer : registry.Sprites().Items()) {
         if (renderer->sprite.IsEmpty()) continue;
         const SpriteInfo* info = renderer->Resolve(_catalog);
         if (!info) {
-            if (_reportedUnknown.insert(renderer->sprite.name).second)
-                Log::Warning("no sprite named \"" + renderer->sprite.name + "\" in the manifest; not drawn");
+            _keyed.push_back({renderer->sortingOrder, Unknown, renderer});
             continue;
         }
-        frame.sprites.push_back(ToQuad(*renderer, *info, cameraCentre, frame.pixelsPerUnit, screenCentre));
+        _keyed.push_back({renderer->sortingOrder, static_cast<std::uint32_t>(_quads.size()), renderer});
+        _quads.push_back(ToQuad(*renderer, *info, cameraCentre, frame.pixelsPerUnit, screenCentre));
+    }
+    SortByOrder();
+    frame.sprites.reserve(_quads.size());
+    for (const Keyed* entry : _sorted) {
+        if (entry->quad != Unknown) {
+            frame.sprites.push_back(_quads[entry->quad]);
+        } else if (_reportedUnknown.insert(entry->renderer->sprite.name).second) {
+            Log::Warning("no sprite named \"" + entry->renderer->sprite.name + "\" in the manifest; not drawn");
+        }
     }
 
     _texts.assign(registry.Texts().Items().begin(), registry.Texts().Items().end());

@@ -57,15 +57,25 @@ private:
     // Interface sprites are rasterised at this many times their size on the canvas.
     static constexpr float InterfaceSharpness = 2;
 
+    // A renderer's part of the frame, made in creation order: its quad, or the renderer itself
+    // when its sprite is unknown, and the key it is sorted by.
+    struct Keyed {
+        int order;
+        std::uint32_t quad;  // into _quads, or Unknown
+        const SpriteRenderer* renderer;
+    };
+    static constexpr std::uint32_t Unknown = UINT32_MAX;
+
     static void CollectInterface(World& world, DrawList& frame);
-    void SortByOrder(const std::vector<SpriteRenderer*>& renderers) const;
+    void SortByOrder() const;
 
     const SpriteCatalog& _catalog;
     mutable std::set<std::string, std::less<>> _reportedUnknown;  // warned once each
     // Collect's frame and scratch, kept to spare allocations.
     mutable DrawList _frame;
-    mutable std::vector<std::pair<int, const SpriteRenderer*>> _keyed;
-    mutable std::vector<const SpriteRenderer*> _sorted;
+    mutable std::vector<Keyed> _keyed;
+    mutable std::vector<SpriteQuad> _quads;
+    mutable std::vector<const Keyed*> _sorted;
     mutable std::vector<std::uint32_t> _counts;
     mutable std::vector<const TextRenderer*> _texts;
     World* _world = nullptr;

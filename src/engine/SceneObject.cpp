@@ -7,7 +7,7 @@
 
 namespace engine {
 
-SceneObject::SceneObject(World& world, std::string name) : name(std::move(name)), _world(world), _transform(*this) {}
+SceneObject::SceneObject(World& world, std::string name) : _transform(*this), _world(world), name(std::move(name)) {}
 
 SceneObject::~SceneObject() {
     // Children die first, and no reference reads a half-destroyed object.

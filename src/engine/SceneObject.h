@@ -20,6 +20,18 @@ class World;
 // A thing in a scene: a name, a tag, a physics layer, an active flag, a
 // transform, children it owns and the components it carries.
 class SceneObject : public Referable {
+    // What a frame reads of every object comes first, close together: the flags, the
+    // hierarchy and the transform.
+    bool _activeSelf = true;
+    bool _activeInHierarchy = true;
+    bool _isTemplate = false;
+    bool _destroying = false;
+    bool _dying = false;  // its destruction calls are running
+    SceneObject* _parent = nullptr;
+    std::vector<std::unique_ptr<SceneObject>> _children;
+    Transform _transform;
+    World& _world;
+
 public:
     SceneObject(World& world, std::string name);
     ~SceneObject() override;
@@ -127,20 +139,11 @@ private:
     // Put last among its siblings (or its scene's roots), at `slot` of a scene's roots.
     void Placed(std::size_t slot = 0);
 
-    World& _world;
-    Transform _transform;
-    SceneObject* _parent = nullptr;
     Scene* _scene = nullptr;  // owner of a root object
     std::size_t _slot = 0;    // place among the scene's roots
     // Rises with every placement, so siblings' placements follow their order.
     std::uint64_t _placement = 0;
-    std::vector<std::unique_ptr<SceneObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
-    bool _activeSelf = true;
-    bool _activeInHierarchy = true;
-    bool _isTemplate = false;
-    bool _destroying = false;
-    bool _dying = false;  // its destruction calls are running
 };
 
 }  // namespace engine

@@ -46,13 +46,13 @@ private:
     void Refresh() const;
 
     SceneObject& _owner;
+    // World values, valid while not stale. A stale transform's children are stale too.
+    mutable bool _stale = true;
     Vec3 _localPosition{};
     float _localRotation = 0;
     Turn _localTurn;
     Vec3 _localScale{1, 1, 1};
 
-    // World values, valid while not stale. A stale transform's children are stale too.
-    mutable bool _stale = true;
     mutable Vec3 _position;
     mutable float _rotation = 0;
     mutable Turn _turn;
