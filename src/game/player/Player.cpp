@@ -13,7 +13,7 @@
 namespace player {
 
 void Player::GoLeft() {
-    if (IsLocked()) return;
+    if (IsLocked() || !_playerMovement) return;
     if (*_isConfused)
         _playerMovement->GoRight();
     else
@@ -21,7 +21,7 @@ void Player::GoLeft() {
 }
 
 void Player::GoRight() {
-    if (IsLocked()) return;
+    if (IsLocked() || !_playerMovement) return;
     if (*_isConfused)
         _playerMovement->GoLeft();
     else

@@ -131,6 +131,17 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandCase{"LockedConfusedRight", true, true, false, 270}),
     [](const ::testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.name); });
 
+// A key held as a battle opens may ask for a step before the player has started:
+// it is dropped, and the player starts on its own cell.
+TEST(PlayerBeforeItStarts, DropsTheStepsItIsAskedFor) {
+    playertest::PlayerRig rig;
+    rig.player.GoLeft();
+    rig.player.GoRight();
+    rig.StepUntil(20);
+
+    EXPECT_EQ(rig.movement.CurrPosition().angle, 270);
+}
+
 TEST_F(PlayerTest, ConfusionIsClearedAgain) {
     player.Confuse(true);
     player.Confuse(false);
