@@ -2,12 +2,12 @@
 
 #include "engine/World.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
 #include "game/analytics/LevelAnalytics.h"
 #include "game/battle/GameController.h"
 #include "game/enemy/common/enemiesList/EnemiesList.h"
 #include "game/sound/AudioManager.h"
 #include "game/ui/screens/game/GameScreenNavigator.h"
+#include "game/ui/screens/game/PauseSettingsCard.h"
 
 namespace ui::screens::game {
 
@@ -60,24 +60,14 @@ void PauseScreen::OnExit() {
     if (auto* controller = gameController.Get()) controller->Exit();
 }
 
-void PauseScreen::OnSettings() {
-    // Without a settings panel the buttons stay: an empty card would trap the player.
-    engine::SceneObject* settings = settingsScreen.Get();
-    if (!settings) return;
-    if (auto* buttons = buttonsGroup.Get()) buttons->SetActive(false);
-    settings->SetActive(true);
-}
+void PauseScreen::OnSettings() { PauseSettingsCard::Open(buttonsGroup, settingsScreen); }
 
 void PauseScreen::CloseSettings() {
-    if (auto* settings = settingsScreen.Get()) settings->SetActive(false);
-    if (auto* buttons = buttonsGroup.Get()) buttons->SetActive(true);
-    // Keys and pads go on from the button that opened them.
-    if (auto* button = settingsButton.Get()) GetWorld().Service<engine::ui::EventSystem>().SetSelected(button);
+    PauseSettingsCard::Close(GetWorld(), buttonsGroup, settingsScreen, settingsButton);
 }
 
 void PauseScreen::OnCancel() {
-    engine::SceneObject* settings = settingsScreen.Get();
-    if (settings && settings->ActiveSelf())
+    if (PauseSettingsCard::IsOpen(settingsScreen))
         CloseSettings();
     else
         OnPlay();
