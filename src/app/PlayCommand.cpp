@@ -1,10 +1,12 @@
 #include "app/PlayCommand.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "app/FrameTimeStats.h"
 #include "app/GameSetup.h"
 #include "content/BattleOptions.h"
+#include "engine/Screen.h"
 #include "engine/SpriteCatalog.h"
 #include "engine/WindowSettings.h"
 #include "engine/World.h"
@@ -34,13 +36,21 @@ int Play(const CommandLine& line) {
     audio.Attach(world);
 
     SdlGameLoop loop(world, window, input, renderer);
-    FrameTimeStats stats, drawCalls, sprites;
-    if (line.Has("stats"))
+    FrameTimeStats stats, drawCalls, sprites, intervals;
+    double measuredSeconds = 0;
+    if (line.Has("stats")) {
         loop.onFrameTimed = [&](double seconds) {
             stats.Add(seconds);
             drawCalls.Add(renderer.LastFrame().drawCalls);
             sprites.Add(renderer.LastFrame().sprites);
         };
+        // The first frame's interval holds the start-up; it is left out.
+        loop.onFrameInterval = [&, first = true](double seconds) mutable {
+            if (std::exchange(first, false)) return;
+            intervals.Add(seconds);
+            measuredSeconds += seconds;
+        };
+    }
     loop.Run();
 
     if (line.Has("stats"))
@@ -48,6 +58,12 @@ int Play(const CommandLine& line) {
                     "draw calls per frame: median %.0f, at most %.0f; sprites per frame: median %.0f, at most %.0f\n",
                     stats.Count(), stats.Median() * 1000, stats.Percentile(0.99) * 1000, drawCalls.Median(),
                     drawCalls.Percentile(1), sprites.Median(), sprites.Percentile(1));
+    if (line.Has("stats") && measuredSeconds > 0)
+        std::printf("frame rate %.2f per second over %.1f s (display %.2f Hz); frame interval: median %.2f ms, "
+                    "1st to 99th percentile %.2f to %.2f ms\n",
+                    static_cast<double>(intervals.Count()) / measuredSeconds, measuredSeconds,
+                    world.Service<engine::Screen>().CurrentRefreshRate().Value(), intervals.Median() * 1000,
+                    intervals.Percentile(0.01) * 1000, intervals.Percentile(0.99) * 1000);
     return 0;
 }
 
@@ -58,7 +74,7 @@ Command MakePlayCommand() {
             "play in a window (F11 or Alt+Enter: full screen), opened where it was last closed",
             {{"scene", true, "the scene to open (default: the main menu, or the battle when --level is given)"},
              {"level", true, "the first battle's level, CHAPTER:LEVEL (default 0:0)"},
-             {"stats", false, "print the CPU time, draw calls and sprites per frame at the end"}},
+             {"stats", false, "print the CPU time, draw calls and sprites per frame and the frame rate at the end"}},
             Play};
 }
 

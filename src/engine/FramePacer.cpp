@@ -11,6 +11,11 @@ constexpr int JudgedAfter = 30;
 constexpr double Smoothing = 0.1;
 // Presents closer together than this part of the display's period mean vsync does not wait.
 constexpr double TooFast = 0.8;
+// A vsync that waits, but not for the display (one counted in whole milliseconds gives 62.5 frames
+// a second on a 60 Hz display), is found over this many presents, whose mean falls short of this
+// part of the display's period.
+constexpr int LongJudgement = 120;
+constexpr double SlightlyFast = 0.99;
 
 }  // namespace
 
@@ -23,6 +28,8 @@ double FramePacer::AfterPresent(double now, double displayRate, int targetFrameR
     if (_lastPresent >= 0) {
         const double interval = now - _lastPresent;
         ++_intervals;
+        _judgedSum += interval;
+        ++_judgedCount;
         _averageInterval = _intervals <= JudgedAfter ? _averageInterval + (interval - _averageInterval) / _intervals
                                                      : _averageInterval + (interval - _averageInterval) * Smoothing;
     }
@@ -33,6 +40,14 @@ double FramePacer::AfterPresent(double now, double displayRate, int targetFrameR
     if (displayWaits && _intervals >= JudgedAfter && _averageInterval < TooFast / displayRate) {
         _vsyncFails = true;
         displayWaits = false;
+    }
+    if (_judgedCount >= LongJudgement) {
+        if (displayWaits && _judgedSum / _judgedCount < SlightlyFast / displayRate) {
+            _vsyncFails = true;
+            displayWaits = false;
+        }
+        _judgedSum = 0;
+        _judgedCount = 0;
     }
     if (displayWaits || rate <= 0) {
         _nextStart = -1;

@@ -5,8 +5,9 @@ namespace engine {
 // How long the real-time loop waits after presenting a frame so that frames
 // come at the target rate (or the display's, without a target). Where vsync is
 // claimed and the target is the display's rate, the display's wait is trusted,
-// until frames are seen to come much faster than the display could show them
-// (virtual displays and some drivers claim vsync without waiting); from then
+// until frames are seen to come faster than the display could show them
+// (virtual displays and some drivers claim vsync without waiting, or wait for
+// a rounded period); from then
 // on the pacer holds the rate itself. Its own waits keep to a steady rhythm, so
 // the rate holds on average however the waits round; a frame far too late
 // starts the rhythm anew instead of hurrying the ones after it.
@@ -23,6 +24,8 @@ private:
     double _lastPresent = -1;
     double _averageInterval = 0;
     int _intervals = 0;
+    double _judgedSum = 0;  // of the intervals since the last long judgement
+    int _judgedCount = 0;
     bool _vsyncFails = false;
     double _nextStart = -1;
 };

@@ -27,6 +27,21 @@ TEST(FramePacer, HoldsTheRateItselfWhereVsyncIsClaimedButDoesNotWait) {
     EXPECT_FALSE(pacer.TrustsVsync());
 }
 
+TEST(FramePacer, HoldsTheRateItselfWhereVsyncWaitsForAPeriodRoundedToMilliseconds) {
+    // The display says 60 Hz; its vsync holds each present until 16 ms after the one before.
+    engine::FramePacer pacer;
+    double now = 0, lastPresent = 0, halfway = 0;
+    const int frames = 1200;
+    for (int i = 0; i < frames; ++i) {
+        if (i == frames / 2) halfway = now;
+        now = std::max(now + 0.002, lastPresent + 0.016);
+        lastPresent = now;
+        now += pacer.AfterPresent(now, 60, -1, true);
+    }
+    EXPECT_NEAR((frames - frames / 2) / (now - halfway), 60, 0.6);
+    EXPECT_FALSE(pacer.TrustsVsync());
+}
+
 TEST(FramePacer, LeavesTheWaitToAVsyncThatPaces) {
     engine::FramePacer pacer;
     double now = 0;

@@ -135,6 +135,7 @@ void SdlGameLoop::Run() {
 
         SyncScreen();
         Uint64 stepStart = SDL_GetPerformanceCounter();
+        if (onFrameInterval) onFrameInterval(Seconds(stepStart - previous));
         _world.Step(static_cast<float>(Seconds(stepStart - previous)));
         previous = stepStart;
         if (onFrameTimed) onFrameTimed(Seconds(SDL_GetPerformanceCounter() - frameStart));

@@ -29,6 +29,8 @@ public:
     // Called after each frame with the seconds of processor time it took
     // (input, the world's step and its drawing; not the wait for the display).
     std::function<void(double seconds)> onFrameTimed;
+    // Each frame's real time since the one before, as the world is stepped with it (held time left out).
+    std::function<void(double seconds)> onFrameInterval;
 
     void Run();
 
