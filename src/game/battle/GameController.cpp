@@ -80,15 +80,15 @@ void GameController::NextBattle() {
         return;
     }
     if (enemiesList->IsLastEnemy()) {
-        if (CanLoad(OutroScene)) GetWorld().Scenes().LoadInBackground(OutroScene);
+        if (CanLoad(OutroScene)) ui::widgets::SceneFader::Load(GetWorld(), OutroScene);
         return;
     }
     enemiesList->NextAvailableEnemy();
-    if (CanLoad(GameScene)) GetWorld().Scenes().Load(GameScene);
+    if (CanLoad(GameScene)) ui::widgets::SceneFader::Load(GetWorld(), GameScene);
 }
 
 void GameController::Retry() {
-    if (CanLoad(GameScene)) GetWorld().Scenes().LoadInBackground(GameScene);
+    if (CanLoad(GameScene)) ui::widgets::SceneFader::Load(GetWorld(), GameScene);
 }
 
 bool GameController::CanLoad(const std::string& sceneName) const {

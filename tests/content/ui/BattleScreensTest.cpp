@@ -24,6 +24,7 @@
 #include "game/player/Player.h"
 #include "game/sound/AudioManager.h"
 #include "game/ui/widgets/HealthBar.h"
+#include "game/ui/widgets/SceneFader.h"
 
 namespace {
 
@@ -188,6 +189,8 @@ TEST_F(BattleScreensTest, DefeatHoldsBothButtonsForASecondThenRetries) {
     Frames(60);
     Tap("DefeatScreen", "Retry");
     Frames(2);
+    EXPECT_TRUE(IsShown("DefeatScreen")) << "the panel stays while the curtain falls";
+    Frames(static_cast<int>(ui::widgets::SceneFader::FadeOutInSec * 60) + 2);
     EXPECT_FALSE(IsShown("DefeatScreen"));
     EXPECT_EQ(Controller().PlayerHealth().HealthCount(), 3);
 }

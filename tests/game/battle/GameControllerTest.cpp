@@ -19,6 +19,11 @@
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Elements.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/common/FieldPositionHelper.h"
 #include "game/common/Health.h"
 #include "game/enemy/basis/EnemyBase.h"
@@ -28,6 +33,7 @@
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerShooter.h"
 #include "game/player/TestShot.h"
+#include "game/ui/widgets/SceneFader.h"
 #include "rx/SubscriptionBag.h"
 
 namespace {
@@ -100,6 +106,21 @@ protected:
     }
 
     void OpenBattle() { world.Scenes().LoadNow("Game"); }
+
+    // The run's scene curtain, hung as the start scene hangs it (it stays across
+    // loads), and given the time to rise clear of the scene that opened.
+    void RaiseCurtain() {
+        if (!::ui::widgets::SceneFader::Instance()) {
+            auto& canvas = engine::ui::CreateCanvas(world, "Curtain", 1000).Object();
+            auto& fader = canvas.AddComponent<::ui::widgets::SceneFader>();
+            fader.group = canvas.AddComponent<engine::ui::CanvasGroup>();
+            fader.blackScreen =
+                engine::ui::CreateElement(canvas, "Black").Stretch().Object().AddComponent<engine::ui::Image>();
+        }
+        StepFrames(static_cast<int>(::ui::widgets::SceneFader::FadeInInSec / 0.02f) + 2);
+    }
+    // Frames for the curtain to fall and the next scene to open: a little over its fall.
+    static constexpr int CurtainFrames = static_cast<int>(::ui::widgets::SceneFader::FadeOutInSec / 0.02f) + 3;
 
     void StepFrames(int count) {
         for (int i = 0; i < count; ++i) world.Step(0.02f);
@@ -306,25 +327,29 @@ TEST_F(GameControllerTest, ExitRestoresTimeForTheMainMenuWhileMainMenuLeavesItAs
 TEST_F(GameControllerTest, NextBattleFightsTheNextLevelOfTheChapter) {
     auto& levels = MakeLevels({2, 1});
     OpenBattle();
+    RaiseCurtain();
     controller->NextBattle();
-    StepFrames(1);
+    StepFrames(CurtainFrames - 4);
+    EXPECT_EQ(openedScenes, (std::vector<std::string>{"Game"})) << "the battle stays while the curtain falls";
+    StepFrames(4);
 
     EXPECT_EQ(openedScenes, (std::vector<std::string>{"Game", "Game"}));
     EXPECT_EQ(levels.GetCurrentEnemyId(), 1);
     EXPECT_EQ(Boss()->Object().name, "boss-0-1");
 }
 
-TEST_F(GameControllerTest, NextBattleFromAnyLevelOfTheLastChapterLoadsTheEndingInTheBackground) {
+TEST_F(GameControllerTest, NextBattleFromAnyLevelOfTheLastChapterLoadsTheEndingThroughTheCurtain) {
     auto& levels = MakeLevels({1, 2});
     RegisterEmptyScene("Outro");
     for (int level : {0, 1}) {
         SCOPED_TRACE(level);
         levels.SetCurrentEnemy(1, level);
         OpenBattle();
+        RaiseCurtain();
         controller->NextBattle();
-        StepFrames(1);
+        StepFrames(CurtainFrames - 4);
         EXPECT_EQ(world.Scenes().ActiveName(), "Game");
-        StepFrames(1);
+        StepFrames(4);
 
         EXPECT_EQ(world.Scenes().ActiveName(), "Outro");
         EXPECT_EQ(levels.GetCurrentEnemyGroupId(), 1);
@@ -335,14 +360,15 @@ TEST_F(GameControllerTest, NextBattleFromAnyLevelOfTheLastChapterLoadsTheEndingI
 TEST_F(GameControllerTest, RetryFightsTheSameLevelAgainAndKeepsItsGrade) {
     auto& levels = MakeLevels({2});
     OpenBattle();
+    RaiseCurtain();
     engine::Ref<GameController> firstBattle = controller;
     Boss()->health->Damage(BossMaxHealth, false);
     const std::string saved = Saved();
 
     firstBattle->Retry();
-    StepFrames(1);
-    EXPECT_EQ(controller, firstBattle);  // a background load opens a frame later
-    StepFrames(1);
+    StepFrames(CurtainFrames - 4);
+    EXPECT_EQ(controller, firstBattle) << "the battle stays while the curtain falls";
+    StepFrames(4);
 
     EXPECT_FALSE(firstBattle);
     ASSERT_TRUE(controller);
