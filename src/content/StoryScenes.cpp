@@ -116,8 +116,8 @@ std::vector<StoryScreen::Pair> Pages(const char* prefix, int count) {
 
 void StoryScenes::BuildIntro(engine::World& world) {
     // The walk that led here goes on where it would have gone: the tutorial, or else the level board.
-    std::string next = control::menu::FakePlayer::IsTutorialNext(world) ? control::menu::FakePlayer::TutorialScene
-                                                                         : ::ui::screens::menu::MainMenuNavigator::SceneName;
+    std::string next = control::menu::FakePlayer::IsTutorialNext() ? control::menu::FakePlayer::TutorialScene
+                                                                   : ::ui::screens::menu::MainMenuNavigator::SceneName;
     if (next == ::ui::screens::menu::MainMenuNavigator::SceneName)
         world.Service<::ui::screens::menu::MainMenuEntry>().openSelectLevel = true;
     BuildStory(world, Pages("intro", 4), next);

@@ -14,7 +14,7 @@
 
 namespace control::menu {
 
-bool FakePlayer::IsTutorialNext(engine::World&) { return !preferences::TutorialPrefs::IsTutorialCompleted(); }
+bool FakePlayer::IsTutorialNext() { return !preferences::TutorialPrefs::IsTutorialCompleted(); }
 
 std::array<engine::Vec3, 2> FakePlayer::Path() const { return {GetTransform().Position(), endPoint}; }
 
@@ -62,7 +62,7 @@ void FakePlayer::OnWalkEnded() {
         ui::widgets::SceneFader::Load(GetWorld(), IntroScene);
         return;
     }
-    if (IsTutorialNext(GetWorld())) {
+    if (IsTutorialNext()) {
         ui::widgets::SceneFader::Load(GetWorld(), TutorialScene);
         return;
     }

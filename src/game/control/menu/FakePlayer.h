@@ -10,9 +10,6 @@
 #include "engine/Vector.h"
 #include "tween/Sequence.h"
 
-namespace engine {
-class World;
-}
 namespace ui::screens::menu {
 class MainMenuNavigator;
 }
@@ -40,7 +37,7 @@ public:
     engine::Ref<ui::screens::menu::MainMenuNavigator> mainMenuNavigator;
 
     // Whether the way into play leads through the tutorial battle now.
-    static bool IsTutorialNext(engine::World& world);
+    static bool IsTutorialNext();
 
     // From where the figure stands to its end point.
     std::array<engine::Vec3, 2> Path() const;
