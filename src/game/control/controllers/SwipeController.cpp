@@ -7,20 +7,10 @@
 namespace control::controllers {
 
 void SwipeController::Update() {
-    for (const engine::Touch& touch : ControllerTouches::Current()) {
-        if (touch.phase == engine::TouchPhase::Began) {
-            _isBegan = true;
-            _touchDown = _touchUp = touch.position;
-        }
-        if (touch.phase == engine::TouchPhase::Ended && _isBegan) {
-            _isBegan = false;
-            _touchUp = touch.position;
-            NotifyPlayer(GetDirection());
-        }
-    }
+    _swipe.Track(ControllerTouches::Current(), [this](Direction direction) { NotifyPlayer(direction); });
 }
 
-Direction SwipeController::GetDirection() const { return DirectionOf(_touchDown, _touchUp); }
+Direction SwipeController::GetDirection() const { return _swipe.LastDirection(); }
 
 Direction SwipeController::DirectionOf(engine::Vec3 down, engine::Vec3 up) {
     engine::Vec3 d = up - down;

@@ -3,6 +3,7 @@
 #include "engine/Vector.h"
 #include "game/control/Direction.h"
 #include "game/control/InputControllerType.h"
+#include "game/control/controllers/SwipeTracker.h"
 
 namespace control::controllers {
 
@@ -21,12 +22,10 @@ public:
 
 protected:
     void Update() override;
-    void OnDisable() override { _isBegan = false; }
+    void OnDisable() override { _swipe.Reset(); }
 
 private:
-    engine::Vec3 _touchDown;
-    engine::Vec3 _touchUp;
-    bool _isBegan = false;
+    SwipeTracker _swipe;
 };
 
 }  // namespace control::controllers

@@ -10,22 +10,12 @@ static_assert(MainMenuTouchController::MinSwipeDistance == controllers::SwipeCon
 
 void MainMenuTouchController::Update() {
     // Touches that went down on a button are the interface's.
-    for (const engine::Touch& touch : controllers::ControllerTouches::Current()) {
-        if (touch.phase == engine::TouchPhase::Began) {
-            _isBegan = true;
-            _touchDown = _touchUp = touch.position;
-        }
-        if (touch.phase == engine::TouchPhase::Ended && _isBegan) {
-            _isBegan = false;
-            _touchUp = touch.position;
-            if (GetDirection() == Direction::Up) StartGame();
-        }
-    }
+    _swipe.Track(controllers::ControllerTouches::Current(), [this](Direction direction) {
+        if (direction == Direction::Up) StartGame();
+    });
 }
 
-Direction MainMenuTouchController::GetDirection() const {
-    return controllers::SwipeController::DirectionOf(_touchDown, _touchUp);
-}
+Direction MainMenuTouchController::GetDirection() const { return _swipe.LastDirection(); }
 
 void MainMenuTouchController::StartGame() {
     if (auto* figure = fakePlayer.Get()) figure->GoForward();

@@ -2,8 +2,8 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "engine/Vector.h"
 #include "game/control/Direction.h"
+#include "game/control/controllers/SwipeTracker.h"
 
 namespace control::menu {
 
@@ -23,12 +23,10 @@ public:
 
 protected:
     void Update() override;
-    void OnDisable() override { _isBegan = false; }
+    void OnDisable() override { _swipe.Reset(); }
 
 private:
-    engine::Vec3 _touchDown;
-    engine::Vec3 _touchUp;
-    bool _isBegan = false;
+    controllers::SwipeTracker _swipe;
 };
 
 }  // namespace control::menu
