@@ -20,6 +20,7 @@
 #include "game/sound/music/MainMusic.h"
 #include "game/ui/screens/menu/MainMenuEntry.h"
 #include "game/ui/screens/menu/MainMenuNavigator.h"
+#include "game/ui/screens/menu/PlayHint.h"
 #include "game/ui/screens/menu/StoryPageDots.h"
 #include "game/ui/screens/menu/StoryScreen.h"
 #include "game/ui/widgets/AspectLayout.h"
@@ -89,9 +90,13 @@ void BuildStory(engine::World& world, std::vector<StoryScreen::Pair> pages, std:
     for (std::size_t i = 0; i < story.pages.size(); ++i)
         dots.dots.push_back(Picture(words, "PageDot", "ui_dot", Bottom, {firstX + DotSpacing * i, 110}, {36, 36}));
     auto& hint = Label(words, "TapHint", "", Bottom, {0, 20}, {900, 70}, 42);
-    hint.Localised(StoryScreen::Table, "tap_to_continue");
     hint.bold = false;
     hint.color = Faint;
+    auto& invitation = hint.Object().AddComponent<::ui::screens::menu::PlayHint>();
+    invitation.text = hint;
+    invitation.table = StoryScreen::Table;
+    invitation.touchEntry = "tap_to_continue";
+    invitation.keysEntry = "press_to_continue";
 
     // A phone stacks the picture over the words; a wide screen lays them side by side.
     auto& layout = page.AddComponent<::ui::widgets::AspectLayout>();

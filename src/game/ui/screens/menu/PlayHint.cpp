@@ -34,7 +34,7 @@ void PlayHint::Show(bool keys) {
     auto* label = text.Get();
     if (!label || (keys == _showsKeys && !label->entry.empty())) return;
     _showsKeys = keys;
-    label->Localised(Table, keys ? keysEntry : touchEntry);
+    label->Localised(table, keys ? keysEntry : touchEntry);
 }
 
 }  // namespace ui::screens::menu

@@ -11,14 +11,13 @@ class Text;
 
 namespace ui::screens::menu {
 
-// The words under the menu's swipe hint, in the player's own terms: the swipe
-// for fingers, the key for a keyboard, a pad or a mouse. It follows whatever
-// was used last.
+// Words that invite the player on in their own terms: the gesture for fingers,
+// the key for a keyboard, a pad or a mouse (the menu's swipe hint, a story's
+// next page). It follows whatever was used last.
 class PlayHint : public engine::Cloneable<PlayHint> {
 public:
-    static constexpr const char* Table = "Menu";
-
     engine::Ref<engine::ui::Text> text;
+    std::string table = "Menu";
     std::string touchEntry = "play_hint_touch";
     std::string keysEntry = "play_hint_keys";
 
