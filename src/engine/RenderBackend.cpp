@@ -22,6 +22,7 @@ namespace {
 // Orders spread wider than this (per renderer) are sorted by comparison instead of counted.
 constexpr std::int64_t CountedOrdersPerRenderer = 8;
 constexpr std::int64_t CountedOrdersAtLeast = 4096;
+constexpr std::size_t FetchAhead = 8;
 
 SpriteQuad ToQuad(const SpriteRenderer& renderer, const SpriteInfo& info, Vec2 cameraCentre, float pixelsPerUnit,
                   Vec2 screenCentre) {
@@ -127,7 +128,24 @@ const DrawList& RenderBackend::Collect(World& world) const {
     // memory; only the finished quads are then put in drawing order.
     _keyed.clear();
     _quads.clear();
-    for (const SpriteRenderer* renderer : registry.Sprites().Items()) {
+    const std::vector<SpriteRenderer*>& renderers = registry.Sprites().Items();
+    for (std::size_t i = 0; i < renderers.size(); ++i) {
+        // Renderers and their objects lie apart in memory: the ones a few places ahead are
+        // fetched while this one is mapped.
+        if (i + FetchAhead < renderers.size()) __builtin_prefetch(renderers[i + FetchAhead]);
+        if (i + FetchAhead / 2 < renderers.size()) {
+            const SceneObject& ahead = renderers[i + FetchAhead / 2]->Object();
+            __builtin_prefetch(&ahead);
+            __builtin_prefetch(reinterpret_cast<const char*>(&ahead) + 64);
+            __builtin_prefetch(reinterpret_cast<const char*>(&ahead) + 128);
+        }
+        if (i + 2 < renderers.size())
+            if (const SceneObject* parent = renderers[i + 2]->Object().Parent()) {
+                __builtin_prefetch(parent);
+                __builtin_prefetch(reinterpret_cast<const char*>(parent) + 64);
+                __builtin_prefetch(reinterpret_cast<const char*>(parent) + 128);
+            }
+        const SpriteRenderer* renderer = renderers[i];
         if (renderer->sprite.IsEmpty()) continue;
         const SpriteInfo* info = renderer->Resolve(_catalog);
         if (!info) {

@@ -348,13 +348,27 @@ void World::RunHooks(FramePhase phase) {
     for (auto& hook : due) hook();
 }
 
+namespace {
+constexpr std::size_t FetchAhead = 8;
+}
+
 template <class Call>
 void World::ForEachRunning(FrameCall which, Call call) {
     // Components added during the pass wait for the next frame.
     const std::size_t count = _components.size();
+    auto called = [which](const FrameEntry& entry) { return entry.running && !(entry.passedBy & which); };
     for (std::size_t i = 0; i < count; ++i) {
+        // The components called lie apart in memory: the ones a few places ahead are fetched
+        // while this one runs, then their objects.
+        if (i + FetchAhead < count && called(_components[i + FetchAhead]))
+            __builtin_prefetch(_components[i + FetchAhead].component);
+        if (i + FetchAhead / 2 < count && called(_components[i + FetchAhead / 2])) {
+            const char* object = reinterpret_cast<const char*>(&_components[i + FetchAhead / 2].component->Object());
+            __builtin_prefetch(object);
+            __builtin_prefetch(object + 64);
+        }
         const FrameEntry entry = _components[i];
-        if (!entry.running || (entry.passedBy & which)) continue;
+        if (!called(entry)) continue;
         assert(IsRunning(*entry.component));
         call(*entry.component);
     }
