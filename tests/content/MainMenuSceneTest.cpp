@@ -15,7 +15,9 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/GameController.h"
@@ -29,6 +31,7 @@
 #include "game/ui/screens/base/Screen.h"
 #include "game/ui/screens/menu/Credits.h"
 #include "game/ui/screens/menu/MainMenuNavigator.h"
+#include "game/ui/screens/menu/MainMenuScreen.h"
 #include "game/ui/screens/menu/PlayHint.h"
 #include "rx/SubscriptionBag.h"
 
@@ -190,6 +193,26 @@ TEST_F(MainMenuSceneTest, TheHintsWordsFollowTheLastWayOfPlaying) {
     EXPECT_EQ(words->text->entry, "play_hint_keys");
     Swipe({270, 200}, {40, 0});
     EXPECT_EQ(words->text->entry, "play_hint_touch");
+}
+
+// The first arrow or pad direction in the menu picks the settings button and shows its ring at once.
+TEST_F(MainMenuSceneTest, TheFirstDirectionalPressFocusesTheSettingsButtonWithItsRingShown) {
+    for (auto device : {engine::InputDevice::Keyboard, engine::InputDevice::Gamepad}) {
+        SCOPED_TRACE(device == engine::InputDevice::Keyboard ? "keys" : "pad");
+        Start();
+        Swipe({270, 200}, {40, 0});  // a finger first: the ring is hidden until keys are used
+        auto& events = rig.world.Service<engine::ui::EventSystem>();
+        ASSERT_EQ(events.Selected(), nullptr);
+        input.PressKey(engine::Key::Down, device);
+        Frames(1);
+        input.ReleaseKey(engine::Key::Down);
+        Frames(1);
+        auto* button = Find<ui::screens::menu::MainMenuScreen>()->settingsButton.Get();
+        ASSERT_TRUE(button && button->focusFrame);
+        EXPECT_EQ(events.Selected(), button);
+        EXPECT_TRUE(button->focusFrame->ActiveSelf());
+        EXPECT_FALSE(figure->IsWalking());
+    }
 }
 
 // A swipe sends the hero off only when it goes up by at least 100 pixels (screen y up).

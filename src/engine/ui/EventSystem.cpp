@@ -70,6 +70,11 @@ Selectable* EventSystem::Selected() const { return _selected.Get(); }
 
 void EventSystem::SetSelected(Selectable* selectable) { _selected = selectable; }
 
+void EventSystem::SelectByKey(Selectable* selectable) {
+    _selected = selectable;
+    if (selectable) _showsFocus = true;
+}
+
 bool EventSystem::IsHovered(const Component& component) const { return _hovered.Get() == &component; }
 
 Component* EventSystem::HandlerAt(Vec2 screenPoint, const std::vector<Canvas::Element>& elements) const {

@@ -44,6 +44,8 @@ public:
 
     Selectable* Selected() const;
     void SetSelected(Selectable* selectable);
+    // Selects with the focus shown at once: for a key press that picks the control itself.
+    void SelectByKey(Selectable* selectable);
     bool ShowsFocus() const { return _showsFocus; }
     bool IsHovered(const Component& component) const;
 

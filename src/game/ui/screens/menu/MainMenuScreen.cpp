@@ -27,7 +27,7 @@ void MainMenuScreen::Update() {
     const engine::Input& input = GetWorld().GetInput();
     for (engine::Key arrow : {engine::Key::Left, engine::Key::Right, engine::Key::Up, engine::Key::Down})
         if (input.WasKeyPressed(arrow)) {
-            events.SetSelected(settingsButton.Get());
+            events.SelectByKey(settingsButton.Get());
             return;
         }
 }
