@@ -9,6 +9,13 @@
 
 namespace {
 
+// Names built by appending: GCC 12 sees a false overlap in "o" + std::to_string(n) here.
+std::string Numbered(const char* prefix, int n) {
+    std::string name = prefix;
+    name += std::to_string(n);
+    return name;
+}
+
 // What a walk of the loaded, then the kept scene finds: the order callers rely on.
 void Walk(engine::SceneObject& object, const std::string& tag, std::vector<engine::SceneObject*>& out) {
     if (!object.ActiveInHierarchy()) return;
@@ -47,8 +54,8 @@ TEST(TagIndex, FindsInTheOrderOfAWalkOfTheScenesWhateverHappensToTheTree) {
         switch (count < 8 ? 0 : pick(9)) {
             case 0:
             case 1: {
-                auto& o = (some && pick(2)) ? some->CreateChild("o" + std::to_string(made++))
-                                            : world.CreateObject("o" + std::to_string(made++));
+                auto& o = (some && pick(2)) ? some->CreateChild(Numbered("o", made++))
+                                            : world.CreateObject(Numbered("o", made++));
                 o.tag = tags[pick(tags.size())];
                 objects.emplace_back(o);
                 break;
@@ -86,7 +93,7 @@ TEST(TagIndex, TemplatesAndObjectsOutsideTheScenesAreNotFound) {
 TEST(Scene, RootsLeaveFromAnywhereAndTheRestKeepTheirOrder) {
     engine::World world;
     std::vector<engine::SceneObject*> roots;
-    for (int i = 0; i < 6; ++i) roots.push_back(&world.CreateObject("r" + std::to_string(i)));
+    for (int i = 0; i < 6; ++i) roots.push_back(&world.CreateObject(Numbered("r", i)));
     world.DestroyImmediate(*roots[1]);
     world.DestroyImmediate(*roots[5]);
     world.DestroyImmediate(*roots[3]);
