@@ -195,8 +195,8 @@ void Greet(SceneObject& lessons, const Ref<Tutorial>& tutorial, const Ref<Tutori
 void Step(SceneObject& lessons, const Ref<Tutorial>& tutorial, const TutorialScreens::Lessons& scene, bool clockwise) {
     Ref<TutorialGameController> controller(scene.controller);
     Card card = MakeCard(lessons, clockwise ? "StepLeft" : "StepRight", controller, Stepping, 268);
-    Goal(card.window, clockwise ? "tutorial_step_left" : "tutorial_step_right", 78, {std::to_string(StepsPerWay)});
-    HowTo(card.window, 0, 96, clockwise ? "tutorial_step_left" : "tutorial_step_right");
+    Goal(card.window, clockwise ? "tutorial_step_left" : "tutorial_step_right", 84, {std::to_string(StepsPerWay)});
+    HowTo(card.window, -2, 96, clockwise ? "tutorial_step_left" : "tutorial_step_right");
 
     auto& counter = card.root.AddComponent<PlayerStepsCounter>();
     counter.isClockwise = clockwise;
@@ -210,7 +210,7 @@ void Step(SceneObject& lessons, const Ref<Tutorial>& tutorial, const TutorialScr
     // The gems fill the way the steps go.
     for (int i = 0; i < StepsPerWay; ++i) {
         float x = GemSpacing * (static_cast<float>(i) - (StepsPerWay - 1) / 2.0f) * (clockwise ? -1 : 1);
-        progress.gems.push_back(Picture(card.window, "Gem", "ui_dot", Centre, {x, -86}, {50, 50}));
+        progress.gems.push_back(Picture(card.window, "Gem", "ui_dot", Centre, {x, -90}, {50, 50}));
     }
 
     auto& preview = card.root.AddComponent<TutorialMovePreview>();
