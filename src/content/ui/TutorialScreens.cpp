@@ -223,11 +223,11 @@ void Step(SceneObject& lessons, const Ref<Tutorial>& tutorial, const TutorialScr
 void Dodge(SceneObject& lessons, const Ref<Tutorial>& tutorial, const TutorialScreens::Lessons& scene) {
     Ref<TutorialGameController> controller(scene.controller);
     Card card = MakeCard(lessons, "Dodge", controller, Dodging, 268);
-    Goal(card.window, "tutorial_dodge", 78);
-    Line(card.window, "Hint", 2, 96).Localised(Texts, "tutorial_dodge_hint");
+    Goal(card.window, "tutorial_dodge", 84);
+    Line(card.window, "Hint", -4, 96).Localised(Texts, "tutorial_dodge_hint");
     auto& message = card.root.AddComponent<DodgeCounterMessage>();
     message.playerDodgeCounter = scene.dodges;
-    Count(card.window, message, "tutorial_dodge_count", ShotsToDodge, -84);
+    Count(card.window, message, "tutorial_dodge_count", ShotsToDodge, -92);
     On(message.onFinish, [tutorial] {
         if (auto* target = tutorial.Get()) target->Next();
     });
@@ -236,8 +236,8 @@ void Dodge(SceneObject& lessons, const Ref<Tutorial>& tutorial, const TutorialSc
 void Shoot(SceneObject& lessons, const Ref<Tutorial>& tutorial, const TutorialScreens::Lessons& scene) {
     Ref<TutorialGameController> controller(scene.controller);
     Card card = MakeCard(lessons, "Shoot", controller, Shooting, 268);
-    Goal(card.window, "tutorial_shoot", 78);
-    Line(card.window, "Hint", 2, 96).Localised(Texts, "tutorial_shoot_hint");
+    Goal(card.window, "tutorial_shoot", 84);
+    Line(card.window, "Hint", -4, 96).Localised(Texts, "tutorial_shoot_hint");
     auto& hero = scene.controller.player->Object();
     auto& counter = card.root.AddComponent<PlayerShooterCounter>();
     counter.playerShooter = *hero.GetComponent<player::PlayerShooter>();
@@ -245,7 +245,7 @@ void Shoot(SceneObject& lessons, const Ref<Tutorial>& tutorial, const TutorialSc
     counter.targetTemplate = const_cast<SceneObject&>(scene.targetTemplate);
     auto& message = card.root.AddComponent<ShootCounterMessage>();
     message.playerShooterCounter = counter;
-    Count(card.window, message, "tutorial_shoot_count", ShotsToFire, -84);
+    Count(card.window, message, "tutorial_shoot_count", ShotsToFire, -92);
     // The last lesson: what follows is the real fight.
     On(message.onFinish, [tutorial] {
         if (auto* target = tutorial.Get()) target->Finish();
