@@ -94,14 +94,6 @@ protected:
         Frames(1);
     }
 
-    bool PauseButtonsShown() { return Find(*Find("PauseScreen"), "Buttons")->ActiveInHierarchy(); }
-    void Back() {
-        input.PressKey(engine::Key::Escape);
-        Frames(1);
-        input.ReleaseKey(engine::Key::Escape);
-        Frames(1);
-    }
-
     tutorial::Tutorial& Lessons() { return Get<tutorial::Tutorial>(); }
     battle::TutorialGameController& Controller() { return Get<battle::TutorialGameController>(); }
     player::PlayerMovement& Movement() { return Get<player::PlayerMovement>(); }
@@ -306,31 +298,6 @@ TEST_F(TutorialSceneTest, LeavingFromThePauseStoresTheTutorialAsDoneWithTimeRunn
     Tap("PauseScreen", "Exit");
     EXPECT_TRUE(preferences::TutorialPrefs::IsTutorialCompleted());
     EXPECT_EQ(rig.world.GetClock().TimeScale(), 1);
-}
-
-TEST_F(TutorialSceneTest, ThePauseSettingsTakeTheButtonsPlaceAndBackClosesThemBeforeThePause) {
-    SkipTo(Dodge);
-    Tap("MainScreen", "PauseButton");
-    Frames(20);
-    Tap("PauseScreen", "Settings");
-    EXPECT_TRUE(IsShown("SettingsScreen"));
-    EXPECT_FALSE(PauseButtonsShown());
-    EXPECT_EQ(rig.world.GetClock().TimeScale(), 0) << "the lesson stays paused under its settings";
-
-    Tap("SettingsScreen", "Close");
-    EXPECT_FALSE(IsShown("SettingsScreen"));
-    EXPECT_TRUE(PauseButtonsShown());
-
-    Tap("PauseScreen", "Settings");
-    Back();
-    EXPECT_FALSE(IsShown("SettingsScreen"));
-    EXPECT_TRUE(PauseButtonsShown());
-    EXPECT_EQ(rig.world.GetClock().TimeScale(), 0) << "back closes the settings, not the pause";
-    Back();
-    Frames(30);
-    EXPECT_FALSE(IsShown("PauseScreen"));
-    EXPECT_EQ(rig.world.GetClock().TimeScale(), 1);
-    EXPECT_FALSE(preferences::TutorialPrefs::IsTutorialCompleted());
 }
 
 TEST_F(TutorialSceneTest, TheHowToLinesNameWhatThePlayerPlaysWith) {

@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "content/SoundClips.h"
-#include "content/ui/SettingsPanel.h"
 #include "content/ui/UiKit.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -299,27 +298,17 @@ TutorialMainScreen& BuildMain(SceneObject& canvas, TutorialGameController& contr
 }
 
 TutorialPauseScreen& BuildPause(SceneObject& canvas, TutorialGameController& controller) {
-    Panel panel = MakePanel(canvas, "PauseScreen", "ui_panel", {860, 1080}, "ui_ribbon", "pause_title", PauseBackdrop);
+    Panel panel = MakePanel(canvas, "PauseScreen", "ui_panel", {860, 820}, "ui_ribbon", "pause_title", PauseBackdrop);
     auto& pause = panel.root.AddComponent<TutorialPauseScreen>();
     pause.window = panel.window;
     pause.gameController = controller;
-    auto& buttons = Filling(panel.window, "Buttons").Object();
-    pause.buttonsGroup = buttons;
-    pause.playButton =
-        TextButton(buttons, "Play", ButtonStyle::Primary, "icon_play", "continue", Centre, {0, 210}, {620, 150});
-    pause.exitButton = TextButton(buttons, "Exit", ButtonStyle::Secondary, "icon_home", "tutorial_skip", Centre,
-                                  {0, 20}, {620, 150});
-    auto& note = Line(buttons, "Note", -130, 100, 700);
+    pause.playButton = TextButton(panel.window, "Play", ButtonStyle::Primary, "icon_play", "continue", Centre,
+                                  {0, 90}, {620, 150});
+    pause.exitButton = TextButton(panel.window, "Exit", ButtonStyle::Secondary, "icon_home", "tutorial_skip",
+                                  Centre, {0, -100}, {620, 150});
+    auto& note = Line(panel.window, "Note", -250, 100, 700);
     note.Localised(Texts, "tutorial_skip_hint");
     note.fontSize = 34;
-    pause.settingsButton = IconButton(buttons, "Settings", "icon_settings", Centre, {0, -370}, 140);
-    // The same settings card as the battle's pause, over the pause's own window.
-    SettingsPanel::Parts settings = SettingsPanel::Build(panel.root, {0, 0, 0, 0});
-    pause.settingsScreen = settings.root;
-    engine::Ref<TutorialPauseScreen> owner = pause;
-    settings.close.ObserveClick().Subscribe([owner](rx::Unit) {
-        if (owner) owner->CloseSettings();
-    });
     pause.firstSelected = pause.playButton;
     panel.root.SetActive(false);
     return pause;

@@ -6,7 +6,6 @@
 #include "game/preferences/TutorialPrefs.h"
 #include "game/sound/AudioManager.h"
 #include "game/ui/screens/game/GameScreenNavigator.h"
-#include "game/ui/screens/game/PauseSettingsCard.h"
 
 namespace tutorial::screens {
 
@@ -33,8 +32,6 @@ void TutorialPauseScreen::Start() {
         button->ObserveClick().Subscribe([this](rx::Unit) { OnPlay(); }).AddTo(*_buttonsDisposable);
     if (auto* button = exitButton.Get())
         button->ObserveClick().Subscribe([this](rx::Unit) { OnExit(); }).AddTo(*_buttonsDisposable);
-    if (auto* button = settingsButton.Get())
-        button->ObserveClick().Subscribe([this](rx::Unit) { OnSettings(); }).AddTo(*_buttonsDisposable);
 }
 
 void TutorialPauseScreen::OnDestroyed() {
@@ -49,19 +46,6 @@ void TutorialPauseScreen::OnPlay() {
 void TutorialPauseScreen::OnExit() {
     preferences::TutorialPrefs::SetTutorialCompleted();
     if (auto* controller = gameController.Get()) controller->Exit();
-}
-
-void TutorialPauseScreen::OnSettings() { ::ui::screens::game::PauseSettingsCard::Open(buttonsGroup, settingsScreen); }
-
-void TutorialPauseScreen::CloseSettings() {
-    ::ui::screens::game::PauseSettingsCard::Close(GetWorld(), buttonsGroup, settingsScreen, settingsButton);
-}
-
-void TutorialPauseScreen::OnCancel() {
-    if (::ui::screens::game::PauseSettingsCard::IsOpen(settingsScreen))
-        CloseSettings();
-    else
-        OnPlay();
 }
 
 }  // namespace tutorial::screens

@@ -2,7 +2,6 @@
 
 #include "engine/Fresh.h"
 #include "engine/Ref.h"
-#include "engine/SceneObject.h"
 #include "engine/ui/PointerHandler.h"
 #include "game/ui/screens/base/Screen.h"
 #include "rx/SubscriptionBag.h"
@@ -20,9 +19,7 @@ class GameScreenNavigator;
 namespace tutorial::screens {
 
 // The tutorial's pause: time stands still and all sound is muted while it is
-// shown. Leaving from it counts as having done the tutorial. Its settings card
-// takes the place of its buttons as the battle's pause does. Back closes the
-// settings when they are open, and plays on otherwise.
+// shown. Leaving from it counts as having done the tutorial. Back plays on.
 class TutorialPauseScreen : public engine::Cloneable<TutorialPauseScreen, ::ui::screens::base::Screen>,
                             public engine::ui::CancelHandler {
 public:
@@ -30,16 +27,11 @@ public:
     engine::Ref<battle::TutorialGameController> gameController;
     engine::Ref<engine::ui::Button> playButton;
     engine::Ref<engine::ui::Button> exitButton;
-    engine::Ref<engine::ui::Button> settingsButton;
-    engine::Ref<engine::SceneObject> buttonsGroup;
-    engine::Ref<engine::SceneObject> settingsScreen;
 
     void OnPlay();
     void OnExit();
-    void OnSettings();
-    void CloseSettings();
 
-    void OnCancel() override;
+    void OnCancel() override { OnPlay(); }
 
 protected:
     void OnEnable() override;
