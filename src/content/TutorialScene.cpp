@@ -1,19 +1,16 @@
 #include "content/TutorialScene.h"
 
+#include "content/ArenaStage.h"
 #include "content/BossTemplates.h"
 #include "content/PlayerTemplate.h"
 #include "content/SortedSprite.h"
 #include "content/SoundSetup.h"
 #include "content/TouchControls.h"
 #include "content/ui/TutorialScreens.h"
-#include "engine/Camera.h"
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
-#include "game/battle/CameraRatioController.h"
-#include "game/battle/FrameRateController.h"
 #include "game/battle/TutorialGameController.h"
-#include "game/common/FieldPositionHelper.h"
 #include "game/common/PositionTransform.h"
 #include "game/control/controllers/KeyboardController.h"
 #include "game/enemy/TutorialMage.h"
@@ -25,7 +22,6 @@ namespace content {
 
 namespace {
 
-constexpr int ArenaOrder = -1000;
 // The mark lies on the floor under the player who stands on it.
 constexpr int TargetOrder = -900;
 // One turn of the mark's ring in two seconds: alive, not hurried.
@@ -71,17 +67,7 @@ engine::SceneObject& MakeGhost(engine::World& world) {
 }  // namespace
 
 void TutorialScene::Build(engine::World& world) {
-    auto& cameraObject = world.CreateObject("Main Camera");
-    auto& camera = cameraObject.AddComponent<engine::Camera>();
-    cameraObject.AddComponent<battle::FrameRateController>();
-    cameraObject.AddComponent<battle::CameraRatioController>().camera = camera;
-
-    auto& arena = world.CreateObject("Arena").AddComponent<engine::SpriteRenderer>();
-    arena.sprite = engine::Sprite{"arena"};
-    arena.sortingOrder = ArenaOrder;
-
-    auto& player = *world.Clone(world.Templates().Get(PlayerTemplate::Name)).GetComponent<player::Player>();
-    world.CreateObject("Field").AddComponent<common::FieldPositionHelper>();
+    auto& player = ArenaStage::Build(world);
 
     auto& dodges = world.CreateObject("DodgeCounter").AddComponent<tutorial::PlayerDodgeCounter>();
     auto& mage = *world.Clone(world.Templates().Get(BossTemplates::Tutorial), {0, 0, 0}, 0)

@@ -1,0 +1,31 @@
+#include "content/ArenaStage.h"
+
+#include "content/PlayerTemplate.h"
+#include "engine/Camera.h"
+#include "engine/SceneObject.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/World.h"
+#include "game/battle/CameraRatioController.h"
+#include "game/battle/FrameRateController.h"
+#include "game/common/FieldPositionHelper.h"
+#include "game/player/Player.h"
+
+namespace content {
+
+player::Player& ArenaStage::Build(engine::World& world) {
+    auto& cameraObject = world.CreateObject("Main Camera");
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    cameraObject.AddComponent<battle::FrameRateController>();
+    cameraObject.AddComponent<battle::CameraRatioController>().camera = camera;
+
+    auto& arena = world.CreateObject("Arena").AddComponent<engine::SpriteRenderer>();
+    arena.sprite = engine::Sprite{"arena"};
+    arena.sortingOrder = ArenaOrder;
+
+    auto& player = *world.Clone(world.Templates().Get(PlayerTemplate::Name)).GetComponent<player::Player>();
+    // Created after the player, so the rings are measured from where it stands.
+    world.CreateObject("Field").AddComponent<common::FieldPositionHelper>();
+    return player;
+}
+
+}  // namespace content
