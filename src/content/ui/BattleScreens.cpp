@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/GameController.h"
-#include "game/control/InputTypeWatcher.h"
+#include "game/tutorial/InputHintText.h"
 #include "game/enemy/common/enemiesList/EnemiesList.h"
 #include "game/ui/screens/game/DefeatScreen.h"
 #include "game/ui/screens/game/GameScreenNavigator.h"
@@ -195,28 +195,28 @@ DefeatScreen& BuildDefeat(SceneObject& canvas, battle::GameController& controlle
     return defeat;
 }
 
-const char* ControlsEntry() {
-    auto* watcher = control::InputTypeWatcher::Instance();
-    if (watcher && watcher->GetCurrentControllerType() == control::InputType::Joystick)
-        return "welcome_controls_joystick";
-    return "welcome_controls_buttons";
-}
-
 WelcomeScreen& BuildWelcome(SceneObject& canvas, battle::GameController& controller) {
     Panel panel = MakePanel(canvas, "WelcomeScreen", "ui_panel", {860, 1080}, "ui_ribbon", "welcome_title",
                             PauseBackdrop);
     auto& welcome = panel.root.AddComponent<WelcomeScreen>();
     welcome.window = panel.window;
     welcome.gameController = controller;
-    auto wrapped = [&](const char* name, const char* entry, float y, float height) {
+    auto wrapped = [&](const char* name, const char* entry, float y, float height) -> engine::ui::Text& {
         auto& text = Label(panel.window, name, entry, Centre, {0, y}, {720, height}, 40);
         text.wrap = true;
         text.bold = false;
         text.color = Parchment;
+        return text;
     };
-    wrapped("Controls", ControlsEntry(), 250, 220);
-    wrapped("Keys", "welcome_controls_keys", 40, 170);
-    wrapped("Dodge", "welcome_dodge", -150, 150);
+    // One line on steering, in the words of the way the player plays: buttons, joystick, keys or pad.
+    auto& controls = wrapped("Controls", "welcome_controls_buttons", 150, 260).Object().AddComponent<tutorial::InputHintText>();
+    controls.text = *controls.Object().GetComponent<engine::ui::Text>();
+    controls.tableKey = "Battle";
+    controls.buttonsKey = "welcome_controls_buttons";
+    controls.joystickKey = "welcome_controls_joystick";
+    controls.keysKey = "welcome_controls_keys";
+    controls.gamepadKey = "welcome_controls_pad";
+    wrapped("Dodge", "welcome_dodge", -70, 150);
     welcome.okButton = TextButton(panel.window, "Fight", ButtonStyle::Primary, "icon_play", "fight", Centre,
                                   {0, -380}, {620, 156});
     welcome.firstSelected = welcome.okButton;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <utility>
 
 #include "content/BattleOptions.h"
 #include "content/BootScene.h"
@@ -8,11 +10,13 @@
 #include "content/ContentRig.h"
 #include "engine/Application.h"
 #include "engine/HeadlessInput.h"
+#include "engine/Localization.h"
 #include "engine/Screen.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/GameController.h"
 #include "game/common/Health.h"
@@ -250,6 +254,38 @@ TEST_F(BattleScreensTest, WelcomeOnlyOnTheFirstBattleHoldsItUntilFight) {
     EXPECT_FALSE(IsShown("WelcomeScreen"));
     EXPECT_FALSE(Controller().player->IsLocked());
     EXPECT_EQ(Master(), 0);
+}
+
+// The welcome speaks of one way of steering, the one the player plays with, and follows a change.
+TEST_F(BattleScreensTest, WelcomeTellsOnlyTheWayThePlayerPlays) {
+    auto& texts = engine::Localization::Instance();
+    if (texts.AvailableLocales().empty()) texts.LoadFolder(std::filesystem::path(RINGBOUND_ASSETS_DIR) / "locale");
+    texts.SelectLocale("en");
+    Open(content::BattleOptions::Welcome::FirstBattle, 0);
+    ASSERT_TRUE(IsShown("WelcomeScreen"));
+    auto* window = Find("WelcomeScreen");
+    int lines = 0;
+    engine::ui::Text* controls = nullptr;
+    for (auto* text : window->GetComponentsInChildren<engine::ui::Text>())
+        if (text->entry.rfind("welcome_controls", 0) == 0) {
+            ++lines;
+            controls = text;
+        }
+    ASSERT_EQ(lines, 1);
+    EXPECT_EQ(controls->entry, "welcome_controls_buttons");
+
+    const std::pair<engine::InputDevice, const char*> ways[] = {
+        {engine::InputDevice::Keyboard, "welcome_controls_keys"},
+        {engine::InputDevice::Gamepad, "welcome_controls_pad"},
+    };
+    for (const auto& [device, entry] : ways) {
+        input.PressKey(Key::Down, device);
+        Frames(1);
+        input.ReleaseKey(Key::Down);
+        Frames(1);
+        EXPECT_EQ(controls->entry, entry);
+        EXPECT_NE(controls->Shown(), entry) << "no text for the entry";
+    }
 }
 
 }  // namespace
