@@ -111,6 +111,8 @@ MainMenuScreen& BuildMenu(SceneObject& canvas, MainMenuNavigator& navigator, Fak
     animator.arrow = Picture(gesture, "Arrow", "hint_arrow", Centre, {0, 40}, {90, 270});
     animator.hand = Picture(gesture, "Hand", "hint_hand", Centre, {22, -150}, {110, 138});
     animator.handAnimationEndPos = {22, 150};
+    // A soft patch of night keeps the words clear of the road's dashes.
+    Picture(hint, "Backing", "hint_backing", Bottom, {0, 200}, {1000, 170});
     auto& words = MenuLabel(hint, "Words", "play_hint_touch", Bottom, {0, 200}, {900, 90}, 54);
     words.color = Parchment;
     words.Object().AddComponent<::ui::screens::menu::PlayHint>().text = words;
