@@ -32,6 +32,8 @@ constexpr float ScrollInSec = 32;
 constexpr float StartDelayInSec = 0.8f;
 constexpr float ColumnWidth = 960;
 constexpr float ColumnMargin = 40;
+// The veil's even middle is as wide as the canvas on a phone (1080); the rest is its soft sides.
+constexpr float VeilWidth = 1800;
 
 constexpr engine::Color Gold{1, 0.86f, 0.5f, 1};
 constexpr engine::Color Parchment{0.93f, 0.9f, 1, 1};
@@ -107,15 +109,21 @@ void CreditsScene::Build(engine::World& world) {
     world.CreateObject("Music").AddComponent<sound::music::MainMusic>().musicClip = SoundClips::Get(SoundClips::MenuMusic);
 
     auto& canvas = engine::ui::CreateCanvas(world, "Canvas").Object();
+    // A veil of night behind the words keeps them clear of the stars: across a phone it fills the width,
+    // on a wide screen it fades out at its sides.
+    auto& veilArea = engine::ui::CreateElement(canvas, "Veil");
+    veilArea.anchorMin = {0.5f, 0};
+    veilArea.anchorMax = {0.5f, 1};
+    veilArea.sizeDelta = {VeilWidth, 0};
+    auto& veil = veilArea.Object().AddComponent<engine::ui::Image>();
+    veil.sprite = engine::Sprite{"credits_veil"};
+    veil.color = Veil;
+    veil.raycastTarget = false;
     // A column down the middle of the screen, as tall as the screen.
     auto& area = engine::ui::CreateElement(canvas, "Scroll");
     area.anchorMin = {0.5f, 0};
     area.anchorMax = {0.5f, 1};
     area.sizeDelta = {ColumnWidth + 2 * ColumnMargin, 0};
-    // A veil of night behind the words keeps them clear of the stars.
-    auto& veil = area.Object().AddComponent<engine::ui::Image>();
-    veil.color = Veil;
-    veil.raycastTarget = false;
     auto& credits = canvas.AddComponent<Credits>();
     credits.time = ScrollInSec;
     credits.parent = area;
