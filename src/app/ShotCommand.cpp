@@ -21,6 +21,7 @@
 #include "content/GameScene.h"
 #include "engine/HeadlessInput.h"
 #include "engine/Preferences.h"
+#include "engine/Random.h"
 #include "engine/Screen.h"
 #include "engine/SpriteCatalog.h"
 #include "engine/World.h"
@@ -101,6 +102,7 @@ int Shot(const CommandLine& line) {
     KeyScript keys = KeyScript::Parse(line.ValueOr("keys", ""));
     if (line.Has("pad")) keys.FromDevice(engine::InputDevice::Gamepad);
     std::optional<std::string> panel = line.Value("ui");
+    auto seed = line.WholeNumber("seed");
     double settle = 0;
     if (panel) {
         auto known = std::find_if(std::begin(Panels), std::end(Panels), [&](auto& p) { return *panel == p.first; });
@@ -115,6 +117,9 @@ int Shot(const CommandLine& line) {
     PrefsFolder scratch(std::nullopt);
     if (std::optional<std::string> prefs = line.Value("prefs")) CopyPreferences(*prefs, scratch.Path());
     engine::Preferences::Open(scratch.Path());
+    // Bosses draw their attacks from the shared generator: seeded as sim seeds it, the same
+    // command gives the same picture, the one sim's run with that seed passes through.
+    engine::Random::Seed(seed.value_or(0));
     inputType.Store();
     engine::World world;
     world.Service<engine::Screen>().SetSize(size.width, size.height);
@@ -176,7 +181,8 @@ Command MakeShotCommand() {
              {"ui", true,
               "a panel to show once it has settled, after --at: pause, win, defeat, welcome or pause_settings in a "
               "battle, board or settings in the main menu"},
-             {"prefs", true, "a preferences folder to show (grades, settings); it is read, never written"}},
+             {"prefs", true, "a preferences folder to show (grades, settings); it is read, never written"},
+             {"seed", true, "seed of the run's random numbers, as sim takes it (default 0)"}},
             Shot};
 }
 

@@ -8,9 +8,11 @@
 #include "app/ShotCommand.h"
 #include "app/SimRig.h"
 #include "engine/Preferences.h"
+#include "engine/Random.h"
 
 namespace {
 
+using sim_rig::ReadFile;
 using sim_rig::ScratchFolder;
 
 // A picture of the menu after a swipe up sends the hero off and marks the story as seen;
@@ -24,6 +26,25 @@ TEST(ShotCommand, WhatTheRunStoresNeverReachesThePlayersPreferences) {
     EXPECT_EQ(shot.run(app::CommandLine::Parse(options, shot.options)), 0);
     EXPECT_TRUE(std::filesystem::exists(pictures / "menu.png"));
     EXPECT_FALSE(std::filesystem::exists(player / engine::Preferences::FileName));
+}
+
+// The boss of this level picks its first attacks by chance within a second, so a shot that took
+// whatever state the shared generator was left in showed another picture from run to run.
+TEST(ShotCommand, TheSameCommandGivesTheSamePictureWhateverRanBefore) {
+    ScratchFolder pictures;
+    app::Command shot = app::MakeShotCommand();
+    std::vector<std::string> pictured;
+    for (std::uint64_t before : {1, 5, 6}) {
+        engine::Random::Seed(before);
+        std::string out = pictures / ("battle" + std::to_string(before) + ".png");
+        std::vector<std::string> options{"--level", "2:0", "--at", "2", "--size", "135x240", "--out", out};
+        ASSERT_EQ(shot.run(app::CommandLine::Parse(options, shot.options)), 0);
+        pictured.push_back(ReadFile(out));
+    }
+    ASSERT_FALSE(pictured[0].empty());
+    // Compared whole: a failure would otherwise print two pictures' bytes.
+    EXPECT_TRUE(pictured[1] == pictured[0]) << "the picture after a generator seeded with 5 differs";
+    EXPECT_TRUE(pictured[2] == pictured[0]) << "the picture after a generator seeded with 6 differs";
 }
 
 }  // namespace
