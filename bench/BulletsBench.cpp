@@ -105,10 +105,11 @@ private:
     std::mt19937 _random{9};
 };
 
-// One battle frame with its fixed step, then the frame drawn through the SDL renderer into an
-// offscreen image. The counters split the time: the world's step, collecting the draw list,
-// and handing it to SDL (which then rasterises in software).
-void BM_BattleWithBullets(benchmark::State& state) {
+// Battle frames with their fixed step and their draw list, each frame refilled to `state.range(0)`
+// bullets. With `present` the frame is also handed to the SDL renderer of an offscreen image,
+// which rasterises it in software; without it, many frames fit into a run and the figures hold
+// still. The counters split the time: the world's step, collecting the draw list, presenting.
+void RunBulletFrames(benchmark::State& state, bool present) {
     ScratchPreferences prefs;
     if (!prefs.Made()) return state.SkipWithError("cannot make a preferences folder");
     engine::sdl::SdlSession session(engine::sdl::SdlSession::Mode::Offscreen);
@@ -133,59 +134,33 @@ void BM_BattleWithBullets(benchmark::State& state) {
         auto stepped = Clock::now();
         const engine::DrawList& frame = image.Renderer().Collect(world);
         auto collected = Clock::now();
-        image.Renderer().Present(frame);
-        auto presented = Clock::now();
+        benchmark::DoNotOptimize(frame.sprites.data());
         stepMs += Milliseconds(stepped - start);
         collectMs += Milliseconds(collected - stepped);
-        presentMs += Milliseconds(presented - collected);
+        if (!present) {
+            sprites += static_cast<double>(frame.sprites.size());
+            continue;
+        }
+        image.Renderer().Present(frame);
+        presentMs += Milliseconds(Clock::now() - collected);
         drawCalls += image.Renderer().LastFrame().drawCalls;
         sprites += image.Renderer().LastFrame().sprites;
     }
     const auto frames = static_cast<double>(state.iterations());
     state.counters["step_ms"] = stepMs / frames;
     state.counters["collect_ms"] = collectMs / frames;
+    state.counters["sprites"] = sprites / frames;
+    if (!present) return;
     state.counters["present_ms"] = presentMs / frames;
     state.counters["draw_calls"] = drawCalls / frames;
-    state.counters["sprites"] = sprites / frames;
 }
+
+// One battle frame drawn through the SDL renderer, as a player's frame is.
+void BM_BattleWithBullets(benchmark::State& state) { RunBulletFrames(state, true); }
 BENCHMARK(BM_BattleWithBullets)->Arg(300)->Arg(3000)->Arg(9000)->Unit(benchmark::kMillisecond);
 
-// The game's part of the same frame alone, the step and the draw list without SDL's
-// rasterising, so that many frames fit into a run and the figures hold still.
-void BM_StepAndCollectWithBullets(benchmark::State& state) {
-    ScratchPreferences prefs;
-    if (!prefs.Made()) return state.SkipWithError("cannot make a preferences folder");
-    engine::sdl::SdlSession session(engine::sdl::SdlSession::Mode::Offscreen);
-    BulletBattle battle;
-    if (!battle.Ready()) return state.SkipWithError("the battle did not start");
-    engine::sdl::SdlOffscreen image(ScreenWidth, ScreenHeight, engine::SpriteCatalog::Shared(),
-                                    app::GameSetup::FontFile());
-    const auto count = static_cast<std::size_t>(state.range(0));
-    engine::World& world = battle.World();
-    battle.Refill(count);
-    world.Step(Frame);
-
-    const float delta = world.GetClock().FixedDeltaTime();
-    double stepMs = 0, collectMs = 0, sprites = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        battle.Refill(count);
-        state.ResumeTiming();
-        auto start = Clock::now();
-        world.Step(delta);
-        auto stepped = Clock::now();
-        const engine::DrawList& frame = image.Renderer().Collect(world);
-        auto collected = Clock::now();
-        benchmark::DoNotOptimize(frame.sprites.data());
-        stepMs += Milliseconds(stepped - start);
-        collectMs += Milliseconds(collected - stepped);
-        sprites += static_cast<double>(frame.sprites.size());
-    }
-    const auto frames = static_cast<double>(state.iterations());
-    state.counters["step_ms"] = stepMs / frames;
-    state.counters["collect_ms"] = collectMs / frames;
-    state.counters["sprites"] = sprites / frames;
-}
+// The game's part of the same frame alone, without SDL's rasterising.
+void BM_StepAndCollectWithBullets(benchmark::State& state) { RunBulletFrames(state, false); }
 BENCHMARK(BM_StepAndCollectWithBullets)->Arg(300)->Arg(3000)->Arg(9000)->Unit(benchmark::kMillisecond);
 
 // Ends 100 bullets picked across everything alive, as the end of a frame destroys them, so
