@@ -16,14 +16,31 @@
 
 namespace {
 
+// A 540x960 image over a black world, with a canvas to lay the interface on.
+class InterfaceDrawing : public ::testing::Test {
+protected:
+    InterfaceDrawing() {
+        world.Service<engine::Screen>().SetSize(540, 960);
+        world.CreateObject("Camera").AddComponent<engine::Camera>().backgroundColor = {0, 0, 0, 1};
+    }
+
+    // Draws one frame of the world into the image.
+    void Draw() {
+        picture.Renderer().Attach(world);
+        world.Step(1.0f / 60);
+        picture.Renderer().Detach();
+    }
+
+    engine::sdl::SdlSession session{engine::sdl::SdlSession::Mode::Offscreen};
+    engine::World world;
+    engine::ui::Canvas& canvas = engine::ui::CreateCanvas(world, "Canvas");
+    engine::sdl::SdlOffscreen picture{540, 960, engine::SpriteCatalog::Shared(), app::GameSetup::FontFile(),
+                                      app::GameSetup::BoldFontFile()};
+};
+
 // The interface lands over the world: a plain red bar filled to half, and white
 // text inside a box, on a 540x960 image (a canvas unit is half a pixel).
-TEST(InterfaceDrawing, PicturesAndTextsLandOverTheWorld) {
-    engine::sdl::SdlSession session(engine::sdl::SdlSession::Mode::Offscreen);
-    engine::World world;
-    world.Service<engine::Screen>().SetSize(540, 960);
-    world.CreateObject("Camera").AddComponent<engine::Camera>().backgroundColor = {0, 0, 0, 1};
-    auto& canvas = engine::ui::CreateCanvas(world, "Canvas");
+TEST_F(InterfaceDrawing, PicturesAndTextsLandOverTheWorld) {
     auto& bar = engine::ui::CreateElement(canvas.Object(), "bar");
     bar.Place({0, 0}, {0, 0}, {1080, 200});
     auto& image = bar.Object().AddComponent<engine::ui::Image>();
@@ -37,11 +54,7 @@ TEST(InterfaceDrawing, PicturesAndTextsLandOverTheWorld) {
     text.fontSize = 200;
     text.bold = true;
 
-    engine::sdl::SdlOffscreen picture(540, 960, engine::SpriteCatalog::Shared(), app::GameSetup::FontFile(),
-                                      app::GameSetup::BoldFontFile());
-    picture.Renderer().Attach(world);
-    world.Step(1.0f / 60);
-    picture.Renderer().Detach();
+    Draw();
 
     EXPECT_EQ(picture.PixelAt(100, 960 - 20).r, 255);  // bottom rows, left half
     EXPECT_EQ(picture.PixelAt(400, 960 - 20).r, 0);    // right half: not filled
@@ -55,18 +68,9 @@ TEST(InterfaceDrawing, PicturesAndTextsLandOverTheWorld) {
     EXPECT_EQ(picture.PixelAt(5, 480).g, 0);  // the shrunken line keeps inside the box's width
 }
 
-}  // namespace
-
-namespace {
-
 // A window (a mask) over the middle third of the screen's height, and under it a red
 // block and a line of white letters that both reach far past it: only the window shows them.
-TEST(InterfaceDrawing, AMaskShowsOnlyWhatLiesInsideItsWindow) {
-    engine::sdl::SdlSession session(engine::sdl::SdlSession::Mode::Offscreen);
-    engine::World world;
-    world.Service<engine::Screen>().SetSize(540, 960);
-    world.CreateObject("Camera").AddComponent<engine::Camera>().backgroundColor = {0, 0, 0, 1};
-    auto& canvas = engine::ui::CreateCanvas(world, "Canvas");
+TEST_F(InterfaceDrawing, AMaskShowsOnlyWhatLiesInsideItsWindow) {
     auto& window = engine::ui::CreateElement(canvas.Object(), "window");
     window.Place({0.5f, 0.5f}, {}, {1080, 640});  // pixels 320 to 640 from the bottom
     window.Object().AddComponent<engine::ui::RectMask>();
@@ -80,11 +84,7 @@ TEST(InterfaceDrawing, AMaskShowsOnlyWhatLiesInsideItsWindow) {
     text.fontSize = 360;
     text.bold = true;
 
-    engine::sdl::SdlOffscreen picture(540, 960, engine::SpriteCatalog::Shared(), app::GameSetup::FontFile(),
-                                      app::GameSetup::BoldFontFile());
-    picture.Renderer().Attach(world);
-    world.Step(1.0f / 60);
-    picture.Renderer().Detach();
+    Draw();
 
     // Rows count from the top: the window spans rows 320 to 640.
     EXPECT_EQ(picture.PixelAt(100, 480).r, 255);
