@@ -2,6 +2,7 @@
 
 #include "content/BattleOptions.h"
 #include "content/SoundClips.h"
+#include "content/ui/BossBars.h"
 #include "content/ui/SettingsPanel.h"
 #include "content/ui/UiKit.h"
 #include "engine/SceneObject.h"
@@ -61,8 +62,8 @@ engine::ui::Image& Preview(SceneObject& window, Vec2 position) {
 
 // A protected boss's second bar, under its health bar, with its ward at the left end
 // and the spheres it has left at the right; hidden for the others.
-void BuildProtectionBar(SceneObject& hud, battle::GameController& controller) {
-    auto& frame = Picture(hud, "ProtectionBar", "ui_protection_frame", Top, {-40, -362}, {600, 48});
+void BuildProtectionBar(SceneObject& bars, SceneObject& hud, battle::GameController& controller) {
+    auto& frame = Picture(bars, "ProtectionBar", "ui_protection_frame", Top, {-40, -178}, {600, 48});
     auto& fill = Picture(frame.Object(), "Fill", "ui_protection_fill", Centre, {}, {572, 24});
     fill.fillMethod = engine::ui::Image::FillMethod::Horizontal;
     Picture(frame.Object(), "Ward", "ui_protection_icon", {0, 0.5f}, {-8, 2}, {70, 80});
@@ -76,7 +77,8 @@ void BuildProtectionBar(SceneObject& hud, battle::GameController& controller) {
             Picture(frame.Object(), "Sphere", "lich_sphere", {1, 0.5f}, {46 + 54.0f * i, 0}, {60, 60}));
 }
 
-// Hearts top left, the pause button top right, the boss's name and bar under them.
+// Hearts top left, the pause button top right, the boss's name and bar under them (over the
+// arena, smaller, where the arena fills the screen's height).
 MainScreen& BuildMain(SceneObject& canvas, battle::GameController& controller) {
     auto& root = Filling(canvas, "MainScreen");
     auto& main = root.Object().AddComponent<MainScreen>();
@@ -94,15 +96,12 @@ MainScreen& BuildMain(SceneObject& canvas, battle::GameController& controller) {
     auto& pause = IconButton(hud.Object(), "PauseButton", "icon_pause", TopRight, {-100, -100}, 140);
     main.pauseButton = pause;
 
-    auto& name = Label(hud.Object(), "BossName", "", Top, {0, -216}, {820, 64}, 46);
-    name.Object().AddComponent<EnemyNameText>().gameController = controller;
-    auto& frame = Picture(hud.Object(), "BossBar", "ui_bar_frame", Top, {0, -286}, {820, 72});
-    auto& fill = Picture(frame.Object(), "Fill", "ui_bar_fill", Centre, {}, {788, 44});
-    fill.fillMethod = engine::ui::Image::FillMethod::Horizontal;
-    auto& bar = frame.Object().AddComponent<HealthBar>();
-    bar.healthImage = fill;
+    BossBars bars = BossBars::Build(hud.Object());
+    bars.name.Object().AddComponent<EnemyNameText>().gameController = controller;
+    auto& bar = bars.frame.Object().AddComponent<HealthBar>();
+    bar.healthImage = bars.fill;
     bar.gameController = controller;
-    BuildProtectionBar(hud.Object(), controller);
+    BuildProtectionBar(bars.group, hud.Object(), controller);
     return main;
 }
 

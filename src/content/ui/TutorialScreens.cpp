@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "content/SoundClips.h"
+#include "content/ui/BossBars.h"
 #include "content/ui/UiKit.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -287,12 +288,10 @@ TutorialMainScreen& BuildMain(SceneObject& canvas, TutorialGameController& contr
     }
     main.pauseButton = IconButton(hud.Object(), "PauseButton", "icon_pause", TopRight, {-100, -100}, 140);
 
-    Label(hud.Object(), "BossName", "", Top, {0, -216}, {820, 64}, 46).Localised("Bosses", "tutorial_mage");
-    auto& frame = Picture(hud.Object(), "BossBar", "ui_bar_frame", Top, {0, -286}, {820, 72});
-    auto& fill = Picture(frame.Object(), "Fill", "ui_bar_fill", Centre, {}, {788, 44});
-    fill.fillMethod = engine::ui::Image::FillMethod::Horizontal;
-    auto& bar = frame.Object().AddComponent<TutorialHealthBar>();
-    bar.healthImage = fill;
+    BossBars bars = BossBars::Build(hud.Object());
+    bars.name.Localised("Bosses", "tutorial_mage");
+    auto& bar = bars.frame.Object().AddComponent<TutorialHealthBar>();
+    bar.healthImage = bars.fill;
     bar.gameController = controller;
     return main;
 }

@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "content/BattleOptions.h"
 #include "content/BootScene.h"
 #include "content/GameScene.h"
 #include "content/ContentRig.h"
 #include "engine/Application.h"
+#include "engine/Camera.h"
 #include "engine/HeadlessInput.h"
 #include "engine/Localization.h"
 #include "engine/Screen.h"
+#include "engine/SpriteCatalog.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -238,6 +242,57 @@ TEST_F(BattleScreensTest, OnlyTheLichShowsAProtectionBarThatFollowsThePushAndIts
     EXPECT_FLOAT_EQ(alphas[0], 1);
     EXPECT_FLOAT_EQ(alphas[1], 1);
     EXPECT_NEAR(alphas[2], ::ui::widgets::EnemyProtectionBar::SpentAlpha, 0.01f);
+}
+
+// The boss's bars, and the lich's second bar with its ward and spheres, never cover the arena: under
+// the hearts on a phone, where they keep their full size, and in the band over the arena, smaller but
+// still on the screen, wherever the arena fills the screen's height.
+TEST_F(BattleScreensTest, TheBossBarsKeepClearOfTheArenaOnEveryScreen) {
+    engine::SpriteCatalog sprites = engine::SpriteCatalog::Load(std::filesystem::path(RINGBOUND_ASSETS_DIR) / "sprites");
+    const engine::SpriteInfo* arenaSprite = sprites.Find("arena");
+    ASSERT_NE(arenaSprite, nullptr);
+    Open(content::BattleOptions::Welcome::Never, 0, 3);
+    ASSERT_TRUE(IsShown("ProtectionBar"));
+
+    struct Case {
+        int width, height;
+        bool fullSize;
+    };
+    for (Case c : {Case{540, 960, true}, Case{1080, 2400, true}, Case{1536, 2048, true}, Case{1920, 1080, false},
+                   Case{2560, 1080, false}, Case{1440, 1080, false}, Case{1200, 1200, false}, Case{1080, 1300, false}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        engine::Vec2 screen{static_cast<float>(c.width), static_cast<float>(c.height)};
+        rig.world.Service<engine::Screen>().SetSize(c.width, c.height);
+        Frames(1);
+        engine::ui::Canvas::LayoutAll(rig.world);
+
+        auto* camera = engine::Camera::Main(rig.world);
+        ASSERT_NE(camera, nullptr);
+        engine::Vec3 at = Find("Arena")->GetTransform().Position();
+        engine::Vec2 low{arenaSprite->size.x * arenaSprite->pivot.x, arenaSprite->size.y * arenaSprite->pivot.y};
+        engine::Vec2 high = arenaSprite->size - low;
+        engine::Rect arena{camera->WorldToScreenPoint({at.x - low.x, at.y - low.y, 0}, screen),
+                           camera->WorldToScreenPoint({at.x + high.x, at.y + high.y, 0}, screen)};
+
+        std::vector<engine::SceneObject*> bars{Find("BossName"), Find("BossBar")};
+        for (auto& child : Find("ProtectionBar")->Children()) bars.push_back(child.get());
+        bars.push_back(Find("ProtectionBar"));
+        for (engine::SceneObject* bar : bars) {
+            SCOPED_TRACE(bar->name);
+            engine::Rect drawn = bar->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+            bool overlaps = drawn.min.x < arena.max.x && drawn.max.x > arena.min.x && drawn.min.y < arena.max.y &&
+                            drawn.max.y > arena.min.y;
+            EXPECT_FALSE(overlaps) << "bar from y " << drawn.min.y << " to " << drawn.max.y << ", arena top at "
+                                   << arena.max.y;
+            EXPECT_TRUE(drawn.min.x >= 0 && drawn.max.x <= screen.x && drawn.min.y >= 0 && drawn.max.y <= screen.y);
+        }
+        float canvasScale = std::min(screen.x / 1080, screen.y / 1920);
+        float barWidth = Find("BossBar")->GetComponent<engine::ui::RectTransform>()->ScreenRect().Size().x;
+        if (c.fullSize)
+            EXPECT_NEAR(barWidth, 820 * canvasScale, 1);
+        else
+            EXPECT_LT(barWidth, 820 * canvasScale);
+    }
 }
 
 TEST_F(BattleScreensTest, WelcomeOnlyOnTheFirstBattleHoldsItUntilFight) {

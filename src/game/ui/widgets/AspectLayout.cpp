@@ -1,5 +1,6 @@
 #include "game/ui/widgets/AspectLayout.h"
 
+#include "engine/SceneObject.h"
 #include "engine/Screen.h"
 #include "engine/ui/RectTransform.h"
 
@@ -7,9 +8,9 @@ namespace ui::widgets {
 
 namespace {
 
-bool IsWide() {
+bool IsWide(float belowRatio) {
     const engine::Screen& screen = engine::Screen::Current();
-    return screen.Width() > screen.Height();
+    return static_cast<float>(screen.Height()) / static_cast<float>(screen.Width()) < belowRatio;
 }
 
 }  // namespace
@@ -18,7 +19,7 @@ bool IsWide() {
 void AspectLayout::OnEnable() { _arrangedWide.reset(); }
 
 void AspectLayout::LateUpdate() {
-    if (bool wide = IsWide(); wide != _arrangedWide) Arrange(wide);
+    if (bool wide = IsWide(wideBelowRatio); wide != _arrangedWide) Arrange(wide);
 }
 
 void AspectLayout::Arrange(bool wide) {
@@ -30,6 +31,7 @@ void AspectLayout::Arrange(bool wide) {
         rect->anchorMin = rect->anchorMax = place.anchor;
         rect->anchoredPosition = place.position;
         rect->sizeDelta = place.size;
+        rect->Object().GetTransform().SetLocalScale({place.scale, place.scale, 1});
     }
 }
 

@@ -33,4 +33,23 @@ TEST(AspectLayoutTest, StacksOnUprightScreensAndLaysSideBySideOnceTheScreenTurns
     EXPECT_EQ(picture.anchoredPosition, (engine::Vec2{0, 200}));
 }
 
+// A panel may count squarer screens as wide too; the wide arrangement may shrink a piece with its children.
+TEST(AspectLayoutTest, TheLineBetweenUprightAndWideCanBeMovedAndAPieceScaled) {
+    engine::World world;
+    world.Service<engine::Screen>().SetSize(1536, 2048);  // 3:4, upright still
+    auto& canvas = engine::ui::CreateCanvas(world, "Canvas").Object();
+    auto& bars = engine::ui::CreateElement(canvas, "Bars");
+    auto& layout = canvas.AddComponent<AspectLayout>();
+    layout.wideBelowRatio = 4.0f / 3;
+    layout.pieces = {{bars, {{0.5f, 1}, {0, -290}, {900, 220}}, {{0.5f, 1}, {0, -100}, {900, 220}, 0.75f}}};
+    world.Step(0.02f);
+    EXPECT_EQ(bars.anchoredPosition, (engine::Vec2{0, -290}));
+    EXPECT_EQ(bars.Object().GetTransform().LocalScale().x, 1);
+
+    world.Service<engine::Screen>().SetSize(1200, 1200);
+    world.Step(0.02f);
+    EXPECT_EQ(bars.anchoredPosition, (engine::Vec2{0, -100}));
+    EXPECT_EQ(bars.Object().GetTransform().LocalScale(), (engine::Vec3{0.75f, 0.75f, 1}));
+}
+
 }  // namespace
