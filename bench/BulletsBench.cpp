@@ -2,8 +2,11 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <malloc.h>
+#include <new>
 #include <random>
 #include <string>
 #include <vector>
@@ -23,6 +26,42 @@
 #include "game/common/Health.h"
 #include "game/enemy/basis/EnemyBase.h"
 #include "rx/SubscriptionBag.h"
+
+namespace {
+
+// What the heap handed out and took back on this thread while counting is on.
+struct HeapCount {
+    bool on = false;
+    std::int64_t allocations = 0;
+    std::int64_t liveBytes = 0;  // as the allocator sized the blocks
+};
+thread_local HeapCount heapCount;
+
+void* CountedAllocation(std::size_t size) {
+    void* block = std::malloc(size ? size : 1);
+    if (!block) throw std::bad_alloc();
+    if (heapCount.on) {
+        ++heapCount.allocations;
+        heapCount.liveBytes += static_cast<std::int64_t>(::malloc_usable_size(block));
+    }
+    return block;
+}
+
+void CountedRelease(void* block) noexcept {
+    if (block && heapCount.on) heapCount.liveBytes -= static_cast<std::int64_t>(::malloc_usable_size(block));
+    std::free(block);
+}
+
+}  // namespace
+
+// The whole benchmark program allocates through these, so a benchmark can count what a piece of
+// work takes from the heap. Counting is off unless a benchmark turns it on.
+void* operator new(std::size_t size) { return CountedAllocation(size); }
+void* operator new[](std::size_t size) { return CountedAllocation(size); }
+void operator delete(void* block) noexcept { CountedRelease(block); }
+void operator delete[](void* block) noexcept { CountedRelease(block); }
+void operator delete(void* block, std::size_t) noexcept { CountedRelease(block); }
+void operator delete[](void* block, std::size_t) noexcept { CountedRelease(block); }
 
 namespace {
 
@@ -83,14 +122,17 @@ public:
 
     void Refill(std::size_t count) {
         std::erase_if(_bullets, [](const engine::Ref<engine::SceneObject>& bullet) { return !bullet; });
+        while (_bullets.size() < count) _bullets.emplace_back(Fire());
+    }
+
+    // One more shot from around the centre towards the ring, in a random direction.
+    engine::SceneObject& Fire() {
         std::uniform_real_distribution<float> turn(0, 360), spread(0, 1);
-        while (_bullets.size() < count) {
-            float angle = turn(_random);
-            engine::Vec2 direction = engine::Rotate({1, 0}, angle);
-            engine::Vec2 from = direction * spread(_random);
-            engine::Vec2 to = direction * OuterRadius;
-            _bullets.emplace_back(_shot->NewInstance({0, from}, {static_cast<int>(angle), to}, SpeedScale));
-        }
+        float angle = turn(_random);
+        engine::Vec2 direction = engine::Rotate({1, 0}, angle);
+        engine::Vec2 from = direction * spread(_random);
+        engine::Vec2 to = direction * OuterRadius;
+        return _shot->NewInstance({0, from}, {static_cast<int>(angle), to}, SpeedScale);
     }
 
     std::vector<engine::Ref<engine::SceneObject>>& Bullets() { return _bullets; }
@@ -190,5 +232,41 @@ void BM_EndBulletsInAFrame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(Ended));
 }
 BENCHMARK(BM_EndBulletsInAFrame)->Arg(300)->Arg(9000)->Unit(benchmark::kMicrosecond);
+
+// What one plain enemy shot takes from the heap: the blocks its creation allocates and the
+// bytes still held once it flies, with 300 others alive. Each run fires 100 and ends them.
+void BM_BulletFootprint(benchmark::State& state) {
+    constexpr int Fired = 100;
+    ScratchPreferences prefs;
+    if (!prefs.Made()) return state.SkipWithError("cannot make a preferences folder");
+    BulletBattle battle;
+    if (!battle.Ready()) return state.SkipWithError("the battle did not start");
+    engine::World& world = battle.World();
+    battle.Refill(300);
+    world.Step(Frame);
+
+    std::vector<engine::SceneObject*> fired;
+    fired.reserve(Fired);
+    std::int64_t allocations = 0, liveBytes = 0;
+    for (auto _ : state) {
+        fired.clear();
+        heapCount = {true, 0, 0};
+        for (int i = 0; i < Fired; ++i) fired.push_back(&battle.Fire());
+        heapCount.on = false;
+        allocations += heapCount.allocations;
+        liveBytes += heapCount.liveBytes;
+        for (engine::SceneObject* bullet : fired) world.DestroyImmediate(*bullet);
+        // A frame between runs, so the world's lists drop the ended ones as they do in play.
+        state.PauseTiming();
+        world.Step(Frame);
+        battle.Refill(300);
+        state.ResumeTiming();
+    }
+    const auto bullets = static_cast<double>(state.iterations()) * Fired;
+    state.counters["allocations_per_bullet"] = static_cast<double>(allocations) / bullets;
+    state.counters["bytes_per_bullet"] = static_cast<double>(liveBytes) / bullets;
+    state.SetItemsProcessed(state.iterations() * Fired);
+}
+BENCHMARK(BM_BulletFootprint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
