@@ -24,12 +24,19 @@ namespace rx {
 // they outlive a destroyed stream harmlessly.
 template <class T>
 class SubjectCore final : public std::enable_shared_from_this<SubjectCore<T>> {
+    // Only Create can make the key, so every core is owned by a shared pointer.
+    struct Made {
+        explicit Made() = default;
+    };
+
 public:
     // With a replay value, each new subscriber first receives the current value.
+    // The core and its count share one allocation.
     static std::shared_ptr<SubjectCore> Create(std::optional<T> replayValue) {
-        return std::shared_ptr<SubjectCore>(new SubjectCore(std::move(replayValue)));
+        return std::make_shared<SubjectCore>(Made{}, std::move(replayValue));
     }
-    static std::shared_ptr<SubjectCore> Create() { return std::shared_ptr<SubjectCore>(new SubjectCore()); }
+    static std::shared_ptr<SubjectCore> Create() { return std::make_shared<SubjectCore>(Made{}, std::nullopt); }
+    SubjectCore(Made, std::optional<T> replayValue) : _current(std::move(replayValue)) {}
 
     ~SubjectCore() {
         // Callbacks may hold subscriptions to this very core; release them so
@@ -114,9 +121,6 @@ private:
         Observer<T> observer;
         bool isDisposed = false;
     };
-
-    explicit SubjectCore(std::optional<T> replayValue) : _current(std::move(replayValue)) {}
-    SubjectCore() = default;
 
     // Calls `call` for each live entry from `first` up to those present now.
     template <class Call>

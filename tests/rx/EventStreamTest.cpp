@@ -148,6 +148,31 @@ TEST(EventStream, CompletionEndsDeliveryAndCompletesLateSubscribersAtOnce) {
     EXPECT_EQ(seen, (std::vector<int>{1}));
 }
 
+// A stream makes its shared core only when someone first listens; what happened before must still hold.
+TEST(EventStream, WhatHappensBeforeAnyoneListensHoldsForLaterListeners) {
+    rx::EventStream<int> completed;
+    completed.OnNext(1);
+    completed.OnCompleted();
+    EXPECT_TRUE(completed.IsCompleted());
+    int completions = 0;
+    std::vector<int> seen;
+    EXPECT_TRUE(completed.Subscribe([&](int v) { seen.push_back(v); }, [&] { ++completions; }).IsDisposed());
+    EXPECT_TRUE(completed.AsObservable().Subscribe([&](int v) { seen.push_back(v); }, [&] { ++completions; })
+                    .IsDisposed());
+    EXPECT_EQ(completions, 2);
+
+    // An observable taken before anyone subscribed reaches the same stream.
+    rx::EventStream<int> open;
+    rx::Observable<int> observable = open.AsObservable();
+    open.OnNext(2);
+    observable.Subscribe([&](int v) { seen.push_back(v); });
+    open.OnNext(3);
+    open.Subscribe([&](int v) { seen.push_back(10 * v); });
+    open.OnNext(4);
+    EXPECT_FALSE(open.IsCompleted());
+    EXPECT_EQ(seen, (std::vector<int>{3, 4, 40}));
+}
+
 TEST(EventStream, SubscriptionsOutliveTheStreamHarmlessly) {
     auto stream = std::make_unique<rx::EventStream<int>>();
     rx::Observable<int> observable = stream->AsObservable();
