@@ -13,11 +13,12 @@ struct Anchor {
 };
 
 // Base of everything a Ref can point at: scene objects and components.
-// Identity is never copied: a copy is a new object with an anchor of its own.
+// Identity is never copied: a copy is a new object with an anchor of its own
+// (inside a clone, the anchor the clone prepared for it).
 class Referable {
 public:
     Referable() : _anchor(std::make_shared<Anchor>(Anchor{this})) {}
-    Referable(const Referable&) : Referable() {}
+    Referable(const Referable& original);
     Referable& operator=(const Referable&) { return *this; }
     virtual ~Referable() { _anchor->target = nullptr; }
 
@@ -26,8 +27,8 @@ public:
 private:
     friend class World;
 
-    // A clone takes over the anchor prepared for it before its fields were copied,
-    // so references inside the cloned hierarchy already point at it.
+    // A clone whose copy did not take the anchor prepared for it before its fields
+    // were copied takes it over here, so references inside the cloned hierarchy point at it.
     void AdoptAnchor(std::shared_ptr<Anchor> anchor) {
         _anchor->target = nullptr;
         _anchor = std::move(anchor);

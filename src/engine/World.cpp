@@ -125,6 +125,11 @@ void World::FlushCreations(PendingCreation& pending) {
 
 // --- cloning -------------------------------------------------------------
 
+namespace {
+// Room made at once for a clone's anchors and components: a bullet has about a dozen.
+constexpr std::size_t ClonedAnchorsGuess = 16;
+}  // namespace
+
 std::unique_ptr<SceneObject> World::CopyHierarchy(const SceneObject& original, CloneContext& context,
                                                   std::vector<std::pair<SceneObject*, const Component*>>& components) {
     auto copy = std::make_unique<SceneObject>(*this, original.name);
@@ -136,6 +141,8 @@ std::unique_ptr<SceneObject> World::CopyHierarchy(const SceneObject& original, C
     t.SetLocalRotation(original.GetTransform().LocalRotation());
     t.SetLocalScale(original.GetTransform().LocalScale());
     context.Map(original.GetAnchor().get(), copy->GetAnchor());
+    copy->_components.reserve(original._components.size());
+    copy->_children.reserve(original._children.size());
     for (auto& c : original.Components()) {
         context.Map(c->GetAnchor().get(), std::make_shared<Anchor>());
         components.emplace_back(copy.get(), c.get());
@@ -150,15 +157,20 @@ SceneObject& World::Clone(const SceneObject& original, Vec3 position, float rota
     SceneObject* root = nullptr;
     {
         CloneContext context;
+        context.Reserve(ClonedAnchorsGuess);
         std::vector<std::pair<SceneObject*, const Component*>> components;
+        components.reserve(ClonedAnchorsGuess);
         std::unique_ptr<SceneObject> copy = CopyHierarchy(original, context, components);
         root = copy.get();
+        pending.components.reserve(components.size());
         // Every anchor exists before any field is copied, so references between
-        // the copied components resolve whatever their order.
+        // the copied components resolve whatever their order. A component's copy
+        // takes the anchor prepared for it as it is made.
         for (auto& [object, source] : components) {
             std::unique_ptr<Component> component = source->Clone();
             component->_enabled = source->_enabled;
-            component->AdoptAnchor(CloneContext::Remap(source->GetAnchor()));
+            std::shared_ptr<Anchor> prepared = CloneContext::Remap(source->GetAnchor());
+            if (component->GetAnchor() != prepared) component->AdoptAnchor(std::move(prepared));
             object->Attach(std::move(component));
         }
         if (parent)

@@ -1,0 +1,12 @@
+#include "engine/Referable.h"
+
+#include "engine/CloneContext.h"
+
+namespace engine {
+
+Referable::Referable(const Referable& original) : _anchor(CloneContext::Prepared(original._anchor.get())) {
+    if (!_anchor) _anchor = std::make_shared<Anchor>();
+    _anchor->target = this;
+}
+
+}  // namespace engine
