@@ -101,6 +101,7 @@ int Shot(const CommandLine& line) {
     TouchScript touches = TouchScript::Parse(line.ValueOr("touches", ""));
     KeyScript keys = KeyScript::Parse(line.ValueOr("keys", ""));
     if (line.Has("pad")) keys.FromDevice(engine::InputDevice::Gamepad);
+    if (line.Has("mouse")) touches.FromDevice(engine::InputDevice::Mouse);
     std::optional<std::string> panel = line.Value("ui");
     auto seed = line.WholeNumber("seed");
     double settle = 0;
@@ -178,6 +179,7 @@ Command MakeShotCommand() {
              {"touches", true, "fingers over game time as sim takes them, such as 0@0.5-2:0.5,0.2>0.4,0.2"},
              {"keys", true, "held keys over game time as sim takes them, such as Enter@0.5,A@1.0-1.2"},
              {"pad", false, "the keys come from a game controller (texts that name the controls name its buttons)"},
+             {"mouse", false, "the touches are the mouse's button, its pointer following them (texts speak of clicks)"},
              {"ui", true,
               "a panel to show once it has settled, after --at: pause, win, defeat, welcome or pause_settings in a "
               "battle, board or settings in the main menu"},

@@ -77,6 +77,7 @@ int Sim(const CommandLine& line) {
     if (line.Has("bot-skill") && !line.Has("bot")) throw CommandLineError("--bot-skill needs --bot");
     const BotSkill skill = BotSkill::FromLevel(line.Number("bot-skill").value_or(1));
     TouchScript touches = TouchScript::Parse(line.ValueOr("touches", ""));
+    if (line.Has("mouse")) touches.FromDevice(engine::InputDevice::Mouse);
     InputChoice inputType = InputChoice::Parse(line.Value("input"));
     const bool campaign = line.Has("campaign");
     if (campaign && (line.Has("level") || line.Has("scene")))
@@ -171,6 +172,7 @@ Command MakeSimCommand() {
               "(finger 0 held) or 1@2.0:0.8,0.5>0.3,0.5 (a swipe)"},
              {"input", true, "input type of the run: buttons or joystick (default: the stored one)"},
              {"pad", false, "the key script's keys come from a game controller"},
+             {"mouse", false, "the touch script's fingers are the mouse's button, its pointer following them"},
              {"welcome", false, "the first level opens with its welcome panel, which holds the battle until its button"},
              {"campaign", false,
               "the whole game from the main menu: the story, the tutorial, every level in order, the ending and "

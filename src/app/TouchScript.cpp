@@ -99,7 +99,11 @@ TouchScript TouchScript::Parse(std::string_view text) {
 void TouchScript::Apply(double t, engine::Vec2 screenSize, engine::HeadlessInput& input) {
     // Half a microsecond of slack: times are written in decimals, frames add up in binary.
     const double now = t + 5e-7;
-    auto toPixels = [&](engine::Vec2 fraction) { return engine::Vec2{fraction.x * screenSize.x, fraction.y * screenSize.y}; };
+    auto toPixels = [&](engine::Vec2 fraction) {
+        engine::Vec2 pixels{fraction.x * screenSize.x, fraction.y * screenSize.y};
+        if (_device == engine::InputDevice::Mouse) input.MoveMouse(pixels);
+        return pixels;
+    };
     // A finger lifted in this frame is reported up by the coming poll, so it is not free before the next.
     std::set<int> busy;
     for (const Running& r : _state)
@@ -110,7 +114,7 @@ void TouchScript::Apply(double t, engine::Vec2 screenSize, engine::HeadlessInput
         if (r.up) continue;
         if (!r.down) {
             if (now < e.from || busy.count(e.fingerId)) continue;
-            input.TouchDown(e.fingerId, toPixels(e.start));
+            input.TouchDown(e.fingerId, toPixels(e.start), _device);
             r.down = true;
             busy.insert(e.fingerId);
             continue;  // down at least for this frame

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Input.h"
 #include "engine/Vector.h"
 
 namespace engine {
@@ -37,6 +38,9 @@ public:
     void Apply(double t, engine::Vec2 screenSize, engine::HeadlessInput& input);
 
     const std::vector<Entry>& Entries() const { return _entries; }
+    // The fingers go down on this device: the touch screen unless told; for the mouse, its
+    // button, the pointer following the finger.
+    void FromDevice(engine::InputDevice device) { _device = device; }
 
 private:
     struct Running {
@@ -46,6 +50,7 @@ private:
     };
     std::vector<Entry> _entries;
     std::vector<Running> _state;
+    engine::InputDevice _device = engine::InputDevice::Touch;
 };
 
 }  // namespace app

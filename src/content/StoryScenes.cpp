@@ -96,7 +96,9 @@ void BuildStory(engine::World& world, std::vector<StoryScreen::Pair> pages, std:
     invitation.text = hint;
     invitation.table = StoryScreen::Table;
     invitation.touchEntry = "tap_to_continue";
+    invitation.mouseEntry = "click_to_continue";
     invitation.keysEntry = "press_to_continue";
+    invitation.gamepadEntry = "pad_to_continue";
 
     // A phone stacks the picture over the words; a wide screen lays them side by side.
     auto& layout = page.AddComponent<::ui::widgets::AspectLayout>();

@@ -30,13 +30,13 @@ HeadlessInput::Finger* HeadlessInput::FindLiveFinger(int fingerId, const char* a
     return finger;
 }
 
-void HeadlessInput::TouchDown(int fingerId, Vec2 position) {
+void HeadlessInput::TouchDown(int fingerId, Vec2 position, InputDevice device) {
     if (FindFinger(fingerId)) {
         Log::Warning("headless input: finger " + std::to_string(fingerId) + " is already down; ignored");
         return;
     }
     _fingers.push_back({fingerId, position, position, false, Ending::None});
-    _lastDevice = InputDevice::Touch;
+    _lastDevice = device;
 }
 
 void HeadlessInput::TouchMove(int fingerId, Vec2 position) {

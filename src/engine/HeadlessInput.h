@@ -21,7 +21,7 @@ public:
     void ReleaseKey(Key key);
 
     // A finger id stays taken until the frame that reports its end has been polled.
-    void TouchDown(int fingerId, Vec2 position);
+    void TouchDown(int fingerId, Vec2 position, InputDevice device = InputDevice::Touch);
     void TouchMove(int fingerId, Vec2 position);
     void TouchUp(int fingerId);
     void TouchCancel(int fingerId);

@@ -12,7 +12,7 @@
 namespace engine {
 
 // What the player last played with: the texts that tell them how to play follow it.
-enum class InputDevice { Touch, Keyboard, Gamepad };
+enum class InputDevice { Touch, Keyboard, Gamepad, Mouse };
 
 // The keys and touches of the current frame, as the game reads them. A backend
 // writes it once at the start of each frame.
@@ -37,7 +37,8 @@ public:
     Vec2 MouseWheel() const { return _mouseWheel; }
     void SetMouseWheel(Vec2 notches) { _mouseWheel = notches; }
 
-    // The device of the newest key press or touch; touch until anything is pressed.
+    // The device of the newest key press or touch (the mouse's button is a touch of its own device);
+    // touch until anything is pressed.
     InputDevice LastDevice() const { return _lastDevice; }
     void SetLastDevice(InputDevice device) { _lastDevice = device; }
 

@@ -45,6 +45,24 @@ TEST(TouchScript, AFingerStillDownWaitsForItsEnd) {
     EXPECT_EQ(Trace("0@0.1-0.2:0,0,0@0.2:1,1", 5), "0B0,0 0E0,0 0B100,200 0E100,200 .");
 }
 
+// From the mouse, a finger is its button: the input tells the mouse, and the pointer rests where it went.
+TEST(TouchScript, AMouseScriptPressesItsButtonWithThePointerFollowing) {
+    app::TouchScript touches = app::TouchScript::Parse("0@0.1-0.3:0.2,0.5>0.6,0.5");
+    touches.FromDevice(engine::InputDevice::Mouse);
+    engine::HeadlessInput headless;
+    engine::Input input;
+    touches.Apply(0.1, {100, 200}, headless);
+    headless.Poll(input);
+    EXPECT_EQ(input.LastDevice(), engine::InputDevice::Mouse);
+    EXPECT_EQ(input.MousePosition(), (engine::Vec2{20, 100}));
+    for (double t : {0.2, 0.3}) {
+        touches.Apply(t, {100, 200}, headless);
+        headless.Poll(input);
+    }
+    ASSERT_TRUE(input.MousePosition());
+    EXPECT_NEAR(input.MousePosition()->x, 60, 1e-3);
+}
+
 TEST(TouchScript, RejectsMalformedScripts) {
     for (const char* bad : {"0", "x@1:0,0", "0@1", "0@1:0.5", "0@2-1:0,0", "0@-1:0,0", "0@1:1.5,0", "0@1:0,0>",
                             "0@1:0,0 1@2:0,0", "100@1:0,0", "0@1-:0,0", "0@1:0,-0.1"}) {

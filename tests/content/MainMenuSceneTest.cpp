@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "content/MainMenuScene.h"
 #include "content/StoryScenes.h"
 #include "engine/HeadlessInput.h"
+#include "engine/Localization.h"
 #include "engine/Preferences.h"
 #include "engine/Screen.h"
 #include "engine/SpriteRenderer.h"
@@ -183,16 +185,65 @@ TEST_F(MainMenuSceneTest, KeysPressedInTheSettingsDoNotSendTheHeroOff) {
     EXPECT_TRUE(figure->IsWalking());
 }
 
-// The words under the hint speak of the swipe to fingers and of the key to keyboards and pads.
-TEST_F(MainMenuSceneTest, TheHintsWordsFollowTheLastWayOfPlaying) {
+// The words under the hint speak of the swipe to fingers, of the drag to a mouse, of the key to a
+// keyboard and of the button to a pad; the menu's invitation and the story's line both follow the way
+// of playing from one scene into the next.
+TEST_F(MainMenuSceneTest, TheInvitationsFollowTheLastWayOfPlayingIntoTheStory) {
+    auto& texts = engine::Localization::Instance();
+    if (texts.AvailableLocales().empty()) texts.LoadFolder(std::filesystem::path(RINGBOUND_ASSETS_DIR) / "locale");
+    texts.SelectLocale("en");
     Start();
     auto* words = Find<ui::screens::menu::PlayHint>();
     ASSERT_TRUE(words && words->text);
     EXPECT_EQ(words->text->entry, "play_hint_touch");
-    Press(engine::Key::Left);
-    EXPECT_EQ(words->text->entry, "play_hint_keys");
-    Swipe({270, 200}, {40, 0});
-    EXPECT_EQ(words->text->entry, "play_hint_touch");
+
+    const engine::Vec2 aside{270, 200};  // off the buttons
+    enum class Way { Keys, Pad, Mouse, Finger };
+    auto use = [&](Way way) {
+        if (way == Way::Keys || way == Way::Pad) {
+            input.PressKey(engine::Key::Left, way == Way::Pad ? engine::InputDevice::Gamepad : engine::InputDevice::Keyboard);
+            Frames(1);
+            input.ReleaseKey(engine::Key::Left);
+        } else {
+            if (way == Way::Mouse) input.MoveMouse(aside);
+            input.TouchDown(3, aside, way == Way::Mouse ? engine::InputDevice::Mouse : engine::InputDevice::Touch);
+            Frames(1);
+            input.TouchUp(3);
+        }
+        Frames(1);
+    };
+    struct Case {
+        Way way;
+        const char* menu;
+        const char* story;
+    };
+    const Case ways[] = {{Way::Keys, "play_hint_keys", "press_to_continue"},
+                         {Way::Pad, "play_hint_pad", "pad_to_continue"},
+                         {Way::Mouse, "play_hint_mouse", "click_to_continue"},
+                         {Way::Finger, "play_hint_touch", "tap_to_continue"}};
+    for (const Case& c : ways) {
+        use(c.way);
+        EXPECT_EQ(words->text->entry, c.menu);
+        EXPECT_NE(words->text->Shown(), c.menu) << "no text for the entry";
+    }
+    // Dragged up with the mouse, the hero walks into the story, which asks for a click.
+    input.MoveMouse(aside);
+    input.TouchDown(3, aside, engine::InputDevice::Mouse);
+    for (int i = 1; i <= 3; ++i) {
+        Frames(1);
+        input.TouchMove(3, aside + engine::Vec2{0, 60.0f * i});
+    }
+    input.TouchUp(3);
+    ASSERT_TRUE(SecondsUntil(content::StoryScenes::Intro, WalkSeconds() + 1));
+    Frames(1);
+    words = Find<ui::screens::menu::PlayHint>();
+    ASSERT_TRUE(words && words->text);
+    EXPECT_EQ(words->text->entry, "click_to_continue");
+    for (const Case& c : ways) {
+        use(c.way);
+        EXPECT_EQ(words->text->entry, c.story);
+        EXPECT_NE(words->text->Shown(), c.story) << "no text for the entry";
+    }
 }
 
 // The first arrow or pad direction in the menu picks the settings button and shows its ring at once.

@@ -94,7 +94,7 @@ void SdlInput::Handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || _mouseDown) break;
             _mouseDown = true;
-            _frame.TouchDown(MouseFingerId, FromWindowPoint(event.button.x, event.button.y));
+            _frame.TouchDown(MouseFingerId, FromWindowPoint(event.button.x, event.button.y), InputDevice::Mouse);
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;

@@ -11,7 +11,8 @@ InputHintText::Way InputHintText::CurrentWay() const {
     switch (GetWorld().GetInput().LastDevice()) {
         case engine::InputDevice::Keyboard: return Way::Keys;
         case engine::InputDevice::Gamepad: return Way::Gamepad;
-        case engine::InputDevice::Touch: break;
+        case engine::InputDevice::Touch:
+        case engine::InputDevice::Mouse: break;
     }
     auto* watcher = control::InputTypeWatcher::Instance();
     bool joystick = watcher && watcher->GetCurrentControllerType() == control::InputType::Joystick;

@@ -13,8 +13,8 @@ namespace tutorial {
 
 // A lesson's line on how to play, in the words of what the player plays with:
 // the on-screen buttons or the joystick (the chosen input type) while they
-// touch the screen, else the keys or the pad they pressed last. It follows a
-// change at once.
+// touch the screen or click it, else the keys or the pad they pressed last. It
+// follows a change at once.
 class InputHintText : public engine::Cloneable<InputHintText> {
 public:
     enum class Way { Buttons, Joystick, Keys, Gamepad };

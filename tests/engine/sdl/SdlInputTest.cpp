@@ -84,12 +84,16 @@ TEST_F(SdlInputTest, TheLeftMouseButtonIsFingerZero) {
     ASSERT_EQ(down.TouchCount(), 1);
     EXPECT_EQ(down.Touches()[0].fingerId, 0);
     EXPECT_EQ(down.Touches()[0].position, (engine::Vec2{100, 100}));
+    EXPECT_EQ(down.LastDevice(), engine::InputDevice::Mouse);
     input.Handle(Mouse(SDL_MOUSEMOTION, 75, 325));
     input.Handle(Mouse(SDL_MOUSEBUTTONUP, 75, 325));
     auto& up = Frame();
     ASSERT_EQ(up.TouchCount(), 1);
     EXPECT_EQ(up.Touches()[0].phase, engine::TouchPhase::Ended);
     EXPECT_EQ(up.Touches()[0].position, (engine::Vec2{150, 150}));
+    // A finger on the screen after it is a touch again.
+    input.Handle(Finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f));
+    EXPECT_EQ(Frame().LastDevice(), engine::InputDevice::Touch);
 }
 
 TEST_F(SdlInputTest, KeysIgnoreRepeatsAndAreLetGoWhenTheWindowLosesThem) {
