@@ -311,12 +311,16 @@ TEST_F(TutorialSceneTest, TheHowToLinesNameWhatThePlayerPlaysWith) {
     for (Case c : {Case{engine::InputDevice::Touch, control::InputType::Buttons, "Tap the left half of the screen, once a step."},
                    Case{engine::InputDevice::Touch, control::InputType::Joystick,
                         "Touch the screen and lean your finger to the left."},
+                   Case{engine::InputDevice::Mouse, control::InputType::Buttons,
+                        "Click the left half of the screen, once a step."},
+                   Case{engine::InputDevice::Mouse, control::InputType::Joystick,
+                        "Hold the mouse button and pull the pointer to the left."},
                    Case{engine::InputDevice::Keyboard, control::InputType::Joystick, "Press A or the left arrow key."},
                    Case{engine::InputDevice::Gamepad, control::InputType::Buttons,
                         "Press left on the d-pad or the stick."}}) {
         control::InputTypeWatcher::Instance()->SetCurrentControllerType(c.type);
-        if (c.device == engine::InputDevice::Touch) {
-            input.TouchDown(2, {270, 900});
+        if (c.device == engine::InputDevice::Touch || c.device == engine::InputDevice::Mouse) {
+            input.TouchDown(2, {270, 900}, c.device);
             Frames(1);
             input.TouchUp(2);
         } else {

@@ -207,12 +207,15 @@ WelcomeScreen& BuildWelcome(SceneObject& canvas, battle::GameController& control
         text.color = Parchment;
         return text;
     };
-    // One line on steering, in the words of the way the player plays: buttons, joystick, keys or pad.
+    // One line on steering, in the words of the way the player plays: buttons or joystick, by finger or
+    // mouse, keys or pad.
     auto& controls = wrapped("Controls", "welcome_controls_buttons", 150, 260).Object().AddComponent<tutorial::InputHintText>();
     controls.text = *controls.Object().GetComponent<engine::ui::Text>();
     controls.tableKey = "Battle";
     controls.buttonsKey = "welcome_controls_buttons";
     controls.joystickKey = "welcome_controls_joystick";
+    controls.mouseButtonsKey = "welcome_controls_mouse_buttons";
+    controls.mouseJoystickKey = "welcome_controls_mouse_joystick";
     controls.keysKey = "welcome_controls_keys";
     controls.gamepadKey = "welcome_controls_pad";
     wrapped("Dodge", "welcome_dodge", -70, 150);

@@ -195,8 +195,12 @@ void Greet(SceneObject& lessons, const Ref<Tutorial>& tutorial, const Ref<Tutori
 void Step(SceneObject& lessons, const Ref<Tutorial>& tutorial, const TutorialScreens::Lessons& scene, bool clockwise) {
     Ref<TutorialGameController> controller(scene.controller);
     Card card = MakeCard(lessons, clockwise ? "StepLeft" : "StepRight", controller, Stepping, 268);
-    Goal(card.window, clockwise ? "tutorial_step_left" : "tutorial_step_right", 84, {std::to_string(StepsPerWay)});
-    HowTo(card.window, -2, 96, clockwise ? "tutorial_step_left" : "tutorial_step_right");
+    const std::string steps = clockwise ? "tutorial_step_left" : "tutorial_step_right";
+    Goal(card.window, steps.c_str(), 84, {std::to_string(StepsPerWay)});
+    auto& howTo = HowTo(card.window, -2, 96, steps);
+    // A mouse clicks the halves of the screen or leans the joystick with its button held.
+    howTo.mouseButtonsKey = steps + "_mouse_buttons";
+    howTo.mouseJoystickKey = steps + "_mouse_joystick";
 
     auto& counter = card.root.AddComponent<PlayerStepsCounter>();
     counter.isClockwise = clockwise;

@@ -8,7 +8,8 @@
 namespace tutorial {
 
 InputHintText::Way InputHintText::CurrentWay() const {
-    switch (GetWorld().GetInput().LastDevice()) {
+    const engine::InputDevice device = GetWorld().GetInput().LastDevice();
+    switch (device) {
         case engine::InputDevice::Keyboard: return Way::Keys;
         case engine::InputDevice::Gamepad: return Way::Gamepad;
         case engine::InputDevice::Touch:
@@ -16,6 +17,7 @@ InputHintText::Way InputHintText::CurrentWay() const {
     }
     auto* watcher = control::InputTypeWatcher::Instance();
     bool joystick = watcher && watcher->GetCurrentControllerType() == control::InputType::Joystick;
+    if (device == engine::InputDevice::Mouse) return joystick ? Way::MouseJoystick : Way::MouseButtons;
     return joystick ? Way::Joystick : Way::Buttons;
 }
 
@@ -24,6 +26,14 @@ const std::string& InputHintText::EntryOf(Way way) const {
     switch (way) {
         case Way::Buttons: break;
         case Way::Joystick: entry = &joystickKey; break;
+        case Way::MouseButtons:
+            if (mouseButtonsKey.empty()) return EntryOf(Way::Buttons);
+            entry = &mouseButtonsKey;
+            break;
+        case Way::MouseJoystick:
+            if (mouseJoystickKey.empty()) return EntryOf(Way::Joystick);
+            entry = &mouseJoystickKey;
+            break;
         case Way::Keys: entry = &keysKey; break;
         case Way::Gamepad: entry = &gamepadKey; break;
     }

@@ -341,6 +341,13 @@ TEST_F(BattleScreensTest, WelcomeTellsOnlyTheWayThePlayerPlays) {
         EXPECT_EQ(controls->entry, entry);
         EXPECT_NE(controls->Shown(), entry) << "no text for the entry";
     }
+    // A click of the mouse, off the panel's button, brings the mouse's words.
+    input.TouchDown(3, {20, 20}, engine::InputDevice::Mouse);
+    Frames(1);
+    input.TouchUp(3);
+    Frames(1);
+    EXPECT_EQ(controls->entry, "welcome_controls_mouse_buttons");
+    EXPECT_NE(controls->Shown(), "welcome_controls_mouse_buttons") << "no text for the entry";
 }
 
 }  // namespace
