@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/ObjectArena.h"
 #include "engine/Referable.h"
 #include "engine/Routine.h"
 
@@ -25,6 +26,8 @@ public:
 
     // A copy of the same concrete type with all its fields (see Cloneable).
     virtual std::unique_ptr<Component> Clone() const = 0;
+    // The bytes of the concrete type, which a clone sets aside for it.
+    virtual std::size_t ObjectSize() const = 0;
 
     SceneObject& Object() const { return *_object; }
     Transform& GetTransform() const;
@@ -79,6 +82,10 @@ public:
     using Base::Base;
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Self>(static_cast<const Self&>(*this));
+    }
+    std::size_t ObjectSize() const override {
+        static_assert(alignof(Self) <= ObjectArena::Alignment, "the object arena keeps the default alignment");
+        return sizeof(Self);
     }
 };
 

@@ -5,7 +5,7 @@
 namespace engine {
 
 Referable::Referable(const Referable& original) : _anchor(CloneContext::Prepared(original._anchor.get())) {
-    if (!_anchor) _anchor = std::make_shared<Anchor>();
+    if (!_anchor) _anchor = MakeAnchor(nullptr);
     _anchor->target = this;
 }
 

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/ObjectArena.h"
+
 namespace engine {
 
 class Referable;
@@ -17,12 +19,19 @@ struct Anchor {
 // (inside a clone, the anchor the clone prepared for it).
 class Referable {
 public:
-    Referable() : _anchor(std::make_shared<Anchor>(Anchor{this})) {}
+    Referable() : _anchor(MakeAnchor(this)) {}
     Referable(const Referable& original);
     Referable& operator=(const Referable&) { return *this; }
     virtual ~Referable() { _anchor->target = nullptr; }
 
     const std::shared_ptr<Anchor>& GetAnchor() const { return _anchor; }
+
+    // Objects and components, and their anchors, are made in the object arena.
+    static void* operator new(std::size_t bytes) { return ObjectArena::Allocate(bytes); }
+    static void operator delete(void* piece) noexcept { ObjectArena::Free(piece); }
+    static std::shared_ptr<Anchor> MakeAnchor(Referable* target) {
+        return std::allocate_shared<Anchor>(ObjectArena::Allocator<Anchor>{}, Anchor{target});
+    }
 
 private:
     friend class World;

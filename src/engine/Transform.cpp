@@ -1,5 +1,8 @@
 #include "engine/Transform.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/SceneObject.h"
 
 namespace engine {
@@ -9,10 +12,12 @@ const Transform* Transform::ParentTransform() const {
     return parent ? &parent->GetTransform() : nullptr;
 }
 
-void Transform::Changed() {
-    if (_stale) return;  // everything below is stale already
-    _stale = true;
-    for (auto& child : _owner.Children()) child->GetTransform().Changed();
+void Transform::Changed() { _changedAt = ++changes; }
+
+bool Transform::Stale() const {
+    for (const Transform* t = this; t; t = t->ParentTransform())
+        if (t->_changedAt > _refreshedAt) return true;
+    return false;
 }
 
 void Transform::SetLocalPosition(Vec3 position) {
@@ -32,6 +37,7 @@ void Transform::SetLocalScale(Vec3 scale) {
 }
 
 void Transform::Refresh() const {
+    const float before = _rotation;
     const Transform* parent = ParentTransform();
     if (parent) {
         _position = parent->TransformPoint(_localPosition);
@@ -42,8 +48,9 @@ void Transform::Refresh() const {
         _rotation = _localRotation;
         _lossyScale = _localScale;
     }
-    _turn = Turn::Degrees(_rotation);
-    _stale = false;
+    // Most things never turn: the same angle keeps its cosine and sine.
+    if (std::bit_cast<std::uint32_t>(_rotation) != std::bit_cast<std::uint32_t>(before)) _turn = Turn::Degrees(_rotation);
+    _refreshedAt = changes;
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
@@ -57,13 +64,13 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     const Transform* parent = ParentTransform();
     Vec3 inParent = parent ? parent->InverseTransformPoint(world) : world;
     Vec3 offset = inParent - _localPosition;
-    Vec2 unturned = Rotate(offset.xy(), -_localRotation);
+    Vec2 unturned = Rotate(offset.xy(), Turn{_localTurn.cos, -_localTurn.sin});
     auto divide = [](float v, float s) { return s != 0 ? v / s : 0.0f; };
     return {divide(unturned.x, _localScale.x), divide(unturned.y, _localScale.y), divide(offset.z, _localScale.z)};
 }
 
 Vec3 Transform::Position() const {
-    if (_stale) Refresh();
+    if (Stale()) Refresh();
     return _position;
 }
 
@@ -73,12 +80,12 @@ void Transform::SetPosition(Vec3 position) {
 }
 
 float Transform::Rotation() const {
-    if (_stale) Refresh();
+    if (Stale()) Refresh();
     return _rotation;
 }
 
 Turn Transform::WorldTurn() const {
-    if (_stale) Refresh();
+    if (Stale()) Refresh();
     return _turn;
 }
 
@@ -88,7 +95,7 @@ void Transform::SetRotation(float degrees) {
 }
 
 Vec3 Transform::LossyScale() const {
-    if (_stale) Refresh();
+    if (Stale()) Refresh();
     return _lossyScale;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Vector.h"
 
 namespace engine {
@@ -9,7 +11,9 @@ class SceneObject;
 // Placement of a scene object relative to its parent: position (3D, z is the
 // height above the logical plane), rotation about the screen axis in degrees
 // (counter-clockwise positive) and scale. World values walk up the parents;
-// they are kept until this transform or one above it changes.
+// they are kept until this transform or one above it changes. A change only
+// stamps the transform changed; a read compares the stamps up its parents, so
+// moving an object never visits what hangs below it.
 class Transform {
 public:
     explicit Transform(SceneObject& owner) : _owner(owner) {}
@@ -43,11 +47,16 @@ private:
     const Transform* ParentTransform() const;
     // Drops the world values kept here and below, after a change here or of the parent.
     void Changed();
+    // Whether this transform or one above it changed since the world values were made.
+    bool Stale() const;
     void Refresh() const;
 
+    // Counts every change of every transform; a stamp is this count when it was taken.
+    static inline std::uint64_t changes = 0;
+
     SceneObject& _owner;
-    // World values, valid while not stale. A stale transform's children are stale too.
-    mutable bool _stale = true;
+    std::uint64_t _changedAt = ++changes;
+    mutable std::uint64_t _refreshedAt = 0;  // world values below are those of this count
     Vec3 _localPosition{};
     float _localRotation = 0;
     Turn _localTurn;

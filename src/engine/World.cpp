@@ -6,12 +6,25 @@
 
 #include "engine/Component.h"
 #include "engine/GameTimeScheduler.h"
+#include "engine/ObjectArena.h"
 #include "engine/SceneObject.h"
 
 namespace engine {
 
 namespace {
 World* current = nullptr;
+
+// What a clone of `object` and everything below it takes of the object arena: each object and
+// component with its anchor.
+std::size_t CloneBytes(const SceneObject& object) {
+    // The standard library's shared control block holding an anchor; a larger one only spills.
+    constexpr std::size_t AnchorBytes = 32;
+    std::size_t bytes = ObjectArena::Footprint(sizeof(SceneObject)) + ObjectArena::Footprint(AnchorBytes);
+    for (auto& c : object.Components())
+        bytes += ObjectArena::Footprint(c->ObjectSize()) + ObjectArena::Footprint(AnchorBytes);
+    for (auto& child : object.Children()) bytes += CloneBytes(*child);
+    return bytes;
+}
 
 // Every object of a hierarchy, parents before their children.
 void CollectTree(SceneObject& object, std::vector<SceneObject*>& out) {
@@ -53,7 +66,7 @@ SceneObject& World::CreateObject(std::string name) {
 
 void World::Register(Component& component) {
     component._slot = _components.size();
-    _components.push_back({&component});
+    _components.push_back({&component, &component.Object()});
     if (_pending)
         _pending->components.emplace_back(component);
     else if (component.Object().ActiveInHierarchy())
@@ -144,7 +157,7 @@ std::unique_ptr<SceneObject> World::CopyHierarchy(const SceneObject& original, C
     copy->_components.reserve(original._components.size());
     copy->_children.reserve(original._children.size());
     for (auto& c : original.Components()) {
-        context.Map(c->GetAnchor().get(), std::make_shared<Anchor>());
+        context.Map(c->GetAnchor().get(), Referable::MakeAnchor(nullptr));
         components.emplace_back(copy.get(), c.get());
     }
     for (auto& child : original.Children()) copy->AdoptChild(CopyHierarchy(*child, context, components));
@@ -160,6 +173,7 @@ SceneObject& World::Clone(const SceneObject& original, Vec3 position, float rota
         context.Reserve(ClonedAnchorsGuess);
         std::vector<std::pair<SceneObject*, const Component*>> components;
         components.reserve(ClonedAnchorsGuess);
+        ObjectArena::Scope together(CloneBytes(original));
         std::unique_ptr<SceneObject> copy = CopyHierarchy(original, context, components);
         root = copy.get();
         pending.components.reserve(components.size());
@@ -370,14 +384,15 @@ void World::ForEachRunning(FrameCall which, Call call) {
     const std::size_t count = _components.size();
     auto called = [which](const FrameEntry& entry) { return entry.running && !(entry.passedBy & which); };
     for (std::size_t i = 0; i < count; ++i) {
-        // The components called lie apart in memory: the ones a few places ahead are fetched
-        // while this one runs, then their objects.
-        if (i + FetchAhead < count && called(_components[i + FetchAhead]))
-            __builtin_prefetch(_components[i + FetchAhead].component);
-        if (i + FetchAhead / 2 < count && called(_components[i + FetchAhead / 2])) {
-            const char* object = reinterpret_cast<const char*>(&_components[i + FetchAhead / 2].component->Object());
+        // The components called and their objects lie apart in memory: the ones a few places
+        // ahead are fetched while this one runs.
+        if (i + FetchAhead < count && called(_components[i + FetchAhead])) {
+            const FrameEntry& ahead = _components[i + FetchAhead];
+            const char* object = reinterpret_cast<const char*>(ahead.object);
+            __builtin_prefetch(ahead.component);
             __builtin_prefetch(object);
             __builtin_prefetch(object + 64);
+            __builtin_prefetch(object + 128);
         }
         const FrameEntry entry = _components[i];
         if (!called(entry)) continue;
@@ -467,7 +482,7 @@ void World::RefreshRunning(Component& component) {
 
 void World::ClearSlot(Component& component) {
     if (component._slot >= _components.size() || _components[component._slot].component != &component) return;
-    _components[component._slot] = {nullptr};
+    _components[component._slot] = {nullptr, nullptr};
     _firstHole = std::min(_firstHole, component._slot);
 }
 

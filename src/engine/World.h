@@ -105,6 +105,7 @@ private:
     // passes read this list and only the components they call.
     struct FrameEntry {
         Component* component;       // null once destroyed
+        SceneObject* object;        // the component's, so a pass can fetch it ahead without the component
         std::uint8_t passedBy = 0;  // FrameCall bits not made again
         bool running = false;       // started, enabled and on an active object
     };

@@ -81,6 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
         },
         [](engine::World&, engine::SceneObject& b) { b.Parent()->SetParent(nullptr); },
         [](engine::World&, engine::SceneObject& b) {
+            b.Root().GetTransform().SetLocalPosition({2, -1, 0});
+            b.Parent()->GetTransform().Position();  // the middle is made again, the bottom is still behind
+        },
+        [](engine::World&, engine::SceneObject& b) {
             b.Root().GetTransform().SetLocalRotation(200);
             b.Parent()->GetTransform().SetLocalPosition({1, 1, 1});
             b.Root().GetTransform().SetLocalScale({0.5f, 0.5f, 1});
