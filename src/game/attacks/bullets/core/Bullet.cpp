@@ -1,8 +1,10 @@
 #include "game/attacks/bullets/core/Bullet.h"
 
+#include <iterator>
 #include <utility>
 #include <vector>
 
+#include "game/attacks/bullets/core/state/LazyStatesHolder.h"
 #include "game/attacks/bullets/core/state/State.h"
 #include "game/attacks/bullets/core/state/processors/common/impl/DestroyPhysicsProcessor.h"
 #include "engine/Ref.h"
@@ -36,12 +38,16 @@ void Bullet::OnCollideDestroy(std::function<void()> onCollideDestroy) {
 
 // --- chains ------------------------------------------------------------------
 
+// The base chains' single Destroyed state reads nothing that changes, so each is made
+// only if the bullet comes to need it.
 std::unique_ptr<state::IStatesHolder> Bullet::BuildOnCollideStatesHolder() {
-    return BuildDestroyedStatesHolder(&Bullet::NotifyCollideDestroyed);
+    return std::make_unique<state::LazyStatesHolder>(
+        [this] { return BuildDestroyedStatesHolder([this] { NotifyCollideDestroyed(); }); });
 }
 
 std::unique_ptr<state::IStatesHolder> Bullet::BuildOnForceDestroyStatesHolder() {
-    return BuildDestroyedStatesHolder(&Bullet::NotifyForceDestroyed);
+    return std::make_unique<state::LazyStatesHolder>(
+        [this] { return BuildDestroyedStatesHolder([this] { NotifyForceDestroyed(); }); });
 }
 
 std::unique_ptr<state::IState> Bullet::Initializing(state::StatesHolder&) { return nullptr; }
@@ -75,16 +81,17 @@ std::unique_ptr<state::IStatesHolder> Bullet::BuildDefaultStatesHolder() {
         Destroyed(*holder, [this] { NotifyDestroyed(); }),
     };
     std::vector<std::unique_ptr<state::IState>> states;
+    states.reserve(std::size(stages));
     for (auto& stage : stages)
         if (stage) states.push_back(std::move(stage));
     holder->Init(std::move(states));
     return holder;
 }
 
-std::unique_ptr<state::IStatesHolder> Bullet::BuildDestroyedStatesHolder(void (Bullet::*notify)()) {
+std::unique_ptr<state::IStatesHolder> Bullet::BuildDestroyedStatesHolder(std::function<void()> announce) {
     auto holder = std::make_unique<state::StatesHolder>();
     std::vector<std::unique_ptr<state::IState>> states;
-    states.push_back(Destroyed(*holder, [this, notify] { (this->*notify)(); }));
+    states.push_back(Destroyed(*holder, std::move(announce)));
     holder->Init(std::move(states));
     return holder;
 }

@@ -19,7 +19,8 @@ namespace attacks::bullets::core {
 // Every projectile. A bullet lives through a chain of states; it swaps to its
 // on-collide chain at its first contact and to its on-force-destroy chain the
 // first time it is ended by force. Kinds only decide which states the chains hold.
-// Everything is built when the clone is created, so each clone owns its own chains.
+// The chains are built when the clone is created, so each clone owns its own; the
+// base on-collide and on-force-destroy chains wait until they are first needed.
 class Bullet : public engine::Cloneable<Bullet>, public IBullet, public IDefaultStatesMaker {
 public:
     void ForceDestroy() override;
@@ -56,8 +57,8 @@ protected:
 private:
     void BuildStateHolders();
     std::unique_ptr<state::IStatesHolder> BuildDefaultStatesHolder();
-    // A chain of the single Destroyed state that announces through `notify`.
-    std::unique_ptr<state::IStatesHolder> BuildDestroyedStatesHolder(void (Bullet::*notify)());
+    // A chain of the single Destroyed state that runs `announce` as it starts.
+    std::unique_ptr<state::IStatesHolder> BuildDestroyedStatesHolder(std::function<void()> announce);
 
     engine::Fresh<std::unique_ptr<state::IStatesHolder>> _defaultStatesHolder;
     engine::Fresh<std::unique_ptr<state::IStatesHolder>> _onCollideStatesHolder;

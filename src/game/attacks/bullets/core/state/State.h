@@ -2,14 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "game/attacks/bullets/core/state/IState.h"
 #include "game/attacks/bullets/core/state/IStatesHolder.h"
 #include "game/attacks/bullets/core/state/processors/core/IPhysicsProcessor.h"
 #include "game/attacks/bullets/core/state/processors/core/IViewAnimator.h"
-#include "rx/EventStream.h"
-#include "rx/SubscriptionBag.h"
-#include "rx/Unit.h"
 
 namespace attacks::bullets::core::state {
 
@@ -23,6 +21,7 @@ public:
           std::unique_ptr<processors::core::IPhysicsProcessor> physicsProcessor);
     State(const State&) = delete;
     State& operator=(const State&) = delete;
+    ~State() override;
 
     void Start() override;
     void Update() override;
@@ -31,11 +30,22 @@ public:
     void OnStart(std::function<void()> onStart) override;
 
 private:
+    // A run of the start actions in progress; runs nest when an action starts the state again.
+    struct StartRun {
+        StartRun* outer;
+        bool stopped = false;    // the state finished: the actions not reached are dropped
+        bool destroyed = false;  // the state is gone: nothing of it may be touched
+    };
+
+    void RunStartActions();
+    void EndStartRun(StartRun& run);
+
     IStatesHolder& _statesHolder;
     std::unique_ptr<processors::core::IViewAnimator> _viewAnimator;
     std::unique_ptr<processors::core::IPhysicsProcessor> _physicsProcessor;
-    rx::EventStream<rx::Unit> _onStartSubject;
-    rx::SubscriptionBag _compositeDisposable;
+    // In the order given; an action is emptied once it has run or been dropped.
+    std::vector<std::function<void()>> _startActions;
+    StartRun* _startRun = nullptr;
 };
 
 }  // namespace attacks::bullets::core::state

@@ -8,9 +8,9 @@ void StatesHolder::Next() {
     if (_currStateIndex < static_cast<int>(_states.size())) {
         IState* next = _states[static_cast<std::size_t>(_currStateIndex)].get();
         ++_currStateIndex;
-        _currStateSubject.OnNext(next);
-        // On a finished chain the stream keeps its last state, none if it never started.
-        if (IState* current = CurrState()) current->Start();
+        // A finished chain keeps its last state, none if it never started.
+        if (!_finished) _currState = next;
+        if (_currState) _currState->Start();
     } else {
         _currStateIndex = 0;
         Finish();
@@ -18,13 +18,13 @@ void StatesHolder::Next() {
 }
 
 void StatesHolder::Update() {
-    if (IState* current = CurrState()) current->Update();
+    if (_currState) _currState->Update();
 }
 
 void StatesHolder::Finish() {
     // An empty chain has no state to finish.
-    if (IState* current = CurrState()) current->Finish();
-    _currStateSubject.OnCompleted();
+    if (_currState) _currState->Finish();
+    _finished = true;
 }
 
 void StatesHolder::Init(std::vector<std::unique_ptr<IState>> states) { _states = std::move(states); }

@@ -5,14 +5,13 @@
 
 #include "game/attacks/bullets/core/state/IState.h"
 #include "game/attacks/bullets/core/state/IStatesHolder.h"
-#include "rx/ValueStream.h"
 
 namespace attacks::bullets::core::state {
 
 // Runs its states in order, each started when the one before asks for the next.
 //
-// Finishing completes the current-state stream, which then keeps its last value:
-// a late Next() on a finished chain starts that last state again, never a later one.
+// A finished chain keeps its last current state: a late Next() on it starts that
+// last state again, never a later one.
 class StatesHolder : public IStatesHolder {
 public:
     StatesHolder() = default;
@@ -28,12 +27,13 @@ public:
     void Init(std::vector<std::unique_ptr<IState>> states) override;
 
     // None until the chain starts.
-    IState* CurrState() const { return _currStateSubject.Value(); }
+    IState* CurrState() const { return _currState; }
 
 private:
     std::vector<std::unique_ptr<IState>> _states;
     int _currStateIndex = 0;
-    rx::ValueStream<IState*> _currStateSubject{nullptr};
+    IState* _currState = nullptr;
+    bool _finished = false;
 };
 
 }  // namespace attacks::bullets::core::state

@@ -67,6 +67,54 @@ TEST(State, StartActionDroppedWhenTheStateFinishesFirst) {
     EXPECT_FALSE(ran);
 }
 
+// Start actions may give, finish or destroy their own state while a start runs them.
+TEST(State, StartActionsRunOnceEachWhateverTheyDoToTheirState) {
+    StatesHolder holder;
+    Journal journal;
+    auto state = std::make_unique<State>(holder, nullptr, nullptr);
+    state->OnStart([&] {
+        journal.push_back("a");
+        state->OnStart([&] { journal.push_back("given during a start"); });
+    });
+    state->OnStart([&] { journal.push_back("b"); });
+    state->Start();
+    EXPECT_EQ(journal, (Journal{"a", "b"}));
+    state->Start();
+    EXPECT_EQ(journal, (Journal{"a", "b", "given during a start"}));
+
+    // A start from inside an action runs the actions not reached yet, once.
+    journal.clear();
+    state->OnStart([&] {
+        journal.push_back("restarts");
+        state->Start();
+    });
+    state->OnStart([&] { journal.push_back("c"); });
+    state->Start();
+    EXPECT_EQ(journal, (Journal{"restarts", "c"}));
+
+    // Finishing drops what is left of the start in progress.
+    journal.clear();
+    state->OnStart([&] {
+        journal.push_back("finishes");
+        state->Finish();
+    });
+    state->OnStart([&] { journal.push_back("dropped"); });
+    state->Start();
+    state->Start();
+    EXPECT_EQ(journal, (Journal{"finishes"}));
+
+    // An action may destroy its own state; the rest are not run.
+    journal.clear();
+    state->OnStart([&] {
+        journal.push_back("destroys");
+        state.reset();
+    });
+    state->OnStart([&] { journal.push_back("gone"); });
+    state->Start();
+    EXPECT_EQ(state, nullptr);
+    EXPECT_EQ(journal, (Journal{"destroys"}));
+}
+
 TEST(State, WithoutPartsStartsUpdatesAndFinishes) {
     StatesHolder holder;
     State empty(holder, nullptr, nullptr);
