@@ -163,6 +163,12 @@ void RunBulletFrames(benchmark::State& state, bool present) {
     engine::World& world = battle.World();
     battle.Refill(count);
     world.Step(Frame);
+    // One frame drawn before the measured ones grows the draw list's storage (and, presented,
+    // the atlases), which a running game has long done.
+    if (present)
+        image.Renderer().Draw(world);
+    else
+        image.Renderer().Collect(world);
 
     // Five frames in six at 60 fps hold a fixed step of 0.02 s; every measured frame gets one.
     const float delta = world.GetClock().FixedDeltaTime();
@@ -199,7 +205,8 @@ void RunBulletFrames(benchmark::State& state, bool present) {
 
 // One battle frame drawn through the SDL renderer, as a player's frame is.
 void BM_BattleWithBullets(benchmark::State& state) { RunBulletFrames(state, true); }
-BENCHMARK(BM_BattleWithBullets)->Arg(300)->Arg(3000)->Arg(9000)->Unit(benchmark::kMillisecond);
+// A frame of thousands takes a fifth of a second to rasterise: two seconds give enough of them.
+BENCHMARK(BM_BattleWithBullets)->Arg(300)->Arg(3000)->Arg(9000)->MinTime(2)->Unit(benchmark::kMillisecond);
 
 // The game's part of the same frame alone, without SDL's rasterising.
 void BM_StepAndCollectWithBullets(benchmark::State& state) { RunBulletFrames(state, false); }

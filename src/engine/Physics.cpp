@@ -32,6 +32,7 @@ namespace {
 
 // Below this many in the smaller group, testing each of them against the other group beats sorting.
 constexpr std::size_t FewColliders = 16;
+constexpr std::size_t FetchAhead = 8;
 // Marks an entry of the second group in a sweep over two groups.
 constexpr std::uint32_t SecondGroup = 0x80000000u;
 
@@ -107,7 +108,17 @@ void Physics::FindOverlaps() {
     Compact();
     _proxies.clear();
     for (auto& layer : _byLayer) layer.clear();
-    for (Collider* collider : _colliders) {
+    // The colliders and their objects lie apart in memory: the ones a few places ahead are
+    // fetched while this one is looked at.
+    for (std::size_t i = 0; i < _colliders.size(); ++i) {
+        if (i + FetchAhead < _colliders.size()) __builtin_prefetch(_colliders[i + FetchAhead]);
+        if (i + FetchAhead / 2 < _colliders.size()) {
+            const char* ahead = reinterpret_cast<const char*>(&_colliders[i + FetchAhead / 2]->Object());
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+            __builtin_prefetch(ahead + 128);
+        }
+        Collider* collider = _colliders[i];
         const SceneObject& object = collider->Object();
         if (!LayerMask::IsLayer(object.layer)) continue;  // such a layer touches nothing
         const Collider::Shape shape = collider->WorldShape();

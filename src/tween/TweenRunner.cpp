@@ -16,15 +16,28 @@ TweenRunner& TweenRunner::Current() { return engine::World::Current().Service<Tw
 
 void TweenRunner::Add(std::shared_ptr<detail::TweenCore> core) { _added.push_back(std::move(core)); }
 
+namespace {
+constexpr std::size_t FetchAhead = 8;
+
+void Fetch(const detail::TweenCore& core) {
+    const char* at = reinterpret_cast<const char*>(&core);
+    for (std::size_t line = 0; line < sizeof(detail::TweenCore); line += 64) __builtin_prefetch(at + line);
+}
+}  // namespace
+
 void TweenRunner::Advance() {
     _running.insert(_running.end(), std::make_move_iterator(_added.begin()), std::make_move_iterator(_added.end()));
     _added.clear();
     const double scaled = _world.GetClock().DeltaTime();
     const double unscaled = _world.GetClock().UnscaledDeltaTime();
     // Callbacks only add to `_added` and mark tweens; `_running` keeps its size meanwhile.
-    for (auto& core : _running) {
-        double delta = core->IgnoresTimeScale() ? unscaled : scaled;
-        if (delta > 0) core->Advance(delta);
+    // The tweens lie apart in memory: the ones a few places ahead are fetched meanwhile.
+    const std::size_t count = _running.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + FetchAhead < count) Fetch(*_running[i + FetchAhead]);
+        detail::TweenCore& core = *_running[i];
+        double delta = core.IgnoresTimeScale() ? unscaled : scaled;
+        if (delta > 0) core.Advance(delta);
     }
     std::erase_if(_running, [](const auto& core) { return core->IsFinished(); });
 }
