@@ -2,10 +2,12 @@
 
 #include <functional>
 
+#include "game/attacks/bullets/core/state/ChainPiece.h"
+
 namespace attacks::bullets::core::state {
 
 // One stage of a bullet's chain.
-class IState {
+class IState : public ChainPiece {
 public:
     virtual ~IState() = default;
 

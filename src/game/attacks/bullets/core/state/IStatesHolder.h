@@ -3,12 +3,13 @@
 #include <memory>
 #include <vector>
 
+#include "game/attacks/bullets/core/state/ChainPiece.h"
 #include "game/attacks/bullets/core/state/IState.h"
 
 namespace attacks::bullets::core::state {
 
 // A chain of states run one after another.
-class IStatesHolder {
+class IStatesHolder : public ChainPiece {
 public:
     virtual ~IStatesHolder() = default;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/attacks/bullets/core/state/ChainPiece.h"
+
 namespace attacks::bullets::core::state {
 class State;
 }
@@ -7,7 +9,7 @@ class State;
 namespace attacks::bullets::core::state::processors::core {
 
 // What moves or times a bullet during a state; the only part that sees frames.
-class IPhysicsProcessor {
+class IPhysicsProcessor : public state::ChainPiece {
 public:
     virtual ~IPhysicsProcessor() = default;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/attacks/bullets/core/state/ChainPiece.h"
+
 namespace attacks::bullets::core::state {
 class State;
 }
@@ -8,7 +10,7 @@ namespace attacks::bullets::core::state::processors::core {
 
 // What a bullet looks like during a state. It works through tweens, so it has
 // no per-frame update.
-class IViewAnimator {
+class IViewAnimator : public state::ChainPiece {
 public:
     virtual ~IViewAnimator() = default;
 
