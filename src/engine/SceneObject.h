@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ObjectArena.h"
 #include "engine/ObjectTag.h"
 #include "engine/Referable.h"
 #include "engine/Transform.h"
@@ -20,6 +21,12 @@ class World;
 // A thing in a scene: a name, a tag, a physics layer, an active flag, a
 // transform, children it owns and the components it carries.
 class SceneObject : public Referable {
+public:
+    // Its lists are made in the object arena, so a clone's lie in its block beside its objects.
+    using ChildList = std::vector<std::unique_ptr<SceneObject>, ObjectArena::Allocator<std::unique_ptr<SceneObject>>>;
+    using ComponentList = std::vector<std::unique_ptr<Component>, ObjectArena::Allocator<std::unique_ptr<Component>>>;
+
+private:
     // What a frame reads of every object comes first, close together: the flags, the
     // hierarchy and the transform.
     bool _activeSelf = true;
@@ -28,7 +35,7 @@ class SceneObject : public Referable {
     bool _destroying = false;
     bool _dying = false;  // its destruction calls are running
     SceneObject* _parent = nullptr;
-    std::vector<std::unique_ptr<SceneObject>> _children;
+    ChildList _children;
     Transform _transform;
     World& _world;
 
@@ -56,7 +63,7 @@ public:
     bool IsDestroying() const { return _destroying; }
 
     SceneObject* Parent() const { return _parent; }
-    const std::vector<std::unique_ptr<SceneObject>>& Children() const { return _children; }
+    const ChildList& Children() const { return _children; }
     SceneObject& CreateChild(std::string childName);
     // Moves the object under a new parent (or to the root of its scene), keeping its world placement.
     void SetParent(SceneObject* parent);
@@ -76,7 +83,7 @@ public:
         return added;
     }
 
-    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    const ComponentList& Components() const { return _components; }
 
     template <class T>
     T* GetComponent() const {
@@ -143,7 +150,7 @@ private:
     std::size_t _slot = 0;    // place among the scene's roots
     // Rises with every placement, so siblings' placements follow their order.
     std::uint64_t _placement = 0;
-    std::vector<std::unique_ptr<Component>> _components;
+    ComponentList _components;
 };
 
 }  // namespace engine
