@@ -12,7 +12,7 @@ Scene::~Scene() = default;
 
 void Scene::Add(std::unique_ptr<SceneObject> root) {
     root->_scene = this;
-    root->_parent = nullptr;
+    root->LinkTo(nullptr);
     root->Placed(_roots.size());
     _roots.push_back(std::move(root));
 }

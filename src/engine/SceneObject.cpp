@@ -38,11 +38,16 @@ SceneObject& SceneObject::CreateChild(std::string childName) {
 }
 
 void SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
-    child->_parent = this;
+    child->LinkTo(this);
     child->_scene = nullptr;
     child->_transform.Changed();
     child->Placed();
     _children.push_back(std::move(child));
+}
+
+void SceneObject::LinkTo(SceneObject* parent) {
+    _parent = parent;
+    _transform._parent = parent ? &parent->_transform : nullptr;
 }
 
 void SceneObject::Placed(std::size_t slot) {
@@ -56,7 +61,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject& child) {
     if (it == _children.end()) return nullptr;
     std::unique_ptr<SceneObject> detached = std::move(*it);
     _children.erase(it);
-    detached->_parent = nullptr;
+    detached->LinkTo(nullptr);
     detached->_transform.Changed();
     return detached;
 }

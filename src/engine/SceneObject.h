@@ -143,6 +143,8 @@ private:
     void AdoptChild(std::unique_ptr<SceneObject> child);
     std::unique_ptr<SceneObject> DetachChild(SceneObject& child);
     void RefreshActiveInHierarchy(bool parentActive);
+    // Hangs the object and its transform below `parent`, or none.
+    void LinkTo(SceneObject* parent);
     // Put last among its siblings (or its scene's roots), at `slot` of a scene's roots.
     void Placed(std::size_t slot = 0);
 

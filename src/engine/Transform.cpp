@@ -7,11 +7,6 @@
 
 namespace engine {
 
-const Transform* Transform::ParentTransform() const {
-    SceneObject* parent = _owner.Parent();
-    return parent ? &parent->GetTransform() : nullptr;
-}
-
 void Transform::Changed() { _changedAt = ++changes; }
 
 bool Transform::Stale() const {

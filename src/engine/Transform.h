@@ -44,7 +44,7 @@ public:
 private:
     friend class SceneObject;
 
-    const Transform* ParentTransform() const;
+    const Transform* ParentTransform() const { return _parent; }
     // Drops the world values kept here and below, after a change here or of the parent.
     void Changed();
     // Whether this transform or one above it changed since the world values were made.
@@ -55,6 +55,7 @@ private:
     static inline std::uint64_t changes = 0;
 
     SceneObject& _owner;
+    const Transform* _parent = nullptr;  // the parent object's, kept here for the walks up
     std::uint64_t _changedAt = ++changes;
     mutable std::uint64_t _refreshedAt = 0;  // world values below are those of this count
     Vec3 _localPosition{};
