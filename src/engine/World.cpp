@@ -1,6 +1,7 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <stdexcept>
 
@@ -71,6 +72,7 @@ SceneObject& World::CreateObject(std::string name) {
 void World::Register(Component& component) {
     component._slot = _components.size();
     _components.push_back({&component, &component.Object()});
+    MarkDue(component._slot);
     if (_pending)
         _pending->components.emplace_back(component);
     else if (component.Object().ActiveInHierarchy())
@@ -379,32 +381,53 @@ void World::RunHooks(FramePhase phase) {
 }
 
 namespace {
-constexpr std::size_t FetchAhead = 8;
-}
+// How many components ahead of the one called a pass fetches.
+constexpr int FetchAhead = 4;
+
+int CallIndex(std::uint8_t call) { return std::countr_zero(call); }
+}  // namespace
 
 template <class Call>
 void World::ForEachRunning(FrameCall which, Call call) {
     // Components added during the pass wait for the next frame.
     const std::size_t count = _components.size();
-    auto called = [which](const FrameEntry& entry) { return entry.running && !(entry.passedBy & which); };
-    for (std::size_t i = 0; i < count; ++i) {
-        // The components called and their objects lie apart in memory: the ones a few places
-        // ahead are fetched while this one runs.
-        if (i + FetchAhead < count && called(_components[i + FetchAhead])) {
-            const FrameEntry& ahead = _components[i + FetchAhead];
-            const char* object = reinterpret_cast<const char*>(ahead.object);
-            __builtin_prefetch(ahead.component);
-            __builtin_prefetch(object);
-            __builtin_prefetch(object + 64);
-            __builtin_prefetch(object + 128);
+    const std::vector<std::uint64_t>& due = _due[CallIndex(which)];
+    const std::size_t words = (count + EntriesPerWord - 1) / EntriesPerWord;
+    for (std::size_t w = 0; w < words; ++w) {
+        const std::size_t tail = count - w * EntriesPerWord;
+        const std::uint64_t before = tail >= EntriesPerWord ? ~std::uint64_t{0} : (std::uint64_t{1} << tail) - 1;
+        std::uint64_t left = due[w] & before;
+        while (left) {
+            const std::size_t bit = static_cast<std::size_t>(std::countr_zero(left));
+            // The components called and their objects lie apart in memory: the ones a few calls
+            // ahead are fetched while this one runs.
+            std::uint64_t ahead = left & (left - 1);
+            for (int k = 1; k < FetchAhead && ahead; ++k) ahead &= ahead - 1;
+            if (ahead) {
+                const FrameEntry& next = _components[w * EntriesPerWord + static_cast<std::size_t>(std::countr_zero(ahead))];
+                const char* object = reinterpret_cast<const char*>(next.object);
+                __builtin_prefetch(next.component);
+                __builtin_prefetch(object);
+                __builtin_prefetch(object + 64);
+                __builtin_prefetch(object + 128);
+            }
+            Component& component = *_components[w * EntriesPerWord + bit].component;
+            assert(IsRunning(component));
+            call(component);
+            // The call may have changed who is due: the word is read again past this place.
+            const std::uint64_t past = bit + 1 < EntriesPerWord ? ~std::uint64_t{0} << (bit + 1) : 0;
+            left = due[w] & before & past;
         }
-        const FrameEntry entry = _components[i];
-        if (!called(entry)) continue;
-        assert(IsRunning(*entry.component));
-        call(*entry.component);
     }
 #ifndef NDEBUG
-    for (const FrameEntry& entry : _components) assert(!entry.component || entry.running == IsRunning(*entry.component));
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        const FrameEntry& entry = _components[i];
+        assert(!entry.component || entry.running == IsRunning(*entry.component));
+        for (std::size_t c = 0; c < FrameCalls; ++c) {
+            const bool marked = (_due[c][i / EntriesPerWord] >> (i % EntriesPerWord)) & 1;
+            assert(marked == (entry.component && entry.running && !(entry.passedBy & (1 << c))));
+        }
+    }
 #endif
 }
 
@@ -471,8 +494,9 @@ void World::Step(float unscaledDelta) {
 }
 
 void World::PassBy(Component& component, FrameCall call) {
-    if (component._slot < _components.size() && _components[component._slot].component == &component)
-        _components[component._slot].passedBy |= call;
+    if (component._slot >= _components.size() || _components[component._slot].component != &component) return;
+    _components[component._slot].passedBy |= call;
+    MarkDue(component._slot);
 }
 
 bool World::IsRunning(const Component& c) {
@@ -480,14 +504,30 @@ bool World::IsRunning(const Component& c) {
 }
 
 void World::RefreshRunning(Component& component) {
-    if (component._slot < _components.size() && _components[component._slot].component == &component)
-        _components[component._slot].running = IsRunning(component);
+    if (component._slot >= _components.size() || _components[component._slot].component != &component) return;
+    _components[component._slot].running = IsRunning(component);
+    MarkDue(component._slot);
 }
 
 void World::ClearSlot(Component& component) {
     if (component._slot >= _components.size() || _components[component._slot].component != &component) return;
     _components[component._slot] = {nullptr, nullptr};
+    MarkDue(component._slot);
     _firstHole = std::min(_firstHole, component._slot);
+}
+
+void World::MarkDue(std::size_t slot) {
+    const FrameEntry& entry = _components[slot];
+    const std::size_t word = slot / EntriesPerWord;
+    const std::uint64_t bit = std::uint64_t{1} << (slot % EntriesPerWord);
+    for (std::size_t c = 0; c < FrameCalls; ++c) {
+        std::vector<std::uint64_t>& due = _due[c];
+        if (due.size() <= word) due.resize(word + 1, 0);
+        if (entry.component && entry.running && !(entry.passedBy & (1 << c)))
+            due[word] |= bit;
+        else
+            due[word] &= ~bit;
+    }
 }
 
 void World::Compact() {
@@ -497,6 +537,9 @@ void World::Compact() {
     _components.erase(std::remove_if(from, _components.end(), [](const FrameEntry& e) { return !e.component; }),
                       _components.end());
     for (std::size_t i = _firstHole; i < _components.size(); ++i) _components[i].component->_slot = i;
+    const std::size_t firstWord = _firstHole / EntriesPerWord;
+    for (auto& due : _due) due.resize(firstWord);
+    for (std::size_t i = firstWord * EntriesPerWord; i < _components.size(); ++i) MarkDue(i);
     _firstHole = SIZE_MAX;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -109,6 +110,8 @@ private:
         std::uint8_t passedBy = 0;  // FrameCall bits not made again
         bool running = false;       // started, enabled and on an active object
     };
+    static constexpr std::size_t FrameCalls = 3;
+    static constexpr std::size_t EntriesPerWord = 64;
 
     struct PendingCreation {
         std::vector<Ref<Component>> components;
@@ -135,6 +138,8 @@ private:
     void DestroyNow(SceneObject& object);
     void MarkDying(SceneObject& object);
     void ClearSlot(Component& component);
+    // Brings the entry's bits in `_due` in line with it.
+    void MarkDue(std::size_t slot);
     void PassBy(Component& component, FrameCall call);
     // Called whenever what makes the component run may have changed.
     void RefreshRunning(Component& component);
@@ -159,6 +164,9 @@ private:
     SceneManager _scenes;
 
     std::vector<FrameEntry> _components;  // frame order
+    // For each frame call, a bit per entry of `_components`: set while the pass calls it, so that
+    // a pass skips at once the many components that leave that call as it is.
+    std::array<std::vector<std::uint64_t>, FrameCalls> _due;
     std::size_t _firstHole = SIZE_MAX;    // the first null in _components, if any
 
     // The components of a hierarchy, parents' before children's, kept in `_treeComponents` for
