@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "engine/ObjectArena.h"
 #include "engine/ObjectTag.h"
 #include "engine/Referable.h"
 #include "engine/Transform.h"
@@ -21,12 +20,6 @@ class World;
 // A thing in a scene: a name, a tag, a physics layer, an active flag, a
 // transform, children it owns and the components it carries.
 class SceneObject : public Referable {
-public:
-    // Its lists are made in the object arena, so a clone's lie in its block beside its objects.
-    using ChildList = std::vector<std::unique_ptr<SceneObject>, ObjectArena::Allocator<std::unique_ptr<SceneObject>>>;
-    using ComponentList = std::vector<std::unique_ptr<Component>, ObjectArena::Allocator<std::unique_ptr<Component>>>;
-
-private:
     // What a frame reads of every object comes first, close together: the flags, the
     // hierarchy and the transform.
     bool _activeSelf = true;
@@ -35,7 +28,7 @@ private:
     bool _destroying = false;
     bool _dying = false;  // its destruction calls are running
     SceneObject* _parent = nullptr;
-    ChildList _children;
+    std::vector<std::unique_ptr<SceneObject>> _children;
     Transform _transform;
     World& _world;
 
@@ -63,7 +56,7 @@ public:
     bool IsDestroying() const { return _destroying; }
 
     SceneObject* Parent() const { return _parent; }
-    const ChildList& Children() const { return _children; }
+    const std::vector<std::unique_ptr<SceneObject>>& Children() const { return _children; }
     SceneObject& CreateChild(std::string childName);
     // Moves the object under a new parent (or to the root of its scene), keeping its world placement.
     void SetParent(SceneObject* parent);
@@ -83,7 +76,7 @@ public:
         return added;
     }
 
-    const ComponentList& Components() const { return _components; }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
     template <class T>
     T* GetComponent() const {
@@ -152,7 +145,7 @@ private:
     std::size_t _slot = 0;    // place among the scene's roots
     // Rises with every placement, so siblings' placements follow their order.
     std::uint64_t _placement = 0;
-    ComponentList _components;
+    std::vector<std::unique_ptr<Component>> _components;
 };
 
 }  // namespace engine

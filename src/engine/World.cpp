@@ -16,15 +16,11 @@ namespace {
 World* current = nullptr;
 
 // What a clone of `object` and everything below it takes of the object arena: each object and
-// component with its anchor, and the objects' lists.
+// component with its anchor.
 std::size_t CloneBytes(const SceneObject& object) {
     // The standard library's shared control block holding an anchor; a larger one only spills.
     constexpr std::size_t AnchorBytes = 32;
     std::size_t bytes = ObjectArena::Footprint(sizeof(SceneObject)) + ObjectArena::Footprint(AnchorBytes);
-    if (!object.Components().empty())
-        bytes += ObjectArena::Footprint(object.Components().size() * sizeof(SceneObject::ComponentList::value_type));
-    if (!object.Children().empty())
-        bytes += ObjectArena::Footprint(object.Children().size() * sizeof(SceneObject::ChildList::value_type));
     for (auto& c : object.Components())
         bytes += ObjectArena::Footprint(c->ObjectSize()) + ObjectArena::Footprint(AnchorBytes);
     for (auto& child : object.Children()) bytes += CloneBytes(*child);

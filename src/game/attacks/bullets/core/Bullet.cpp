@@ -1,6 +1,5 @@
 #include "game/attacks/bullets/core/Bullet.h"
 
-#include <cstddef>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -8,16 +7,11 @@
 #include "game/attacks/bullets/core/state/LazyStatesHolder.h"
 #include "game/attacks/bullets/core/state/State.h"
 #include "game/attacks/bullets/core/state/processors/common/impl/DestroyPhysicsProcessor.h"
-#include "engine/ObjectArena.h"
 #include "engine/Ref.h"
 
 namespace attacks::bullets::core {
 
 namespace {
-// Room for the chains a bullet builds as it is created: a plain shot's take about a kilobyte;
-// what does not fit comes from the heap.
-constexpr std::size_t ChainBytes = 1024;
-
 // Runs the action once, at the first value pushed after the call.
 void SubscribeFirst(rx::EventStream<rx::Unit>& stream, std::function<void()> action, rx::SubscriptionBag& bag) {
     stream.AsObservable().First().Subscribe([action = std::move(action)] { action(); }).AddTo(bag);
@@ -118,10 +112,7 @@ void Bullet::NotifyCollideDestroyed() { _onCollideDestroy->OnNext(); }
 // --- lifecycle -----------------------------------------------------------------
 
 void Bullet::OnCreate() {
-    {
-        engine::ObjectArena::Scope together(ChainBytes);
-        BuildStateHolders();
-    }
+    BuildStateHolders();
     *_currStateHolder = _defaultStatesHolder->get();
     (*_currStateHolder)->Start();
 }

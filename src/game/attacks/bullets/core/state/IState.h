@@ -2,12 +2,10 @@
 
 #include <functional>
 
-#include "game/attacks/bullets/core/state/ChainPiece.h"
-
 namespace attacks::bullets::core::state {
 
 // One stage of a bullet's chain.
-class IState : public ChainPiece {
+class IState {
 public:
     virtual ~IState() = default;
 

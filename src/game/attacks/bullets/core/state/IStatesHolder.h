@@ -3,13 +3,12 @@
 #include <memory>
 #include <vector>
 
-#include "game/attacks/bullets/core/state/ChainPiece.h"
 #include "game/attacks/bullets/core/state/IState.h"
 
 namespace attacks::bullets::core::state {
 
 // A chain of states run one after another.
-class IStatesHolder : public ChainPiece {
+class IStatesHolder {
 public:
     virtual ~IStatesHolder() = default;
 

@@ -44,7 +44,7 @@ private:
     std::unique_ptr<processors::core::IViewAnimator> _viewAnimator;
     std::unique_ptr<processors::core::IPhysicsProcessor> _physicsProcessor;
     // In the order given; an action is emptied once it has run or been dropped.
-    std::vector<std::function<void()>, engine::ObjectArena::Allocator<std::function<void()>>> _startActions;
+    std::vector<std::function<void()>> _startActions;
     StartRun* _startRun = nullptr;
 };
 

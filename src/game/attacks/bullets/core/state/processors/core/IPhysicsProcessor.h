@@ -1,7 +1,5 @@
 #pragma once
 
-#include "game/attacks/bullets/core/state/ChainPiece.h"
-
 namespace attacks::bullets::core::state {
 class State;
 }
@@ -9,7 +7,7 @@ class State;
 namespace attacks::bullets::core::state::processors::core {
 
 // What moves or times a bullet during a state; the only part that sees frames.
-class IPhysicsProcessor : public state::ChainPiece {
+class IPhysicsProcessor {
 public:
     virtual ~IPhysicsProcessor() = default;
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "game/attacks/bullets/core/state/ChainPiece.h"
-
 namespace attacks::bullets::core::state {
 class State;
 }
@@ -10,7 +8,7 @@ namespace attacks::bullets::core::state::processors::core {
 
 // What a bullet looks like during a state. It works through tweens, so it has
 // no per-frame update.
-class IViewAnimator : public state::ChainPiece {
+class IViewAnimator {
 public:
     virtual ~IViewAnimator() = default;
 
