@@ -378,7 +378,7 @@ void World::RunHooks(FramePhase phase) {
 
 namespace {
 // How many components ahead of the one called a pass fetches.
-constexpr int FetchAhead = 4;
+constexpr int FetchAhead = 8;
 
 int CallIndex(std::uint8_t call) { return std::countr_zero(call); }
 }  // namespace
