@@ -66,26 +66,25 @@ std::unique_ptr<state::IState> Bullet::Destroyed(state::StatesHolder& statesHold
 }
 
 void Bullet::BuildStateHolders() {
-    *_defaultStatesHolder = BuildDefaultStatesHolder();
+    BuildDefaultStates();
     *_onCollideStatesHolder = BuildOnCollideStatesHolder();
     *_onForceDestroyStatesHolder = BuildOnForceDestroyStatesHolder();
 }
 
-std::unique_ptr<state::IStatesHolder> Bullet::BuildDefaultStatesHolder() {
-    auto holder = std::make_unique<state::StatesHolder>();
+void Bullet::BuildDefaultStates() {
+    state::StatesHolder& holder = *_defaultStatesHolder;
     // Asked in this order; a stage a kind does not have leaves no slot.
     std::unique_ptr<state::IState> stages[] = {
-        Initializing(*holder),
-        Alive(*holder),
-        Destroying(*holder),
-        Destroyed(*holder, [this] { NotifyDestroyed(); }),
+        Initializing(holder),
+        Alive(holder),
+        Destroying(holder),
+        Destroyed(holder, [this] { NotifyDestroyed(); }),
     };
     std::vector<std::unique_ptr<state::IState>> states;
     states.reserve(std::size(stages));
     for (auto& stage : stages)
         if (stage) states.push_back(std::move(stage));
-    holder->Init(std::move(states));
-    return holder;
+    holder.Init(std::move(states));
 }
 
 std::unique_ptr<state::IStatesHolder> Bullet::BuildDestroyedStatesHolder(std::function<void()> announce) {
@@ -113,7 +112,7 @@ void Bullet::NotifyCollideDestroyed() { _onCollideDestroy->OnNext(); }
 
 void Bullet::OnCreate() {
     BuildStateHolders();
-    *_currStateHolder = _defaultStatesHolder->get();
+    *_currStateHolder = &*_defaultStatesHolder;
     (*_currStateHolder)->Start();
 }
 

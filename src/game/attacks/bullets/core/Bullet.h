@@ -56,11 +56,13 @@ protected:
 
 private:
     void BuildStateHolders();
-    std::unique_ptr<state::IStatesHolder> BuildDefaultStatesHolder();
+    // The bullet's own chain, in which every kind's stages run.
+    void BuildDefaultStates();
     // A chain of the single Destroyed state that runs `announce` as it starts.
     std::unique_ptr<state::IStatesHolder> BuildDestroyedStatesHolder(std::function<void()> announce);
 
-    engine::Fresh<std::unique_ptr<state::IStatesHolder>> _defaultStatesHolder;
+    // Held in place: the chain a frame calls into lies in the bullet itself.
+    engine::Fresh<state::StatesHolder> _defaultStatesHolder;
     engine::Fresh<std::unique_ptr<state::IStatesHolder>> _onCollideStatesHolder;
     engine::Fresh<std::unique_ptr<state::IStatesHolder>> _onForceDestroyStatesHolder;
     engine::Fresh<state::IStatesHolder*> _currStateHolder;  // one of the three above
