@@ -23,8 +23,10 @@ void State::Start() {
     RunStartActions();
 }
 
-void State::Update() {
-    if (_physicsProcessor) _physicsProcessor->Update();
+bool State::Update() {
+    if (!_physicsProcessor || _processorIdle) return false;
+    _physicsProcessor->Update();
+    return !_processorIdle;
 }
 
 void State::Finish() {

@@ -24,10 +24,13 @@ public:
     ~State() override;
 
     void Start() override;
-    void Update() override;
+    bool Update() override;
     void Finish() override;
     void Next() override;
     void OnStart(std::function<void()> onStart) override;
+
+    // Told by a processor whose frames do nothing: its frames are no longer called.
+    void ProcessorIdle() { _processorIdle = true; }
 
 private:
     // A run of the start actions in progress; runs nest when an action starts the state again.
@@ -46,6 +49,7 @@ private:
     // In the order given; an action is emptied once it has run or been dropped.
     std::vector<std::function<void()>> _startActions;
     StartRun* _startRun = nullptr;
+    bool _processorIdle = false;
 };
 
 }  // namespace attacks::bullets::core::state

@@ -9,7 +9,10 @@ void StatesHolder::Next() {
         IState* next = _states[static_cast<std::size_t>(_currStateIndex)].get();
         ++_currStateIndex;
         // A finished chain keeps its last state, none if it never started.
-        if (!_finished) _currState = next;
+        if (!_finished) {
+            _currState = next;
+            _currStateIdle = false;
+        }
         if (_currState) _currState->Start();
     } else {
         _currStateIndex = 0;
@@ -18,7 +21,7 @@ void StatesHolder::Next() {
 }
 
 void StatesHolder::Update() {
-    if (_currState) _currState->Update();
+    if (_currState && !_currStateIdle) _currStateIdle = !_currState->Update();
 }
 
 void StatesHolder::Finish() {

@@ -33,6 +33,7 @@ private:
     std::vector<std::unique_ptr<IState>> _states;
     int _currStateIndex = 0;
     IState* _currState = nullptr;
+    bool _currStateIdle = false;  // the current state said it has nothing to do in frames
     bool _finished = false;
 };
 

@@ -51,6 +51,32 @@ TEST(StatesHolder, HandsOverInOrderAndUpdatesOnlyTheCurrentState) {
     EXPECT_EQ(chain.processors[1]->updates, 1);
 }
 
+// Most processors move their bullet by tweens and leave their frames as they are: after one
+// frame their state is no longer called, and the next state is called again.
+TEST(StatesHolder, AStateWithNothingToDoInFramesIsLeftAloneUntilTheNextStarts) {
+    using attacks::bullets::core::state::processors::core::adapters::PhysicsProcessorAdapter;
+    auto journal = std::make_shared<Journal>();
+    StatesHolder holder;
+    auto recording = std::make_unique<RecordingProcessor>("b", journal);
+    RecordingProcessor* b = recording.get();
+    std::vector<std::unique_ptr<IState>> built;
+    built.push_back(std::make_unique<State>(holder, nullptr, std::make_unique<PhysicsProcessorAdapter>()));
+    built.push_back(std::make_unique<State>(holder, nullptr, std::move(recording)));
+    IState* idle = built[0].get();
+    IState* busy = built[1].get();
+    holder.Init(std::move(built));
+
+    holder.Start();
+    holder.Update();
+    holder.Update();
+    EXPECT_FALSE(idle->Update());
+    holder.Next();
+    holder.Update();
+    holder.Update();
+    EXPECT_EQ(b->updates, 2);
+    EXPECT_TRUE(busy->Update());
+}
+
 TEST(StatesHolder, NextOnTheLastStateFinishesItAndKeepsItCurrent) {
     Chain chain({"a", "b"});
     chain.holder.Start();

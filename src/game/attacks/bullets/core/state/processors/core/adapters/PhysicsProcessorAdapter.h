@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/attacks/bullets/core/state/State.h"
 #include "game/attacks/bullets/core/state/processors/core/IPhysicsProcessor.h"
 
 namespace attacks::bullets::core::state::processors::core::adapters {
@@ -11,7 +12,10 @@ public:
     void SetState(state::State* owner) override { _state = owner; }
 
     void Start() override {}
-    void Update() override {}
+    // A processor that leaves its frames as they are does nothing in them: its state stops calling.
+    void Update() override {
+        if (_state) _state->ProcessorIdle();
+    }
     void Finish() override {}
 
 private:
