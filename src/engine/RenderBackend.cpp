@@ -26,8 +26,8 @@ constexpr std::size_t FetchAhead = 16;
 
 SpriteQuad ToQuad(const SpriteRenderer& renderer, const SpriteInfo& info, Vec2 cameraCentre, float pixelsPerUnit,
                   Vec2 screenCentre) {
-    const Transform& transform = renderer.GetTransform();
-    Vec3 scale = transform.LossyScale();
+    const Transform::Placement placement = renderer.GetTransform().WorldPlacement();
+    const Vec3 scale = placement.lossyScale;
     Vec2 size{info.size.x * scale.x, info.size.y * scale.y};
     Vec2 bottomLeft{-info.pivot.x * size.x, -info.pivot.y * size.y};
     std::array<Vec2, 4> local{bottomLeft, bottomLeft + Vec2{size.x, 0}, bottomLeft + size,
@@ -38,8 +38,8 @@ SpriteQuad ToQuad(const SpriteRenderer& renderer, const SpriteInfo& info, Vec2 c
     if (renderer.flipY)
         for (Vec2& corner : local) corner.y = -corner.y;
 
-    const Vec2 position = transform.Position().xy();
-    const Turn turn = transform.WorldTurn();
+    const Vec2 position = placement.position.xy();
+    const Turn turn = placement.turn;
     SpriteQuad quad{&info, {}, renderer.FinalColor()};
     for (int i = 0; i < 4; ++i) {
         Vec2 world = position + Rotate(local[i], turn);

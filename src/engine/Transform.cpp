@@ -36,8 +36,9 @@ void Transform::Refresh() const {
     const Transform* parent = ParentTransform();
     if (parent) {
         _position = parent->TransformPoint(_localPosition);
-        _rotation = parent->Rotation() + _localRotation;
-        _lossyScale = Vec3::Scale(parent->LossyScale(), _localScale);
+        const Placement above = parent->WorldPlacement();
+        _rotation = above.rotation + _localRotation;
+        _lossyScale = Vec3::Scale(above.lossyScale, _localScale);
     } else {
         _position = _localPosition;
         _rotation = _localRotation;
@@ -87,6 +88,11 @@ Turn Transform::WorldTurn() const {
 void Transform::SetRotation(float degrees) {
     const Transform* parent = ParentTransform();
     SetLocalRotation(parent ? degrees - parent->Rotation() : degrees);
+}
+
+Transform::Placement Transform::WorldPlacement() const {
+    if (Stale()) Refresh();
+    return {_position, _rotation, _turn, _lossyScale};
 }
 
 Vec3 Transform::LossyScale() const {

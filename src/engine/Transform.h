@@ -35,6 +35,14 @@ public:
     Vec3 LossyScale() const;
     // The world rotation's cosine and sine.
     Turn WorldTurn() const;
+    // All the world values at once, for a reader that needs several.
+    struct Placement {
+        Vec3 position;
+        float rotation;
+        Turn turn;
+        Vec3 lossyScale;
+    };
+    Placement WorldPlacement() const;
 
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
