@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/Collider.h"
+#include "engine/Prefetch.h"
 #include "engine/SceneObject.h"
 
 namespace engine {
@@ -111,13 +112,8 @@ void Physics::FindOverlaps() {
     // The colliders and their objects lie apart in memory: the ones a few places ahead are
     // fetched while this one is looked at.
     for (std::size_t i = 0; i < _colliders.size(); ++i) {
-        if (i + FetchAhead < _colliders.size()) __builtin_prefetch(_colliders[i + FetchAhead]);
-        if (i + FetchAhead / 2 < _colliders.size()) {
-            const char* ahead = reinterpret_cast<const char*>(&_colliders[i + FetchAhead / 2]->Object());
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(ahead + 64);
-            __builtin_prefetch(ahead + 128);
-        }
+        if (i + FetchAhead < _colliders.size()) Prefetch(_colliders[i + FetchAhead]);
+        if (i + FetchAhead / 2 < _colliders.size()) Prefetch(&_colliders[i + FetchAhead / 2]->Object(), ObjectFrameBytes);
         Collider* collider = _colliders[i];
         const SceneObject& object = collider->Object();
         if (!LayerMask::IsLayer(object.layer)) continue;  // such a layer touches nothing

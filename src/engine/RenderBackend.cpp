@@ -5,6 +5,7 @@
 #include "engine/Camera.h"
 #include "engine/DrawRegistry.h"
 #include "engine/Log.h"
+#include "engine/Prefetch.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
 #include "engine/SpriteCatalog.h"
@@ -132,19 +133,10 @@ const DrawList& RenderBackend::Collect(World& world) const {
     for (std::size_t i = 0; i < renderers.size(); ++i) {
         // Renderers and their objects lie apart in memory: the ones a few places ahead are
         // fetched while this one is mapped.
-        if (i + FetchAhead < renderers.size()) __builtin_prefetch(renderers[i + FetchAhead]);
-        if (i + FetchAhead / 2 < renderers.size()) {
-            const SceneObject& ahead = renderers[i + FetchAhead / 2]->Object();
-            __builtin_prefetch(&ahead);
-            __builtin_prefetch(reinterpret_cast<const char*>(&ahead) + 64);
-            __builtin_prefetch(reinterpret_cast<const char*>(&ahead) + 128);
-        }
+        if (i + FetchAhead < renderers.size()) Prefetch(renderers[i + FetchAhead]);
+        if (i + FetchAhead / 2 < renderers.size()) Prefetch(&renderers[i + FetchAhead / 2]->Object(), ObjectFrameBytes);
         if (i + 2 < renderers.size())
-            if (const SceneObject* parent = renderers[i + 2]->Object().Parent()) {
-                __builtin_prefetch(parent);
-                __builtin_prefetch(reinterpret_cast<const char*>(parent) + 64);
-                __builtin_prefetch(reinterpret_cast<const char*>(parent) + 128);
-            }
+            if (const SceneObject* parent = renderers[i + 2]->Object().Parent()) Prefetch(parent, ObjectFrameBytes);
         const SpriteRenderer* renderer = renderers[i];
         if (renderer->sprite.IsEmpty()) continue;
         const SpriteInfo* info = renderer->Resolve(_catalog);

@@ -8,6 +8,7 @@
 #include "engine/Component.h"
 #include "engine/GameTimeScheduler.h"
 #include "engine/ObjectArena.h"
+#include "engine/Prefetch.h"
 #include "engine/SceneObject.h"
 
 namespace engine {
@@ -401,11 +402,8 @@ void World::ForEachRunning(FrameCall which, Call call) {
             for (int k = 1; k < FetchAhead && ahead; ++k) ahead &= ahead - 1;
             if (ahead) {
                 const FrameEntry& next = _components[w * EntriesPerWord + static_cast<std::size_t>(std::countr_zero(ahead))];
-                const char* object = reinterpret_cast<const char*>(next.object);
-                __builtin_prefetch(next.component);
-                __builtin_prefetch(object);
-                __builtin_prefetch(object + 64);
-                __builtin_prefetch(object + 128);
+                Prefetch(next.component);
+                Prefetch(next.object, ObjectFrameBytes);
             }
             Component& component = *_components[w * EntriesPerWord + bit].component;
             assert(IsRunning(component));
@@ -419,10 +417,8 @@ void World::ForEachRunning(FrameCall which, Call call) {
     for (std::size_t i = 0; i < _components.size(); ++i) {
         const FrameEntry& entry = _components[i];
         assert(!entry.component || entry.running == IsRunning(*entry.component));
-        for (std::size_t c = 0; c < FrameCalls; ++c) {
-            const bool marked = (_due[c][i / EntriesPerWord] >> (i % EntriesPerWord)) & 1;
-            assert(marked == (entry.component && entry.running && !(entry.passedBy & (1 << c))));
-        }
+        for (std::size_t c = 0; c < FrameCalls; ++c)
+            assert(((_due[c][i / EntriesPerWord] >> (i % EntriesPerWord)) & 1) == Due(entry, c));
     }
 #endif
 }
@@ -512,6 +508,10 @@ void World::ClearSlot(Component& component) {
     _firstHole = std::min(_firstHole, component._slot);
 }
 
+bool World::Due(const FrameEntry& entry, std::size_t call) {
+    return entry.component && entry.running && !(entry.passedBy & (1 << call));
+}
+
 void World::MarkDue(std::size_t slot) {
     const FrameEntry& entry = _components[slot];
     const std::size_t word = slot / EntriesPerWord;
@@ -519,7 +519,7 @@ void World::MarkDue(std::size_t slot) {
     for (std::size_t c = 0; c < FrameCalls; ++c) {
         std::vector<std::uint64_t>& due = _due[c];
         if (due.size() <= word) due.resize(word + 1, 0);
-        if (entry.component && entry.running && !(entry.passedBy & (1 << c)))
+        if (Due(entry, c))
             due[word] |= bit;
         else
             due[word] &= ~bit;

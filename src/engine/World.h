@@ -138,6 +138,8 @@ private:
     void DestroyNow(SceneObject& object);
     void MarkDying(SceneObject& object);
     void ClearSlot(Component& component);
+    // Whether the pass of the call with this index calls the entry's component.
+    static bool Due(const FrameEntry& entry, std::size_t call);
     // Brings the entry's bits in `_due` in line with it.
     void MarkDue(std::size_t slot);
     void PassBy(Component& component, FrameCall call);

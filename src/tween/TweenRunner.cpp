@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/Prefetch.h"
 #include "engine/World.h"
 
 namespace tween {
@@ -18,11 +19,6 @@ void TweenRunner::Add(std::shared_ptr<detail::TweenCore> core) { _added.push_bac
 
 namespace {
 constexpr std::size_t FetchAhead = 8;
-
-void Fetch(const detail::TweenCore& core) {
-    const char* at = reinterpret_cast<const char*>(&core);
-    for (std::size_t line = 0; line < sizeof(detail::TweenCore); line += 64) __builtin_prefetch(at + line);
-}
 }  // namespace
 
 void TweenRunner::Advance() {
@@ -34,7 +30,7 @@ void TweenRunner::Advance() {
     // The tweens lie apart in memory: the ones a few places ahead are fetched meanwhile.
     const std::size_t count = _running.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + FetchAhead < count) Fetch(*_running[i + FetchAhead]);
+        if (i + FetchAhead < count) engine::Prefetch(_running[i + FetchAhead].get(), sizeof(detail::TweenCore));
         detail::TweenCore& core = *_running[i];
         double delta = core.IgnoresTimeScale() ? unscaled : scaled;
         if (delta > 0) core.Advance(delta);
