@@ -15,6 +15,7 @@
 #include "content/BulletTemplates.h"
 #include "content/GameScene.h"
 #include "engine/HeadlessInput.h"
+#include "engine/Prefetch.h"
 #include "engine/Preferences.h"
 #include "engine/Screen.h"
 #include "engine/SpriteCatalog.h"
@@ -256,9 +257,23 @@ BENCHMARK(BM_BattleWithBullets)->Arg(300)->Arg(3000)->Arg(9000)->MinTime(2)->Uni
 void BM_StepAndCollectWithBullets(benchmark::State& state) { RunBulletFrames(state, false); }
 BENCHMARK(BM_StepAndCollectWithBullets)->Arg(300)->Arg(3000)->Arg(9000)->Unit(benchmark::kMillisecond);
 
+// Reads through more memory than the caches hold, so that what was read before is gone from them.
+class CacheEvictor {
+public:
+    void Evict() {
+        for (std::size_t at = 0; at < _room.size(); at += engine::CacheLine) _room[at] = static_cast<char>(_room[at] + 1);
+        benchmark::ClobberMemory();
+    }
+
+private:
+    std::vector<char> _room = std::vector<char>(std::size_t{96} << 20);
+};
+
 // Ends 100 bullets picked across everything alive, as the end of a frame destroys them, so
-// the cost per bullet shows whether it grows with the number alive.
-void BM_EndBulletsInAFrame(benchmark::State& state) {
+// the cost per bullet shows whether it grows with the number alive. With `cold`, nothing a
+// bullet holds is in the caches when it ends, however many are alive: the cost then differs
+// only by the work the number alive brings, not by how much of it the caches held.
+void EndBullets(benchmark::State& state, bool cold) {
     constexpr std::size_t Ended = 100;
     ScratchPreferences prefs;
     if (!prefs.Made()) return state.SkipWithError("cannot make a preferences folder");
@@ -269,6 +284,7 @@ void BM_EndBulletsInAFrame(benchmark::State& state) {
     battle.Refill(count);
     world.Step(Frame);
 
+    CacheEvictor evictor;
     std::vector<engine::SceneObject*> doomed;
     for (auto _ : state) {
         state.PauseTiming();
@@ -277,12 +293,18 @@ void BM_EndBulletsInAFrame(benchmark::State& state) {
         doomed.clear();
         for (std::size_t i = 0; i < Ended; ++i)
             if (engine::SceneObject* bullet = bullets[(i * bullets.size()) / Ended].Get()) doomed.push_back(bullet);
+        if (cold) evictor.Evict();
         state.ResumeTiming();
         for (engine::SceneObject* bullet : doomed) world.DestroyImmediate(*bullet);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(Ended));
 }
-BENCHMARK(BM_EndBulletsInAFrame)->Arg(300)->Arg(9000)->Unit(benchmark::kMicrosecond);
+
+void BM_EndBulletsInAFrame(benchmark::State& state) { EndBullets(state, false); }
+BENCHMARK(BM_EndBulletsInAFrame)->Arg(300)->Arg(3000)->Arg(9000)->Unit(benchmark::kMicrosecond);
+
+void BM_EndColdBulletsInAFrame(benchmark::State& state) { EndBullets(state, true); }
+BENCHMARK(BM_EndColdBulletsInAFrame)->Arg(300)->Arg(3000)->Arg(9000)->Unit(benchmark::kMicrosecond);
 
 // What one plain enemy shot takes from the heap: the blocks its creation allocates and the
 // bytes still held once it flies, with 300 others alive. Each run fires 100 and ends them.

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/Prefetch.h"
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
 #define RINGBOUND_POISON(at, bytes) ASAN_POISON_MEMORY_REGION(at, bytes)
@@ -91,6 +93,12 @@ void ObjectArena::Free(void* piece) noexcept {
     }
     RINGBOUND_POISON(at, header.footprint);
     Release(header.block);
+}
+
+void ObjectArena::PrefetchBlockOf(const void* piece) noexcept {
+    const auto* at = static_cast<const char*>(piece) - Header;
+    Block* block = reinterpret_cast<const PieceHeader*>(at)->block;
+    if (block) Prefetch(block, Block::StorageOffset + block->size);
 }
 
 }  // namespace engine

@@ -36,6 +36,10 @@ public:
 
     static void* Allocate(std::size_t bytes);
     static void Free(void* piece) noexcept;
+    // Asks for the whole block of a piece made by Allocate to be brought into the cache, for
+    // work about to read most of it (the end of a clone): its lines then arrive together rather
+    // than one after another. Does nothing for a piece from the heap.
+    static void PrefetchBlockOf(const void* piece) noexcept;
 
     // A standard allocator over the arena, for the control blocks of shared anchors.
     template <class T>

@@ -230,6 +230,8 @@ void World::DestroyImmediate(SceneObject& object) {
 
 void World::DestroyNow(SceneObject& object) {
     if (object._dying) return;
+    // Ending a clone reads nearly all of its block: fetch it at once.
+    ObjectArena::PrefetchBlockOf(&object);
     MarkDying(object);
     Ref<SceneObject> self(object);
 
