@@ -384,6 +384,31 @@ namespace {
 constexpr int FetchAhead = 8;
 
 int CallIndex(std::uint8_t call) { return std::countr_zero(call); }
+
+// Walks the set bits of the first `count` of a bit list, across its words.
+class SetBits {
+public:
+    SetBits(const std::vector<std::uint64_t>& bits, std::size_t count) : _bits(bits), _count(count) {}
+
+    // The place of the next set bit, or `count` when there is none.
+    std::size_t Next() {
+        while (!_left) {
+            if (_word * Bits >= _count) return _count;
+            _left = _bits[_word++];
+        }
+        const std::size_t at = (_word - 1) * Bits + static_cast<std::size_t>(std::countr_zero(_left));
+        _left &= _left - 1;
+        return std::min(at, _count);
+    }
+
+private:
+    static constexpr std::size_t Bits = 64;
+
+    const std::vector<std::uint64_t>& _bits;
+    std::size_t _count;
+    std::size_t _word = 0;
+    std::uint64_t _left = 0;
+};
 }  // namespace
 
 template <class Call>
@@ -392,6 +417,8 @@ void World::ForEachRunning(FrameCall which, Call call) {
     const std::size_t count = _components.size();
     const std::vector<std::uint64_t>& due = _due[CallIndex(which)];
     const std::size_t words = (count + EntriesPerWord - 1) / EntriesPerWord;
+    SetBits ahead(due, count);
+    for (int k = 0; k < FetchAhead; ++k) ahead.Next();
     for (std::size_t w = 0; w < words; ++w) {
         const std::size_t tail = count - w * EntriesPerWord;
         const std::uint64_t before = tail >= EntriesPerWord ? ~std::uint64_t{0} : (std::uint64_t{1} << tail) - 1;
@@ -399,13 +426,11 @@ void World::ForEachRunning(FrameCall which, Call call) {
         while (left) {
             const std::size_t bit = static_cast<std::size_t>(std::countr_zero(left));
             // The components called and their objects lie apart in memory: the ones a few calls
-            // ahead are fetched while this one runs.
-            std::uint64_t ahead = left & (left - 1);
-            for (int k = 1; k < FetchAhead && ahead; ++k) ahead &= ahead - 1;
-            if (ahead) {
-                const FrameEntry& next = _components[w * EntriesPerWord + static_cast<std::size_t>(std::countr_zero(ahead))];
-                Prefetch(next.component);
-                Prefetch(next.object, ObjectFrameBytes);
+            // ahead are fetched while this one runs. The look-ahead reads the bits as they were
+            // when it passed them, which is close enough for fetching.
+            if (const std::size_t next = ahead.Next(); next < count) {
+                Prefetch(_components[next].component);
+                Prefetch(_components[next].object, ObjectFrameBytes);
             }
             Component& component = *_components[w * EntriesPerWord + bit].component;
             assert(IsRunning(component));
