@@ -27,7 +27,7 @@ constexpr std::size_t FetchAhead = 16;
 
 SpriteQuad ToQuad(const SpriteRenderer& renderer, const SpriteInfo& info, Vec2 cameraCentre, float pixelsPerUnit,
                   Vec2 screenCentre) {
-    const Transform::Placement placement = renderer.GetTransform().WorldPlacement();
+    const Transform::Placement& placement = renderer.GetTransform().WorldPlacement();
     const Vec3 scale = placement.lossyScale;
     Vec2 size{info.size.x * scale.x, info.size.y * scale.y};
     Vec2 bottomLeft{-info.pivot.x * size.x, -info.pivot.y * size.y};

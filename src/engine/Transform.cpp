@@ -32,20 +32,21 @@ void Transform::SetLocalScale(Vec3 scale) {
 }
 
 void Transform::Refresh() const {
-    const float before = _rotation;
+    const float before = _world.rotation;
     const Transform* parent = ParentTransform();
     if (parent) {
-        _position = parent->TransformPoint(_localPosition);
-        const Placement above = parent->WorldPlacement();
-        _rotation = above.rotation + _localRotation;
-        _lossyScale = Vec3::Scale(above.lossyScale, _localScale);
+        _world.position = parent->TransformPoint(_localPosition);
+        const Placement& above = parent->WorldPlacement();
+        _world.rotation = above.rotation + _localRotation;
+        _world.lossyScale = Vec3::Scale(above.lossyScale, _localScale);
     } else {
-        _position = _localPosition;
-        _rotation = _localRotation;
-        _lossyScale = _localScale;
+        _world.position = _localPosition;
+        _world.rotation = _localRotation;
+        _world.lossyScale = _localScale;
     }
     // Most things never turn: the same angle keeps its cosine and sine.
-    if (std::bit_cast<std::uint32_t>(_rotation) != std::bit_cast<std::uint32_t>(before)) _turn = Turn::Degrees(_rotation);
+    if (std::bit_cast<std::uint32_t>(_world.rotation) != std::bit_cast<std::uint32_t>(before))
+        _world.turn = Turn::Degrees(_world.rotation);
     _refreshedAt = changes;
 }
 
@@ -67,7 +68,7 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 
 Vec3 Transform::Position() const {
     if (Stale()) Refresh();
-    return _position;
+    return _world.position;
 }
 
 void Transform::SetPosition(Vec3 position) {
@@ -77,12 +78,12 @@ void Transform::SetPosition(Vec3 position) {
 
 float Transform::Rotation() const {
     if (Stale()) Refresh();
-    return _rotation;
+    return _world.rotation;
 }
 
 Turn Transform::WorldTurn() const {
     if (Stale()) Refresh();
-    return _turn;
+    return _world.turn;
 }
 
 void Transform::SetRotation(float degrees) {
@@ -90,14 +91,14 @@ void Transform::SetRotation(float degrees) {
     SetLocalRotation(parent ? degrees - parent->Rotation() : degrees);
 }
 
-Transform::Placement Transform::WorldPlacement() const {
+const Transform::Placement& Transform::WorldPlacement() const {
     if (Stale()) Refresh();
-    return {_position, _rotation, _turn, _lossyScale};
+    return _world;
 }
 
 Vec3 Transform::LossyScale() const {
     if (Stale()) Refresh();
-    return _lossyScale;
+    return _world.lossyScale;
 }
 
 }  // namespace engine

@@ -35,14 +35,15 @@ public:
     Vec3 LossyScale() const;
     // The world rotation's cosine and sine.
     Turn WorldTurn() const;
-    // All the world values at once, for a reader that needs several.
+    // All the world values at once, for a reader that needs several; they hold until the
+    // next change here or above.
     struct Placement {
         Vec3 position;
-        float rotation;
+        float rotation = 0;
         Turn turn;
         Vec3 lossyScale;
     };
-    Placement WorldPlacement() const;
+    const Placement& WorldPlacement() const;
 
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
@@ -71,10 +72,7 @@ private:
     Turn _localTurn;
     Vec3 _localScale{1, 1, 1};
 
-    mutable Vec3 _position;
-    mutable float _rotation = 0;
-    mutable Turn _turn;
-    mutable Vec3 _lossyScale;
+    mutable Placement _world;
 };
 
 }  // namespace engine
