@@ -73,8 +73,7 @@ void RenderBackend::Detach() {
 // A stable sort by order of what was made in creation order. Orders lie close
 // together (a few hundred apart), so counting them is linear.
 void RenderBackend::SortByOrder() const {
-    _sorted.clear();
-    if (_keyed.empty()) return;
+    if (_keyed.empty()) return _sorted.clear();
     int lowest = _keyed.front().order, highest = lowest;
     for (const Keyed& entry : _keyed) {
         lowest = std::min(lowest, entry.order);
@@ -82,6 +81,7 @@ void RenderBackend::SortByOrder() const {
     }
     const std::int64_t spread = static_cast<std::int64_t>(highest) - lowest + 1;
     if (spread > std::max(CountedOrdersAtLeast, CountedOrdersPerRenderer * static_cast<std::int64_t>(_keyed.size()))) {
+        _sorted.clear();
         for (const Keyed& entry : _keyed) _sorted.push_back(&entry);
         std::stable_sort(_sorted.begin(), _sorted.end(), [](const Keyed* a, const Keyed* b) { return a->order < b->order; });
         return;
@@ -89,6 +89,7 @@ void RenderBackend::SortByOrder() const {
     _counts.assign(static_cast<std::size_t>(spread) + 1, 0);
     for (const Keyed& entry : _keyed) ++_counts[static_cast<std::size_t>(entry.order - lowest) + 1];
     for (std::size_t i = 1; i < _counts.size(); ++i) _counts[i] += _counts[i - 1];
+    // Every place is written below: only a longer list needs new room.
     _sorted.resize(_keyed.size());
     for (const Keyed& entry : _keyed) _sorted[_counts[static_cast<std::size_t>(entry.order - lowest)]++] = &entry;
 }
