@@ -385,20 +385,26 @@ constexpr int FetchAhead = 8;
 
 int CallIndex(std::uint8_t call) { return std::countr_zero(call); }
 
-// Walks the set bits of the first `count` of a bit list, across its words.
+// Walks the places of the set bits among the first `count` of a bit list. Each step reads the
+// bits again from just past the place it gave last, so bits changed meanwhile count as they are now.
 class SetBits {
 public:
     SetBits(const std::vector<std::uint64_t>& bits, std::size_t count) : _bits(bits), _count(count) {}
 
     // The place of the next set bit, or `count` when there is none.
     std::size_t Next() {
-        while (!_left) {
-            if (_word * Bits >= _count) return _count;
-            _left = _bits[_word++];
+        while (_from < _count) {
+            const std::size_t word = _from / Bits;
+            if (const std::uint64_t left = _bits[word] & (~std::uint64_t{0} << (_from % Bits))) {
+                const std::size_t at = word * Bits + static_cast<std::size_t>(std::countr_zero(left));
+                if (at >= _count) break;
+                _from = at + 1;
+                return at;
+            }
+            _from = (word + 1) * Bits;
         }
-        const std::size_t at = (_word - 1) * Bits + static_cast<std::size_t>(std::countr_zero(_left));
-        _left &= _left - 1;
-        return std::min(at, _count);
+        _from = _count;
+        return _count;
     }
 
 private:
@@ -406,8 +412,7 @@ private:
 
     const std::vector<std::uint64_t>& _bits;
     std::size_t _count;
-    std::size_t _word = 0;
-    std::uint64_t _left = 0;
+    std::size_t _from = 0;  // where the next look starts
 };
 }  // namespace
 
@@ -416,29 +421,20 @@ void World::ForEachRunning(FrameCall which, Call call) {
     // Components added during the pass wait for the next frame.
     const std::size_t count = _components.size();
     const std::vector<std::uint64_t>& due = _due[CallIndex(which)];
-    const std::size_t words = (count + EntriesPerWord - 1) / EntriesPerWord;
+    // A call may change who is due: each step reads the bits past the component called last.
+    SetBits calls(due, count);
+    // The components called and their objects lie apart in memory: the ones a few calls ahead
+    // are fetched while this one runs.
     SetBits ahead(due, count);
     for (int k = 0; k < FetchAhead; ++k) ahead.Next();
-    for (std::size_t w = 0; w < words; ++w) {
-        const std::size_t tail = count - w * EntriesPerWord;
-        const std::uint64_t before = tail >= EntriesPerWord ? ~std::uint64_t{0} : (std::uint64_t{1} << tail) - 1;
-        std::uint64_t left = due[w] & before;
-        while (left) {
-            const std::size_t bit = static_cast<std::size_t>(std::countr_zero(left));
-            // The components called and their objects lie apart in memory: the ones a few calls
-            // ahead are fetched while this one runs. The look-ahead reads the bits as they were
-            // when it passed them, which is close enough for fetching.
-            if (const std::size_t next = ahead.Next(); next < count) {
-                Prefetch(_components[next].component);
-                Prefetch(_components[next].object, ObjectFrameBytes);
-            }
-            Component& component = *_components[w * EntriesPerWord + bit].component;
-            assert(IsRunning(component));
-            call(component);
-            // The call may have changed who is due: the word is read again past this place.
-            const std::uint64_t past = bit + 1 < EntriesPerWord ? ~std::uint64_t{0} << (bit + 1) : 0;
-            left = due[w] & before & past;
+    for (std::size_t at = calls.Next(); at < count; at = calls.Next()) {
+        if (const std::size_t next = ahead.Next(); next < count) {
+            Prefetch(_components[next].component);
+            Prefetch(_components[next].object, ObjectFrameBytes);
         }
+        Component& component = *_components[at].component;
+        assert(IsRunning(component));
+        call(component);
     }
 #ifndef NDEBUG
     for (std::size_t i = 0; i < _components.size(); ++i) {
