@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -269,10 +270,11 @@ private:
     std::vector<char> _room = std::vector<char>(std::size_t{96} << 20);
 };
 
-// Ends 100 bullets picked across everything alive, as the end of a frame destroys them, so
-// the cost per bullet shows whether it grows with the number alive. With `cold`, nothing a
-// bullet holds is in the caches when it ends, however many are alive: the cost then differs
-// only by the work the number alive brings, not by how much of it the caches held.
+// Ends 100 bullets picked across everything alive the way play ends them: marked during a
+// frame, destroyed at its end. Only the end of the frame is timed, from the last drawing hook
+// to the step's return, so the cost per bullet shows whether it grows with the number alive.
+// With `cold`, the caches are emptied right before that end, so nothing a bullet holds is in
+// them however many are alive: the cost then differs only by the work the number alive brings.
 void EndBullets(benchmark::State& state, bool cold) {
     constexpr std::size_t Ended = 100;
     ScratchPreferences prefs;
@@ -285,26 +287,33 @@ void EndBullets(benchmark::State& state, bool cold) {
     world.Step(Frame);
 
     CacheEvictor evictor;
-    std::vector<engine::SceneObject*> doomed;
+    Clock::time_point endStarted;
+    const std::uint64_t hook = world.AddHook(engine::FramePhase::Draw, [&] {
+        if (cold) evictor.Evict();
+        endStarted = Clock::now();
+    });
+    auto alive = [&] { return std::ranges::count_if(battle.Bullets(), [](const auto& bullet) { return bool(bullet); }); };
+    std::int64_t ended = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         battle.Refill(count);
         auto& bullets = battle.Bullets();
-        doomed.clear();
         for (std::size_t i = 0; i < Ended; ++i)
-            if (engine::SceneObject* bullet = bullets[(i * bullets.size()) / Ended].Get()) doomed.push_back(bullet);
-        if (cold) evictor.Evict();
-        state.ResumeTiming();
-        for (engine::SceneObject* bullet : doomed) world.DestroyImmediate(*bullet);
+            if (engine::SceneObject* bullet = bullets[(i * bullets.size()) / Ended].Get()) world.Destroy(*bullet);
+        const auto before = alive();
+        world.Step(Frame);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - endStarted).count());
+        // Shots that reach the ring meanwhile end in the same place, and count.
+        ended += before - alive();
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(Ended));
+    world.RemoveHook(hook);
+    state.SetItemsProcessed(ended);
 }
 
 void BM_EndBulletsInAFrame(benchmark::State& state) { EndBullets(state, false); }
-BENCHMARK(BM_EndBulletsInAFrame)->Arg(300)->Arg(3000)->Arg(9000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EndBulletsInAFrame)->Arg(300)->Arg(3000)->Arg(9000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_EndColdBulletsInAFrame(benchmark::State& state) { EndBullets(state, true); }
-BENCHMARK(BM_EndColdBulletsInAFrame)->Arg(300)->Arg(3000)->Arg(9000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EndColdBulletsInAFrame)->Arg(300)->Arg(3000)->Arg(9000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // What one plain enemy shot takes from the heap: the blocks its creation allocates and the
 // bytes still held once it flies, with 300 others alive. Each run fires 100 and ends them.
