@@ -5,12 +5,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/TimeToClose.h"
+
 namespace engine {
 
 // Drawing components of one kind in creation order, as they come and go. A
 // component that joins is nearly always the newest and goes at the end; one
-// that leaves only clears its place, which the next look closes. `T` has
-// `CreationIndex()` and a `Fresh<std::size_t> _drawSlot` this class may use.
+// that leaves only clears its place, and the places are closed once there are
+// enough of them. `T` has `CreationIndex()` and a `Fresh<std::size_t> _drawSlot`
+// this class may use.
 template <class T>
 class DrawOrder {
 public:
@@ -37,9 +40,9 @@ public:
         }
     }
 
-    // In creation order, none missing.
+    // In creation order; the place of one that has left since the last close reads null.
     const std::vector<T*>& Items() {
-        Compact();
+        if (TimeToClose(_holes, _items.size())) Compact();
         return _items;
     }
 

@@ -6,6 +6,7 @@
 #include "engine/Collider.h"
 #include "engine/Prefetch.h"
 #include "engine/SceneObject.h"
+#include "engine/TimeToClose.h"
 
 namespace engine {
 
@@ -99,7 +100,7 @@ void Physics::Step() {
 }
 
 void Physics::Compact() {
-    if (_holes == 0) return;
+    if (!TimeToClose(_holes, _colliders.size())) return;
     std::erase(_colliders, nullptr);
     _holes = 0;
     for (std::size_t i = 0; i < _colliders.size(); ++i) *_colliders[i]->_slot = i;
@@ -113,8 +114,10 @@ void Physics::FindOverlaps() {
     // fetched while this one is looked at.
     for (std::size_t i = 0; i < _colliders.size(); ++i) {
         if (i + FetchAhead < _colliders.size()) Prefetch(_colliders[i + FetchAhead]);
-        if (i + FetchAhead / 2 < _colliders.size()) Prefetch(&_colliders[i + FetchAhead / 2]->Object(), ObjectFrameBytes);
+        if (i + FetchAhead / 2 < _colliders.size())
+            if (const Collider* ahead = _colliders[i + FetchAhead / 2]) Prefetch(&ahead->Object(), ObjectFrameBytes);
         Collider* collider = _colliders[i];
+        if (!collider) continue;  // left since the list was last closed
         const SceneObject& object = collider->Object();
         if (!LayerMask::IsLayer(object.layer)) continue;  // such a layer touches nothing
         const Collider::Shape shape = collider->WorldShape();

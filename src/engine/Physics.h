@@ -59,7 +59,7 @@ private:
     void Notify(const Ref<Collider>& receiver, const Ref<Collider>& other, Touch touch, const Contact* contact);
 
     std::array<LayerMask, LayerMask::LayerCount> _touches;
-    // By serial, the order they joined; one that left leaves a null until the next step.
+    // By serial, the order they joined; one that left leaves a null until the list is closed.
     std::vector<Collider*> _colliders;
     std::size_t _holes = 0;
     std::uint64_t _nextSerial = 1;

@@ -1,6 +1,7 @@
 #include "engine/RenderBackend.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/Camera.h"
 #include "engine/DrawRegistry.h"
@@ -135,11 +136,13 @@ const DrawList& RenderBackend::Collect(World& world) const {
         // Renderers and their objects lie apart in memory: the ones a few places ahead are
         // fetched while this one is mapped.
         if (i + FetchAhead < renderers.size()) Prefetch(renderers[i + FetchAhead]);
-        if (i + FetchAhead / 2 < renderers.size()) Prefetch(&renderers[i + FetchAhead / 2]->Object(), ObjectFrameBytes);
+        if (i + FetchAhead / 2 < renderers.size())
+            if (const SpriteRenderer* ahead = renderers[i + FetchAhead / 2]) Prefetch(&ahead->Object(), ObjectFrameBytes);
         if (i + 2 < renderers.size())
-            if (const SceneObject* parent = renderers[i + 2]->Object().Parent()) Prefetch(parent, ObjectFrameBytes);
+            if (const SpriteRenderer* ahead = renderers[i + 2])
+                if (const SceneObject* parent = ahead->Object().Parent()) Prefetch(parent, ObjectFrameBytes);
         const SpriteRenderer* renderer = renderers[i];
-        if (renderer->sprite.IsEmpty()) continue;
+        if (!renderer || renderer->sprite.IsEmpty()) continue;
         const SpriteInfo* info = renderer->Resolve(_catalog);
         if (!info) {
             _keyed.push_back({renderer->sortingOrder, Unknown, renderer});
@@ -158,7 +161,9 @@ const DrawList& RenderBackend::Collect(World& world) const {
         }
     }
 
-    _texts.assign(registry.Texts().Items().begin(), registry.Texts().Items().end());
+    const std::vector<TextRenderer*>& texts = registry.Texts().Items();
+    _texts.clear();
+    std::ranges::copy_if(texts, std::back_inserter(_texts), [](const TextRenderer* text) { return text != nullptr; });
     std::stable_sort(_texts.begin(), _texts.end(),
                      [](const TextRenderer* a, const TextRenderer* b) { return a->sortingOrder < b->sortingOrder; });
     for (const TextRenderer* text : _texts)

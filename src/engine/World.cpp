@@ -10,6 +10,7 @@
 #include "engine/ObjectArena.h"
 #include "engine/Prefetch.h"
 #include "engine/SceneObject.h"
+#include "engine/TimeToClose.h"
 
 namespace engine {
 
@@ -529,6 +530,7 @@ void World::ClearSlot(Component& component) {
     _components[component._slot] = {nullptr, nullptr};
     MarkDue(component._slot);
     _firstHole = std::min(_firstHole, component._slot);
+    ++_holes;
 }
 
 bool World::Due(const FrameEntry& entry, std::size_t call) {
@@ -550,16 +552,21 @@ void World::MarkDue(std::size_t slot) {
 }
 
 void World::Compact() {
-    // Only the part from the first cleared slot moves.
-    if (_firstHole >= _components.size()) return;
+    // Passes skip the cleared slots; they are closed only once there are as many of them as
+    // components, and only the part from the first of them moves.
+    if (!TimeToClose(_holes, _components.size())) return;
     auto from = _components.begin() + static_cast<std::ptrdiff_t>(_firstHole);
     _components.erase(std::remove_if(from, _components.end(), [](const FrameEntry& e) { return !e.component; }),
                       _components.end());
-    for (std::size_t i = _firstHole; i < _components.size(); ++i) _components[i].component->_slot = i;
+    for (std::size_t i = _firstHole; i < _components.size(); ++i) {
+        if (i + FetchAhead < _components.size()) Prefetch(_components[i + FetchAhead].component);
+        _components[i].component->_slot = i;
+    }
     const std::size_t firstWord = _firstHole / EntriesPerWord;
     for (auto& due : _due) due.resize(firstWord);
     for (std::size_t i = firstWord * EntriesPerWord; i < _components.size(); ++i) MarkDue(i);
     _firstHole = SIZE_MAX;
+    _holes = 0;
 }
 
 }  // namespace engine

@@ -170,6 +170,7 @@ private:
     // a pass skips at once the many components that leave that call as it is.
     std::array<std::vector<std::uint64_t>, FrameCalls> _due;
     std::size_t _firstHole = SIZE_MAX;    // the first null in _components, if any
+    std::size_t _holes = 0;               // nulls in _components
 
     // The components of a hierarchy, parents' before children's, kept in `_treeComponents` for
     // the length of a call; calls made meanwhile put theirs above and take them off again.

@@ -192,6 +192,35 @@ TEST(Contacts, DestroyingOneSideEndsTheContactWhenItGoes) {
     EXPECT_EQ(s.Step(), Journal{});
 }
 
+// Colliders that go only clear their place in the list; the places are closed once as many have
+// gone as are left. Either way the rest are paired in the order they joined, and one whose place
+// moved in the close still leaves its contacts when disabled.
+TEST(Contacts, PairsKeepTheirOrderAsCollidersGoAndTheirPlacesClose) {
+    Stage s;
+    s.Body("hub", {0, 0}, 5);
+    std::vector<SceneObject*> spokes;
+    for (int i = 0; i < 6; ++i) spokes.push_back(&s.Body(std::to_string(i), {static_cast<float>(i) / 2, 0}, 0.1f));
+    s.Step();
+    auto hubHears = [&] {
+        Journal heard;
+        for (const std::string& entry : s.Step())
+            if (entry.starts_with("hub:")) heard.push_back(entry.substr(4));
+        return heard;
+    };
+
+    s.world.Destroy(*spokes[1]);
+    hubHears();
+    EXPECT_EQ(hubHears(), (Journal{"stay:0", "stay:2", "stay:3", "stay:4", "stay:5"}));
+    for (int i : {0, 2, 4}) s.world.Destroy(*spokes[static_cast<std::size_t>(i)]);
+    hubHears();  // now most places are empty, and they close at the next step
+    EXPECT_EQ(hubHears(), (Journal{"stay:3", "stay:5"}));
+
+    spokes[3]->GetComponent<Collider>()->SetEnabled(false);
+    EXPECT_EQ(hubHears(), (Journal{"exit:3", "stay:5"}));
+    spokes[3]->GetComponent<Collider>()->SetEnabled(true);
+    EXPECT_EQ(hubHears(), (Journal{"stay:5", "enter:3"}));
+}
+
 TEST(Contacts, CallsMayDestroyTheirOwnSideOrTheOtherAtOnce) {
     {
         Stage s;

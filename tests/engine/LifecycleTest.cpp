@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 #include "Probe.h"
 #include "engine/World.h"
 
@@ -266,3 +270,41 @@ TEST(Lifecycle, DestroyingOneComponentLeavesItsObject) {
 }
 
 }  // namespace
+
+// Components that go only clear their place in the frame order; the places are closed once as
+// many have gone as are left. Either way the rest keep their order, and one whose place moved in
+// the close still stops when disabled and runs again when enabled.
+TEST(Lifecycle, TheFrameOrderHoldsAsComponentsGoAndTheirPlacesClose) {
+    Journal journal;  // outlives the world, which reports to it while closing
+    engine::World world;
+    std::vector<Probe*> probes;
+    auto add = [&](int label) {
+        probes.push_back(&AddProbe(world.CreateObject("o"), std::to_string(label), journal));
+    };
+    for (int i = 0; i < 8; ++i) add(i);
+    auto updatedInAFrame = [&] {
+        journal.clear();
+        world.Step(0.02f);
+        Journal updated;
+        for (const std::string& entry : journal)
+            if (entry.ends_with(":update")) updated.push_back(entry.substr(0, entry.find(':')));
+        return updated;
+    };
+    auto destroy = [&](std::initializer_list<int> which) {
+        for (int i : which) world.Destroy(probes[static_cast<std::size_t>(i)]->Object());
+        updatedInAFrame();  // they go at its end
+    };
+    updatedInAFrame();
+
+    destroy({1, 4});
+    EXPECT_EQ(updatedInAFrame(), (Journal{"0", "2", "3", "5", "6", "7"}));
+    destroy({0, 2, 5, 6});  // now most places are empty, and they close
+    EXPECT_EQ(updatedInAFrame(), (Journal{"3", "7"}));
+
+    probes[3]->SetEnabled(false);
+    EXPECT_EQ(updatedInAFrame(), (Journal{"7"}));
+    probes[3]->SetEnabled(true);
+    add(8);
+    updatedInAFrame();  // the newcomer starts
+    EXPECT_EQ(updatedInAFrame(), (Journal{"3", "7", "8"}));
+}

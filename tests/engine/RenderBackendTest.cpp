@@ -50,7 +50,10 @@ protected:
         Write("sprites.json", R"({"post": {"file": "post.svg", "pivot": [0.25, 0.25]},
                                   "a": {"file": "post.svg", "pivot": [0, 0]},
                                   "b": {"file": "post.svg", "pivot": [0, 0]},
-                                  "c": {"file": "post.svg", "pivot": [0, 0]}})");
+                                  "c": {"file": "post.svg", "pivot": [0, 0]},
+                                  "d": {"file": "post.svg", "pivot": [0, 0]},
+                                  "e": {"file": "post.svg", "pivot": [0, 0]},
+                                  "f": {"file": "post.svg", "pivot": [0, 0]}})");
         catalog = engine::SpriteCatalog::Load(directory);
         backend.emplace(catalog);
         world.Service<engine::Screen>().SetSize(500, 1000);
@@ -103,6 +106,26 @@ TEST_F(RenderBackendTest, RenderersThatComeBackTakeTheirPlaceAgainAndNewNamesAre
     a.SetEnabled(true);
     a.sprite = engine::Sprite{"c"};
     EXPECT_EQ(SpriteNames(backend->Collect(world)), (std::vector<std::string>{"c", "b", "post"}));
+}
+
+// Renderers that go only clear their place; the places are closed once as many have gone as are
+// left. Either way the rest are drawn in creation order, and one that comes back after the close
+// takes its place again.
+TEST_F(RenderBackendTest, RenderersThatGoLeaveTheRestInOrderBeforeAndAfterTheirPlacesClose) {
+    std::vector<engine::SpriteRenderer*> renderers;
+    for (const char* name : {"a", "b", "c", "d", "e", "f"}) renderers.push_back(&AddSprite(name));
+    backend->Collect(world);
+    renderers[1]->SetEnabled(false);
+    world.DestroyImmediate(renderers[4]->Object());
+    EXPECT_EQ(SpriteNames(backend->Collect(world)), (std::vector<std::string>{"a", "c", "d", "f"}));
+    renderers[0]->SetEnabled(false);
+    renderers[2]->SetEnabled(false);
+    EXPECT_EQ(SpriteNames(backend->Collect(world)), (std::vector<std::string>{"d", "f"}));
+    renderers[5]->SetEnabled(false);
+    EXPECT_EQ(SpriteNames(backend->Collect(world)), (std::vector<std::string>{"d"}));
+    renderers[5]->SetEnabled(true);
+    renderers[2]->SetEnabled(true);
+    EXPECT_EQ(SpriteNames(backend->Collect(world)), (std::vector<std::string>{"c", "d", "f"}));
 }
 
 TEST_F(RenderBackendTest, OverlaysAddTheirLayersOverTheWorldUntilRemoved) {
