@@ -300,6 +300,10 @@ void World::DestroyComponentNow(Component& component) {
     component.Object().Detach(component);  // deleted here
 }
 
+namespace {
+constexpr std::size_t EndAhead = 4;
+}  // namespace
+
 void World::DestroyMarked() {
     // Destruction calls may mark more; they go in the same frame.
     while (!_markedForDestruction.empty() || !_componentsMarkedForDestruction.empty()) {
@@ -309,8 +313,14 @@ void World::DestroyMarked() {
             if (Component* c = ref.Get(); c && !c->_destroyed) DestroyComponentNow(*c);
         auto marked = std::move(_markedForDestruction);
         _markedForDestruction.clear();
-        for (auto& ref : marked)
-            if (SceneObject* o = ref.Get()) DestroyNow(*o);
+        // Each end reads most of its object's block, which lies apart from the others: the
+        // blocks a few places ahead are fetched while this one ends, their references before.
+        for (std::size_t i = 0; i < marked.size(); ++i) {
+            if (i + 2 * EndAhead < marked.size()) Prefetch(marked[i + 2 * EndAhead].GetAnchor().get());
+            if (i + EndAhead < marked.size())
+                if (const SceneObject* ahead = marked[i + EndAhead].Get()) ObjectArena::PrefetchBlockOf(ahead);
+            if (SceneObject* o = marked[i].Get()) DestroyNow(*o);
+        }
     }
 }
 
