@@ -1,5 +1,8 @@
 #include "game/sound/BulletSounds.h"
 
+#include <type_traits>
+#include <typeinfo>
+
 #include "engine/Clock.h"
 #include "engine/World.h"
 #include "game/attacks/bullets/WarningCircle.h"
@@ -8,6 +11,16 @@
 #include "game/sound/AudioManager.h"
 
 namespace sound {
+
+namespace {
+// Whether the component is of exactly this kind: the kinds heard here have no subkinds, and every
+// component made and ended passes by, which a full dynamic cast would make costly.
+template <class T>
+    requires std::is_final_v<T>
+bool Is(const engine::Component& component) {
+    return typeid(component) == typeid(T);
+}
+}  // namespace
 
 void BulletSounds::OnCreate() {
     GetWorld().ObserveComponentCreated().Subscribe([this](engine::Component* c) { OnComponentCreated(*c); })
@@ -19,25 +32,25 @@ void BulletSounds::OnCreate() {
 void BulletSounds::OnDestroyed() { _disposable->Dispose(); }
 
 void BulletSounds::OnComponentCreated(engine::Component& component) {
-    if (dynamic_cast<attacks::bullets::WarningCircle*>(&component)) {
+    if (Is<attacks::bullets::WarningCircle>(component)) {
         Play(warningSound);
         return;
     }
-    auto* bomb = dynamic_cast<attacks::bullets::core::Bullet*>(&component);
-    if (!bomb || !(dynamic_cast<attacks::bullets::fromToBullet::BombFromToBullet*>(bomb) ||
-                   dynamic_cast<attacks::bullets::fromToBullet::BlockedBombFromToBullet*>(bomb)))
+    if (!Is<attacks::bullets::fromToBullet::BombFromToBullet>(component) &&
+        !Is<attacks::bullets::fromToBullet::BlockedBombFromToBullet>(component))
         return;
+    auto& bomb = static_cast<attacks::bullets::core::Bullet&>(component);
     engine::Ref<BulletSounds> self(*this);
     auto burst = [self] {
         if (self) self->Play(self->burstSound);
     };
-    bomb->OnDestroy(burst);
-    bomb->OnCollideDestroy(burst);
+    bomb.OnDestroy(burst);
+    bomb.OnCollideDestroy(burst);
 }
 
 void BulletSounds::OnComponentDestroyed(engine::Component& component) {
     // A circle that goes with its scene warned of nothing that lands.
-    if (dynamic_cast<attacks::bullets::WarningCircle*>(&component) && !GetWorld().Scenes().IsUnloading())
+    if (Is<attacks::bullets::WarningCircle>(component) && !GetWorld().Scenes().IsUnloading())
         Play(landSound);
 }
 

@@ -12,7 +12,7 @@ namespace attacks::bullets {
 
 // The mark that announces where something will land: it grows for `duration`
 // seconds, then removes itself.
-class WarningCircle : public engine::Cloneable<WarningCircle> {
+class WarningCircle final : public engine::Cloneable<WarningCircle> {
 public:
     engine::Ref<engine::SpriteRenderer> spriteRenderer;  // tinted per use
     engine::Ref<engine::SceneObject> transformToScale;   // the part that grows

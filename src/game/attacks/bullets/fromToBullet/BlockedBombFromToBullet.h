@@ -9,7 +9,7 @@ namespace attacks::bullets::fromToBullet {
 
 // A bomb that marks its target cell and the two cells beside it with warning
 // circles and drops onto it; it ends where it lands and falls through whatever it touches.
-class BlockedBombFromToBullet : public engine::Cloneable<BlockedBombFromToBullet, TravellingBullet> {
+class BlockedBombFromToBullet final : public engine::Cloneable<BlockedBombFromToBullet, TravellingBullet> {
 public:
     float duration = 1;
     engine::Ref<WarningCircle> warningCircle;  // a template

@@ -9,7 +9,7 @@ namespace attacks::bullets::fromToBullet {
 
 // A bomb that grows on its way. Touching something on the way, it explodes: it
 // pulses where it is for a second and vanishes.
-class BombFromToBullet : public engine::Cloneable<BombFromToBullet, TravellingBullet> {
+class BombFromToBullet final : public engine::Cloneable<BombFromToBullet, TravellingBullet> {
 public:
     engine::Ref<engine::SceneObject> spriteTransform;
     engine::Ref<engine::SceneObject> shadowTransform;
