@@ -11,8 +11,8 @@ namespace engine {
 
 // Drawing components of one kind in creation order, as they come and go. A
 // component that joins is nearly always the newest and goes at the end; one
-// that leaves only clears its place, and the places are closed once there are
-// enough of them. `T` has `CreationIndex()` and a `Fresh<std::size_t> _drawSlot`
+// that leaves only clears its place, and the places are closed once half of the
+// list is empty. `T` has `CreationIndex()` and a `Fresh<std::size_t> _drawSlot`
 // this class may use.
 template <class T>
 class DrawOrder {

@@ -301,6 +301,7 @@ void World::DestroyComponentNow(Component& component) {
 }
 
 namespace {
+// How many marked objects ahead of the one ending the end of a frame fetches.
 constexpr std::size_t EndAhead = 4;
 }  // namespace
 
