@@ -65,6 +65,7 @@ void EnemiesList::SetCurrentEnemy(int groupId, int enemyId) {
     }
     _currEnemyGroupId = groupId;
     _currEnemyId = enemyId;
+    _practicePhase.reset();
 }
 
 void EnemiesList::InitEnemiesTemplates(std::vector<EnemyTemplateGroup> enemyTemplates) {
@@ -108,6 +109,8 @@ void EnemiesList::KeepDamagedSaveAside(const nlohmann::json& stored, const Enemi
 
 void EnemiesList::OnEnemyDefeated(int playerHealthCount) {
     _lastWinType = WinTypeFromHealthCount(playerHealthCount);
+    // Practice is no result: nothing is reported or stored.
+    if (_practicePhase) return;
     analytics::LevelAnalytics::LevelCompleted(_currEnemyId, _currEnemyGroupId, _lastWinType);
     EnemyData* current = CurrentEnemy();
     if (!current || _lastWinType <= current->winType) return;
@@ -116,6 +119,7 @@ void EnemiesList::OnEnemyDefeated(int playerHealthCount) {
 }
 
 void EnemiesList::NextAvailableEnemy() {
+    _practicePhase.reset();
     const EnemyGroupData* group = CurrEnemyGroupData();
     if (!group || !IsIndexOf(group->enemies, _currEnemyId)) {
         engine::Log::Warning("levels: " + LevelName(_currEnemyGroupId, _currEnemyId) +
