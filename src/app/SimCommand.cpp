@@ -31,6 +31,7 @@
 #include "engine/Random.h"
 #include "engine/Screen.h"
 #include "engine/World.h"
+#include "game/preferences/OptionsPrefs.h"
 #include "rx/SubscriptionBag.h"
 
 namespace app {
@@ -96,6 +97,7 @@ int Sim(const CommandLine& line) {
     engine::HeadlessInput input;
     world.SetInputBackend(&input);
     BattleObserver observer(world, log);
+    log.Write("options", preferences::OptionsPrefs::Describe());
     std::optional<Bot> bot;
     if (line.Has("bot")) bot.emplace(world, skill, seed.value_or(0));
     if (line.Has("welcome")) world.Service<content::BattleOptions>().welcome = content::BattleOptions::Welcome::FirstBattle;
