@@ -42,7 +42,9 @@ void GameController::OnCreate() {
 
 void GameController::OnDestroyed() {
     _compositeDisposable->Clear();
-    GetWorld().GetClock().SetTimeScale(1);
+    // The battle's own slower time does not follow the player out; a pause's stays as it was.
+    engine::Clock& clock = GetWorld().GetClock();
+    if (clock.TimeScale() == BattleTimeScale()) clock.SetTimeScale(1);
 }
 
 float GameController::BattleTimeScale() { return preferences::OptionsPrefs::GetGameSpeed(); }

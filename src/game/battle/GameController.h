@@ -20,7 +20,7 @@ namespace battle {
 // dies, and is the one place the battle screens pause, lock both fighters and
 // leave the battle through. It must be created before any screen of the scene,
 // so the boss exists when the first screen locks the fighters. The battle runs at
-// the player's game speed and leaves time at full speed behind it.
+// the player's game speed, and that speed ends with the battle.
 class GameController : public engine::Cloneable<GameController> {
 public:
     engine::Ref<player::Player> player;
