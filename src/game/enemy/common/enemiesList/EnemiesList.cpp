@@ -7,6 +7,8 @@
 #include "engine/Preferences.h"
 #include "engine/World.h"
 #include "game/analytics/LevelAnalytics.h"
+#include "game/enemy/common/enemiesList/AssistedGrades.h"
+#include "game/preferences/OptionsPrefs.h"
 
 namespace enemy::common::enemiesList {
 
@@ -113,7 +115,10 @@ void EnemiesList::OnEnemyDefeated(int playerHealthCount) {
     if (_practicePhase) return;
     analytics::LevelAnalytics::LevelCompleted(_currEnemyId, _currEnemyGroupId, _lastWinType);
     EnemyData* current = CurrentEnemy();
-    if (!current || _lastWinType <= current->winType) return;
+    if (!current) return;
+    AssistedGrades::OnWin(_currEnemyGroupId, _currEnemyId, _lastWinType, current->winType,
+                          preferences::OptionsPrefs::IsFullSpeed());
+    if (_lastWinType <= current->winType) return;
     current->winType = _lastWinType;
     SaveEnemiesState();
 }
