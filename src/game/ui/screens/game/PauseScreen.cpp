@@ -31,7 +31,7 @@ void PauseScreen::OnEnable() {
 
 void PauseScreen::OnDisable() {
     SetMasterVolume(sound::AudioManager::NormalVolume);
-    GetWorld().GetClock().SetTimeScale(1);
+    GetWorld().GetClock().SetTimeScale(battle::GameController::BattleTimeScale());
 }
 
 void PauseScreen::Start() {
