@@ -16,6 +16,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "game/data/SceneNames.h"
 #include "game/enemy/common/enemiesList/EnemyItem.h"
 #include "game/enemy/common/enemiesList/WinType.h"
 
@@ -23,8 +24,8 @@ namespace app {
 
 namespace {
 
-constexpr const char* MenuScene = "MainMenu";
-constexpr const char* CreditsScene = "Credits";
+constexpr const char* MenuScene = data::scenes::MainMenu;
+constexpr const char* CreditsScene = data::scenes::Credits;
 // A finger of its own, apart from those a touch script may use.
 constexpr int FingerId = 41;
 // How long a button stands settled on screen before it is pressed: about a player's glance.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/data/SceneNames.h"
+
 namespace engine {
 class World;
 }
@@ -12,7 +14,7 @@ namespace content {
 // first frame.
 class BootScene {
 public:
-    static constexpr const char* Name = "Boot";
+    static constexpr const char* Name = data::scenes::Boot;
 
     static void Build(engine::World& world);
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/data/SceneNames.h"
+
 namespace engine {
 class World;
 }
@@ -11,7 +13,7 @@ namespace content {
 // leaves at once.
 class CreditsScene {
 public:
-    static constexpr const char* Name = "Credits";
+    static constexpr const char* Name = data::scenes::Credits;
 
     static void Build(engine::World& world);
 };

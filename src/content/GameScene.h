@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/data/SceneNames.h"
+
 namespace engine {
 class World;
 }
@@ -11,7 +13,7 @@ namespace content {
 // brings in the current level's boss, the keyboard steering and the battle's panels.
 class GameScene {
 public:
-    static constexpr const char* Name = "Game";
+    static constexpr const char* Name = data::scenes::Game;
 
     // Needs the templates (see RegisterGame) and a level list naming a level.
     static void Build(engine::World& world);

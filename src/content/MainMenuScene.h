@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/data/SceneNames.h"
+
 namespace engine {
 class World;
 }
@@ -11,7 +13,7 @@ namespace content {
 // board and the settings panel lie over it, hidden until asked for.
 class MainMenuScene {
 public:
-    static constexpr const char* Name = "MainMenu";
+    static constexpr const char* Name = data::scenes::MainMenu;
 
     static void Build(engine::World& world);
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/data/SceneNames.h"
+
 namespace engine {
 class World;
 }
@@ -11,8 +13,8 @@ namespace content {
 // chapter, leading to the credits.
 class StoryScenes {
 public:
-    static constexpr const char* Intro = "Intro";
-    static constexpr const char* Outro = "Outro";
+    static constexpr const char* Intro = data::scenes::Intro;
+    static constexpr const char* Outro = data::scenes::Outro;
 
     static void BuildIntro(engine::World& world);
     static void BuildOutro(engine::World& world);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/data/SceneNames.h"
+
 namespace engine {
 class World;
 }
@@ -11,7 +13,7 @@ namespace content {
 // and the mage's bar, the lessons over the arena, and the pause and end panels.
 class TutorialScene {
 public:
-    static constexpr const char* Name = "Tutorial";
+    static constexpr const char* Name = data::scenes::Tutorial;
 
     // The mark of the cell to shoot from.
     static constexpr const char* TargetTemplate = "TutorialTarget";

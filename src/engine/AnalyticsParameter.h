@@ -11,8 +11,8 @@ namespace engine {
 struct AnalyticsParameter {
     using Value = std::variant<std::int64_t, std::string>;
 
-    AnalyticsParameter(std::string name, std::int64_t value) : name(std::move(name)), value(value) {}
-    AnalyticsParameter(std::string name, std::string value) : name(std::move(name)), value(std::move(value)) {}
+    AnalyticsParameter(std::string key, std::int64_t number) : name(std::move(key)), value(number) {}
+    AnalyticsParameter(std::string key, std::string text) : name(std::move(key)), value(std::move(text)) {}
 
     std::string name;
     Value value;

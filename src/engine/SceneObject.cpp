@@ -7,7 +7,8 @@
 
 namespace engine {
 
-SceneObject::SceneObject(World& world, std::string name) : _transform(*this), _world(world), name(std::move(name)) {}
+SceneObject::SceneObject(World& world, std::string objectName)
+    : _transform(*this), _world(world), name(std::move(objectName)) {}
 
 SceneObject::~SceneObject() {
     // Children die first, and no reference reads a half-destroyed object.

@@ -102,8 +102,8 @@ public:
 
 private:
     struct Entry final : Disposable {
-        Entry(std::weak_ptr<SubjectCore> owner, Observer<T> observer)
-            : owner(std::move(owner)), observer(std::move(observer)) {}
+        Entry(std::weak_ptr<SubjectCore> core, Observer<T> subscriber)
+            : owner(std::move(core)), observer(std::move(subscriber)) {}
 
         void Dispose() override {
             if (isDisposed) return;

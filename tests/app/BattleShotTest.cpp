@@ -26,8 +26,8 @@ TEST(BattleShot, ArenaAndBossAreDrawnOverTheBackground) {
     image.Renderer().Detach();
 
     const engine::Camera& camera = *engine::Camera::Main(world);
-    auto pixelAt = [&](engine::Vec2 world) {
-        engine::Vec2 screen = camera.WorldToScreenPoint(world, {540, 960});
+    auto pixelAt = [&](engine::Vec2 point) {
+        engine::Vec2 screen = camera.WorldToScreenPoint(point, {540, 960});
         return image.PixelAt(static_cast<int>(screen.x), 960 - 1 - static_cast<int>(screen.y));
     };
     auto differsFromBackground = [&](SDL_Color c) {

@@ -33,10 +33,10 @@ class BotArena : public ::testing::Test {
 protected:
     BotArena() {
         world.ObserveComponentCreated().Subscribe([this](engine::Component* c) {
-            if (auto* boss = dynamic_cast<enemy::basis::EnemyBase*>(c)) this->boss = *boss;
-            if (auto* hero = dynamic_cast<player::Player*>(c)) {
-                this->hero = *hero;
-                hero->health->ObserveDamage().Subscribe([this](int) { ++hits; }).AddTo(watches);
+            if (auto* made = dynamic_cast<enemy::basis::EnemyBase*>(c)) boss = *made;
+            if (auto* made = dynamic_cast<player::Player*>(c)) {
+                hero = *made;
+                made->health->ObserveDamage().Subscribe([this](int) { ++hits; }).AddTo(watches);
             }
         }).AddTo(watches);
         app::GameSetup::Open(world, content::GameScene::Name);
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(CellAndFallingKinds, BotDodge,
                                            Dropped{content::CellBulletTemplates::ArenaPart, 0},
                                            Dropped{content::CellBulletTemplates::Bouncing, 0},
                                            Dropped{content::CellBulletTemplates::RotatingSpike, 0}),
-                         [](const ::testing::TestParamInfo<Dropped>& info) { return std::string(info.param.kind); });
+                         [](const ::testing::TestParamInfo<Dropped>& testInfo) { return std::string(testInfo.param.kind); });
 
 TEST_F(BotArena, CatchesAKeyThatRunsFromIt) {
     Seconds(0.5f);

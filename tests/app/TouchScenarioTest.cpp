@@ -154,9 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
     InputTypes, TouchesOnly,
     ::testing::Values(
         // A short tap on the left half.
-        Steering{"buttons", [](double t) { return Touch(t, 0.05, "0.25,0.4"); }},
+        Steering{"buttons", [](double at) { return Touch(at, 0.05, "0.25,0.4"); }},
         // A flick of the joystick to the left, let go before a second step.
-        Steering{"joystick", [](double t) { return Touch(t, 0.12, "0.5,0.3>0.3,0.3"); }}),
-    [](const ::testing::TestParamInfo<Steering>& info) { return std::string(info.param.input); });
+        Steering{"joystick", [](double at) { return Touch(at, 0.12, "0.5,0.3>0.3,0.3"); }}),
+    [](const ::testing::TestParamInfo<Steering>& testInfo) { return std::string(testInfo.param.input); });
 
 }  // namespace

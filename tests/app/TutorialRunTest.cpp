@@ -95,14 +95,14 @@ INSTANTIATE_TEST_SUITE_P(
     InputWays, TutorialRunTest,
     ::testing::Values(
         Way{"buttons", true, {"--input", "buttons"}, "buttons", TapButtons,
-            [](double t, bool left) { return Timed(left ? "0@%.3f-%2$.3f:0.25,0.4" : "0@%.3f-%2$.3f:0.75,0.4", t); }},
+            [](double at, bool left) { return Timed(left ? "0@%.3f-%2$.3f:0.25,0.4" : "0@%.3f-%2$.3f:0.75,0.4", at); }},
         Way{"joystick", true, {"--input", "joystick"}, "joystick", TapJoystick,
-            [](double t, bool left) {
-                return Timed(left ? "0@%.3f-%3$.3f:0.5,0.3>0.3,0.3" : "0@%.3f-%3$.3f:0.5,0.3>0.7,0.3", t);
+            [](double at, bool left) {
+                return Timed(left ? "0@%.3f-%3$.3f:0.5,0.3>0.3,0.3" : "0@%.3f-%3$.3f:0.5,0.3>0.7,0.3", at);
             }},
-        Way{"keys", false, {}, "buttons", [](double t) { return Timed("Enter@%.3f", t); }, Key},
-        Way{"gamepad", false, {"--pad"}, "buttons", [](double t) { return Timed("Enter@%.3f", t); }, Key}),
-    [](const ::testing::TestParamInfo<Way>& info) { return std::string(info.param.name); });
+        Way{"keys", false, {}, "buttons", [](double at) { return Timed("Enter@%.3f", at); }, Key},
+        Way{"gamepad", false, {"--pad"}, "buttons", [](double at) { return Timed("Enter@%.3f", at); }, Key}),
+    [](const ::testing::TestParamInfo<Way>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(TutorialBotTest, TheBotFinishesTheTutorial) {
     ScratchFolder prefs;

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"bad_utf8", "[\"\xFF\"]", false}, Case{"form_feed_space", "\f[]", false},
                     Case{"scalar_top", " 12 ", true}, Case{"tiny_number_is_zero", "[1e-400]", true},
                     Case{"escapes", R"(["\u00e9\n\/\\"])", true}, Case{"nested", R"({"a":[{"b":null}]})", true}),
-    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Case>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(JsonParse, AHugeNumberIsOneDamagedValueInAReadText) {
     auto parsed = engine::JsonParse::Of(R"({"a":[1e400,-2E+999,3],"b":"x"})");

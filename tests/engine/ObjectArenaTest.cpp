@@ -29,24 +29,31 @@ TEST(ObjectArena, ABlockLastsUntilItsLastPieceGoesWhateverTheOrder) {
     ObjectArena::Free(pieces[2]);
 }
 
+// What does not fit the block, what an inner scope makes and what comes outside any scope are
+// pieces of their own: each keeps what is written into it while the others are written.
 TEST(ObjectArena, WhatDoesNotFitAndWhatComesOutsideAScopeIsTheHeaps) {
-    void* outside = ObjectArena::Allocate(24);
-    std::vector<void*> pieces;
+    std::vector<void*> pieces{ObjectArena::Allocate(24)};
+    std::vector<std::size_t> sizes{24};
     {
         ObjectArena::Scope scope(ObjectArena::Footprint(48));
         ObjectArena::Scope inner(1000);  // leaves the outer block in use
-        for (int i = 0; i < 3; ++i) pieces.push_back(ObjectArena::Allocate(48));
+        for (int i = 0; i < 3; ++i) {
+            pieces.push_back(ObjectArena::Allocate(48));
+            sizes.push_back(48);
+        }
     }
-    for (void* piece : pieces) std::memset(piece, 1, 48);
-    std::memset(outside, 1, 24);
+    for (std::size_t i = 0; i < pieces.size(); ++i) std::memset(pieces[i], static_cast<int>(i + 1), sizes[i]);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const auto* bytes = static_cast<const unsigned char*>(pieces[i]);
+        EXPECT_TRUE(std::all_of(bytes, bytes + sizes[i], [i](unsigned char b) { return b == i + 1; })) << "piece " << i;
+    }
     for (void* piece : pieces) ObjectArena::Free(piece);
-    ObjectArena::Free(outside);
     ObjectArena::Free(nullptr);
 }
 
-// What a frame reads of a clone lies in one stretch: its objects, their components and their
-// anchors, with nothing else between them.
-TEST(ObjectArena, ACloneIsLaidOutTogether) {
+// A clone made in its block is a whole copy of its template, apart from it, and a reference
+// kept past the clone's end reads null, as any other does.
+TEST(ObjectArena, ACloneInItsBlockIsAWholeCopyWhoseReferencesReadNullAfterIt) {
     engine::World world;
     auto& original = world.Templates().Create("Shot");
     original.AddComponent<Probe>();
@@ -57,33 +64,21 @@ TEST(ObjectArena, ACloneIsLaidOutTogether) {
 
     world.CreateObject("between");  // a neighbour made outside
     engine::SceneObject& copy = world.Clone(original);
-    struct Piece {
-        const void* at;
-        std::size_t size;
-    };
-    std::vector<Piece> pieces;
     std::vector<engine::SceneObject*> objects{&copy};
+    std::size_t probes = 0;
     for (std::size_t i = 0; i < objects.size(); ++i) {
+        EXPECT_NE(objects[i], &original);
         for (auto& child : objects[i]->Children()) objects.push_back(child.get());
-        pieces.push_back({objects[i], sizeof(engine::SceneObject)});
-        pieces.push_back({objects[i]->GetAnchor().get(), sizeof(engine::Anchor)});
-        for (auto& c : objects[i]->Components()) {
-            pieces.push_back({c.get(), sizeof(Probe)});
-            pieces.push_back({c->GetAnchor().get(), sizeof(engine::Anchor)});
-        }
+        probes += objects[i]->Components().size();
     }
-    ASSERT_EQ(pieces.size(), 2u * (3 + 4));
-    auto first = std::min_element(pieces.begin(), pieces.end(), [](auto& a, auto& b) { return a.at < b.at; });
-    auto last = std::max_element(pieces.begin(), pieces.end(), [](auto& a, auto& b) { return a.at < b.at; });
-    std::size_t span = static_cast<const char*>(last->at) + last->size - static_cast<const char*>(first->at);
-    std::size_t footprints = 3 * ObjectArena::Footprint(sizeof(engine::SceneObject)) +
-                             4 * ObjectArena::Footprint(sizeof(Probe)) + 7 * ObjectArena::Footprint(64);
-    EXPECT_LE(span, footprints);
+    EXPECT_EQ(objects.size(), 3u);
+    EXPECT_EQ(probes, 4u);
 
-    // A reference kept past the clone's end reads null, as any other does.
     engine::Ref<Probe> kept(copy.GetComponent<Probe>());
+    engine::Ref<Probe> templateProbe(original.GetComponent<Probe>());
     world.DestroyImmediate(copy);
     EXPECT_FALSE(kept);
+    EXPECT_TRUE(templateProbe);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "rx/Disposable.h"
 
 struct ManualScheduler::Task final : rx::Disposable {
-    Task(float due, std::function<void()> action) : due(due), action(std::move(action)) {}
+    Task(float at, std::function<void()> run) : due(at), action(std::move(run)) {}
 
     void Dispose() override {
         isDisposed = true;

@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Writes, ObservableValueWrite,
                                          WriteCase{"SetDifferent", false, 2, {1, 2}},
                                          WriteCase{"ForceEqual", true, 1, {1, 1}},
                                          WriteCase{"ForceDifferent", true, 2, {1, 2}}),
-                         [](const testing::TestParamInfo<WriteCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<WriteCase>& testInfo) { return testInfo.param.name; });
 
 TEST(ObservableValue, ReplaysTheCurrentValueThroughItsObservable) {
     rx::ObservableValue<int> value;

@@ -176,9 +176,9 @@ void Greet(SceneObject& lessons, const Ref<Tutorial>& tutorial, const Ref<Tutori
 
     auto pick = [tutorial](void (Tutorial::*steer)()) {
         return [tutorial, steer](rx::Unit) {
-            if (auto* lessons = tutorial.Get()) {
-                (lessons->*steer)();
-                lessons->Next();
+            if (auto* running = tutorial.Get()) {
+                (running->*steer)();
+                running->Next();
             }
         };
     };

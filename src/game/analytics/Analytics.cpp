@@ -5,23 +5,19 @@
 #include "engine/AnalyticsService.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
+#include "engine/RunLongInstance.h"
 #include "engine/World.h"
 
 namespace analytics {
 
 namespace {
-engine::Ref<Analytics> instance;
+engine::RunLongInstance<Analytics> instance;
 }  // namespace
 
 Analytics* Analytics::Instance() { return instance.Get(); }
 
 void Analytics::OnCreate() {
-    if (Analytics* first = Instance(); first && first != this) {
-        GetWorld().Destroy(*this);
-        return;
-    }
-    instance = this;
-    GetWorld().KeepAcrossLoads(Object());
+    if (!instance.Claim(*this)) return;
     Init();
 }
 

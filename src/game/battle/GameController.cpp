@@ -5,6 +5,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "game/data/SceneNames.h"
 #include "game/enemy/common/enemiesList/EnemiesList.h"
 #include "game/preferences/OptionsPrefs.h"
 #include "game/ui/widgets/SceneFader.h"
@@ -16,9 +17,9 @@ namespace {
 using enemy::basis::EnemyBase;
 using enemy::common::enemiesList::EnemiesList;
 
-constexpr const char* MainMenuScene = "MainMenu";
-constexpr const char* GameScene = "Game";
-constexpr const char* OutroScene = "Outro";
+constexpr const char* MainMenuScene = data::scenes::MainMenu;
+constexpr const char* GameScene = data::scenes::Game;
+constexpr const char* OutroScene = data::scenes::Outro;
 
 }  // namespace
 

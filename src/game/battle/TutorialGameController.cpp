@@ -3,6 +3,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "game/data/SceneNames.h"
 #include "game/enemy/common/enemiesList/EnemiesList.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerShooter.h"
@@ -15,9 +16,9 @@ namespace {
 using enemy::basis::EnemyBase;
 using enemy::common::enemiesList::EnemiesList;
 
-constexpr const char* MainMenuScene = "MainMenu";
-constexpr const char* GameScene = "Game";
-constexpr const char* OutroScene = "Outro";
+constexpr const char* MainMenuScene = data::scenes::MainMenu;
+constexpr const char* GameScene = data::scenes::Game;
+constexpr const char* OutroScene = data::scenes::Outro;
 
 }  // namespace
 

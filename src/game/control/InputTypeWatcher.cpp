@@ -1,6 +1,7 @@
 #include "game/control/InputTypeWatcher.h"
 
 #include "engine/Ref.h"
+#include "engine/RunLongInstance.h"
 #include "engine/World.h"
 #include "game/analytics/SettingsAnalytics.h"
 #include "game/preferences/SettingsPrefs.h"
@@ -9,19 +10,14 @@ namespace control {
 
 namespace {
 
-engine::Ref<InputTypeWatcher> instance;
+engine::RunLongInstance<InputTypeWatcher> instance;
 
 }  // namespace
 
 InputTypeWatcher* InputTypeWatcher::Instance() { return instance.Get(); }
 
 void InputTypeWatcher::OnCreate() {
-    if (InputTypeWatcher* first = Instance(); first && first != this) {
-        GetWorld().Destroy(*this);
-        return;
-    }
-    instance = this;
-    GetWorld().KeepAcrossLoads(Object());
+    if (!instance.Claim(*this)) return;
     _inputControllerType->SetAndForceNotify(preferences::SettingsPrefs::GetControllerType());
 }
 

@@ -14,7 +14,7 @@ struct PositionData {
     engine::Vec2 position{};   // in the logical plane
 
     PositionData() = default;
-    PositionData(int angle, engine::Vec2 position) : angle(angle), position(position) {}
+    PositionData(int angleInDegrees, engine::Vec2 point) : angle(angleInDegrees), position(point) {}
 
     bool operator==(const PositionData& other) const {
         return angle == other.angle && position == other.position;

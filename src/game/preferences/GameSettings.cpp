@@ -3,23 +3,19 @@
 #include "engine/Localization.h"
 #include "engine/Preferences.h"
 #include "engine/Ref.h"
+#include "engine/RunLongInstance.h"
 #include "engine/World.h"
 
 namespace preferences {
 
 namespace {
-engine::Ref<GameSettings> instance;
+engine::RunLongInstance<GameSettings> instance;
 }  // namespace
 
 GameSettings* GameSettings::Instance() { return instance.Get(); }
 
 void GameSettings::OnCreate() {
-    if (GameSettings* first = Instance(); first && first != this) {
-        GetWorld().Destroy(*this);
-        return;
-    }
-    instance = this;
-    GetWorld().KeepAcrossLoads(Object());
+    if (!instance.Claim(*this)) return;
 
     // An index that names no locale (a catalogue removed since) is logged and leaves the choice as it is.
     int languageId = engine::Preferences::Instance().GetInt(CurrentLanguageKey, NoLanguageChosen);

@@ -4,6 +4,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Preferences.h"
+#include "engine/RunLongInstance.h"
 #include "engine/World.h"
 #include "engine/audio/AudioSystem.h"
 #include "game/preferences/OptionsPrefs.h"
@@ -13,19 +14,14 @@
 namespace sound {
 
 namespace {
-engine::Ref<AudioManager> instance;
+engine::RunLongInstance<AudioManager> instance;
 }  // namespace
 
 AudioManager* AudioManager::Instance() { return instance.Get(); }
 
 void AudioManager::OnCreate() {
-    if (AudioManager* first = Instance(); first && first != this) {
-        // The run's manager keeps its sources and fades; one brought in again with its scene goes.
-        GetWorld().Destroy(*this);
-        return;
-    }
-    instance = this;
-    GetWorld().KeepAcrossLoads(Object());
+    // The run's manager keeps its sources and fades; one brought in again with its scene goes.
+    instance.Claim(*this);
 }
 
 void AudioManager::Start() {

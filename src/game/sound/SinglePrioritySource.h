@@ -19,7 +19,7 @@ public:
     // A requested clip with its priority and how many requesters still want it.
     class PrioritySource {
     public:
-        PrioritySource(int priority, engine::audio::Clip clip) : priority(priority), clip(std::move(clip)) {}
+        PrioritySource(int rank, engine::audio::Clip sound) : priority(rank), clip(std::move(sound)) {}
 
         int priority;
         engine::audio::Clip clip;

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ScreenCase{"Exactly4By3", 1536, 2048, 4.0f / 3.0f * 5.5f + 1.8333334f},
                     ScreenCase{"SquarerThan4By3", 1000, 1200, AuthoredSize},
                     ScreenCase{"Landscape", 1920, 1080, AuthoredSize}),
-    [](const testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ScreenCase>& testInfo) { return std::string(testInfo.param.name); });
 
 // A window resized mid-battle, to landscape and back, is fitted again by the same rule
 // in the frame it changes, and landscape gets the authored size back.

@@ -442,6 +442,6 @@ TEST_P(BattleWithoutBossTest, WarnsAnnouncesNoBossAndStillLocksThePlayer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Battles, BattleWithoutBossTest, ::testing::Values("NoLevelList", "NoTemplateForTheLevel"),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& testInfo) { return std::string(testInfo.param); });
 
 }  // namespace

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WalkCase{"RightFrom330OntoZero", "RRR", 0, {Direction::Right, Direction::Right, Direction::Right}},
                       WalkCase{"LeftFromZeroOnto330", "RRRL", 330,
                                {Direction::Right, Direction::Right, Direction::Right, Direction::Left}}),
-    [](const ::testing::TestParamInfo<WalkCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<WalkCase>& testInfo) { return std::string(testInfo.param.name); });
 
 // Across the seam the player turns the short way, along the ring: halfway from
 // 330 to 0 it stands at 345 on the circle, not on the chord.
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BlockCase{"FarNeighbour", FieldLayer::Far, 240, 270},
                       BlockCase{"NearNeighbour", FieldLayer::Near, 240, 240},
                       BlockCase{"FarOtherSide", FieldLayer::Far, 300, 240}),
-    [](const ::testing::TestParamInfo<BlockCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BlockCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(Movement, ALockedMovementRefusesSteps) {
     movement.SetIsLocked(true);

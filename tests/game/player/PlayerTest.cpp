@@ -99,7 +99,7 @@ TEST_P(HarmlessContacts, LeaveTheHitPointsAlone) {
 INSTANTIATE_TEST_SUITE_P(Contacts, HarmlessContacts,
                          ::testing::Values(ContactCase{"OutsideTheDamageLayers", 0, false},
                                            ContactCase{"OnALockedPlayer", EnemyBulletLayer, true}),
-                         [](const ::testing::TestParamInfo<ContactCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ContactCase>& testInfo) { return std::string(testInfo.param.name); });
 
 struct CommandCase {
     const char* name;
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandCase{"ConfusedRight", true, false, false, 240},
                       CommandCase{"LockedLeft", false, true, true, 270},
                       CommandCase{"LockedConfusedRight", true, true, false, 270}),
-    [](const ::testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<CommandCase>& testInfo) { return std::string(testInfo.param.name); });
 
 // A key held as a battle opens may ask for a step before the player has started:
 // it is dropped, and the player starts on its own cell.

@@ -1,6 +1,7 @@
 #include "game/control/joystick/JoystickSettingsWatcher.h"
 
 #include "engine/Ref.h"
+#include "engine/RunLongInstance.h"
 #include "engine/World.h"
 #include "game/preferences/SettingsPrefs.h"
 
@@ -8,19 +9,14 @@ namespace control::joystick {
 
 namespace {
 
-engine::Ref<JoystickSettingsWatcher> instance;
+engine::RunLongInstance<JoystickSettingsWatcher> instance;
 
 }  // namespace
 
 JoystickSettingsWatcher* JoystickSettingsWatcher::Instance() { return instance.Get(); }
 
 void JoystickSettingsWatcher::OnCreate() {
-    if (JoystickSettingsWatcher* first = Instance(); first && first != this) {
-        GetWorld().Destroy(*this);
-        return;
-    }
-    instance = this;
-    GetWorld().KeepAcrossLoads(Object());
+    if (!instance.Claim(*this)) return;
     _joystickWidthScaleFactor->SetAndForceNotify(preferences::SettingsPrefs::GetJoystickWidthScaleFactor());
     _neutralAreaValue->SetAndForceNotify(preferences::SettingsPrefs::GetNeutralArea());
 }

@@ -8,6 +8,7 @@
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Vector.h"
+#include "game/data/SceneNames.h"
 #include "tween/Sequence.h"
 
 namespace ui::screens::menu {
@@ -23,8 +24,8 @@ namespace control::menu {
 // level board after that.
 class FakePlayer : public engine::Cloneable<FakePlayer> {
 public:
-    static constexpr const char* IntroScene = "Intro";
-    static constexpr const char* TutorialScene = "Tutorial";
+    static constexpr const char* IntroScene = data::scenes::Intro;
+    static constexpr const char* TutorialScene = data::scenes::Tutorial;
 
     engine::Ref<engine::SceneObject> arrowHint;
     engine::Ref<engine::SpriteRenderer> sprite;

@@ -1,6 +1,7 @@
 #include "game/ui/widgets/SceneFader.h"
 
 #include "engine/Log.h"
+#include "engine/RunLongInstance.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/ui/CanvasGroup.h"
@@ -10,7 +11,7 @@
 namespace ui::widgets {
 
 namespace {
-engine::Ref<SceneFader> instance;
+engine::RunLongInstance<SceneFader> instance;
 }  // namespace
 
 SceneFader* SceneFader::Instance() { return instance.Get(); }
@@ -23,12 +24,7 @@ void SceneFader::Load(engine::World& world, const std::string& scene) {
 }
 
 void SceneFader::OnCreate() {
-    if (SceneFader* first = Instance(); first && first != this) {
-        GetWorld().Destroy(Object());
-        return;
-    }
-    instance = this;
-    GetWorld().KeepAcrossLoads(Object());
+    instance.Claim(*this, engine::RunLongInstance<SceneFader>::Loser::Object);
 }
 
 void SceneFader::Start() {

@@ -76,9 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TimedCase{TickKind::PhysicsStep, 0.25f, {15, 30, 45}, 46},
                       TimedCase{TickKind::Frame, 0.07f, {7, 14, 21}, 22},
                       TimedCase{TickKind::Frame, 0.21f, {15, 30, 45}, 46}),
-    [](const auto& info) {
-        return std::string(game_test::NameOf(info.param.kind)) + "_" +
-               std::to_string(static_cast<int>(info.param.offsetInSec * 100)) + "cs";
+    [](const auto& testInfo) {
+        return std::string(game_test::NameOf(testInfo.param.kind)) + "_" +
+               std::to_string(static_cast<int>(testInfo.param.offsetInSec * 100)) + "cs";
     });
 
 TEST_P(TimedPattern, FromTheCentreOneBulletAfterEachWait) {

@@ -111,8 +111,8 @@ TEST_P(RepeatingLap, ShootsOncePerLapAfterTheWaitsTicks) {
 INSTANTIATE_TEST_SUITE_P(BothTickKinds, RepeatingLap,
                          ::testing::Values(LapCase{TickKind::PhysicsStep, {53, 106, 159}},
                                            LapCase{TickKind::Frame, {63, 126, 189}}),
-                         [](const ::testing::TestParamInfo<LapCase>& info) {
-                             return std::string(game_test::NameOf(info.param.kind));
+                         [](const ::testing::TestParamInfo<LapCase>& testInfo) {
+                             return std::string(game_test::NameOf(testInfo.param.kind));
                          });
 
 TEST(RepeatingSequence, WithAConditionReportsFinishedExactlyWhileItHoldsAndKeepsRunning) {

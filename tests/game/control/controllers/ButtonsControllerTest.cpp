@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         FingersCase{"OlderOnTheSameHalfLifted", {{"+1L", "L"}, {"+2L", "L"}, {"-1", "-"}, {"-2", "-"}}},
         FingersCase{"ThreeFingers", {{"+1L", "L"}, {"+2R", "R"}, {"+3L", "L"}, {"-3", "R"}, {"-2", "L"}}},
         FingersCase{"CancelledLikeLifted", {{"+1L", "L"}, {"+2R", "R"}, {"x2", "L"}, {"x1", "-"}}}),
-    [](const ::testing::TestParamInfo<FingersCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<FingersCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(ButtonsControllerTest, ATouchOnThePauseButtonIsTheInterfacesUntilItLifts) {
     const engine::Vec2 onPause{1080 - 100, 1920 - 100};

@@ -57,6 +57,6 @@ INSTANTIATE_TEST_SUITE_P(
                       KeysCase{"LeftArrow", {Key::Left}, "L"}, KeysCase{"RightArrow", {Key::Right}, "R"},
                       KeysCase{"AAndD", {Key::D, Key::A}, "LR"}, KeysCase{"AAndLeftArrow", {Key::A, Key::Left}, "L"},
                       KeysCase{"OtherKeys", {Key::W, Key::S, Key::Space}, ""}),
-    [](const ::testing::TestParamInfo<KeysCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<KeysCase>& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         // even of the same percentage, starts the next.
         PhaseCase{"OneHitPastTwoThresholds", {1, 0.6f, 0.5f}, 8, {8, 5, 4, 4}, {0, 0, 1, 2}},
         PhaseCase{"SingleProgramNeverSwitches", {1}, 4, {4, 2, 0, -3}, {0, 0, 0, 0}}),
-    [](const ::testing::TestParamInfo<PhaseCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<PhaseCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(AttacksHolder, StartsEachPhaseOnceAndNothingAfterTheLast) {
     Phases phases({1, 0.8f, 0.3f});

@@ -12,7 +12,7 @@ struct EnemiesData {
     std::vector<EnemyGroupData> enemyGroupList;
 
     EnemiesData() = default;
-    explicit EnemiesData(std::vector<EnemyGroupData> enemyGroupList) : enemyGroupList(std::move(enemyGroupList)) {}
+    explicit EnemiesData(std::vector<EnemyGroupData> groups) : enemyGroupList(std::move(groups)) {}
 
     // Copies the grades of `saved` onto the levels both have at the same chapter and
     // place. Levels `saved` lacks keep their grade; levels only `saved` has are ignored,

@@ -5,6 +5,7 @@
 #include "engine/JsonRecord.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/RunLongInstance.h"
 #include "engine/World.h"
 #include "game/analytics/LevelAnalytics.h"
 #include "game/enemy/common/enemiesList/AssistedGrades.h"
@@ -14,7 +15,7 @@ namespace enemy::common::enemiesList {
 
 namespace {
 
-engine::Ref<EnemiesList> instance;
+engine::RunLongInstance<EnemiesList> instance;
 
 template <class T>
 bool IsIndexOf(const std::vector<T>& list, int index) {
@@ -30,13 +31,8 @@ std::string LevelName(int groupId, int enemyId) {
 EnemiesList* EnemiesList::Instance() { return instance.Get(); }
 
 void EnemiesList::OnCreate() {
-    if (EnemiesList* first = Instance(); first && first != this) {
-        // The first list keeps the run's current level; a list brought in again with its scene goes.
-        GetWorld().Destroy(*this);
-        return;
-    }
-    instance = this;
-    GetWorld().KeepAcrossLoads(Object());
+    // The first list keeps the run's current level; a list brought in again with its scene goes.
+    instance.Claim(*this);
 }
 
 const EnemyGroupData* EnemiesList::CurrEnemyGroupData() const {

@@ -9,7 +9,7 @@ struct EnemyData {
     WinType winType = WinType::None;
 
     EnemyData() = default;
-    explicit EnemyData(WinType winType) : winType(winType) {}
+    explicit EnemyData(WinType grade) : winType(grade) {}
 
     bool IsFinished() const { return winType != WinType::None; }
 

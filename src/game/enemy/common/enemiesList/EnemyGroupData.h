@@ -13,7 +13,7 @@ struct EnemyGroupData {
     std::vector<EnemyData> enemies;
 
     EnemyGroupData() = default;
-    explicit EnemyGroupData(std::vector<EnemyData> enemies) : enemies(std::move(enemies)) {}
+    explicit EnemyGroupData(std::vector<EnemyData> levels) : enemies(std::move(levels)) {}
 
     // Every level won; a chapter without levels counts as complete.
     bool IsCompleted() const;

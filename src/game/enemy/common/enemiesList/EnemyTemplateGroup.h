@@ -13,8 +13,8 @@ struct EnemyTemplateGroup {
     std::vector<engine::Ref<engine::SceneObject>> templates;
 
     EnemyTemplateGroup() = default;
-    explicit EnemyTemplateGroup(std::vector<engine::Ref<engine::SceneObject>> templates)
-        : templates(std::move(templates)) {}
+    explicit EnemyTemplateGroup(std::vector<engine::Ref<engine::SceneObject>> levelTemplates)
+        : templates(std::move(levelTemplates)) {}
 };
 
 }  // namespace enemy::common::enemiesList

@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Vector.h"
+#include "game/data/SceneNames.h"
 
 namespace engine::ui {
 class RectTransform;
@@ -15,7 +16,7 @@ namespace ui::screens::menu {
 // music sink and goes back to the main menu.
 class Credits : public engine::Cloneable<Credits> {
 public:
-    static constexpr const char* MainMenuScene = "MainMenu";
+    static constexpr const char* MainMenuScene = data::scenes::MainMenu;
     // The share of `time` past which the text has been gone long enough.
     static constexpr float EndShare = 1.1f;
 

@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "game/data/SceneNames.h"
 
 namespace control::menu {
 class FakePlayer;
@@ -19,7 +20,7 @@ namespace ui::screens::menu {
 // and the settings laid over the menu. A panel the scene lacks is passed over.
 class MainMenuNavigator : public engine::Cloneable<MainMenuNavigator> {
 public:
-    static constexpr const char* SceneName = "MainMenu";
+    static constexpr const char* SceneName = data::scenes::MainMenu;
 
     engine::Ref<base::Screen> mainMenuScreen;
     engine::Ref<base::Screen> settingsScreen;

@@ -2,6 +2,7 @@
 
 #include "engine/Fresh.h"
 #include "engine/Ref.h"
+#include "game/data/SceneNames.h"
 #include "game/ui/screens/base/Screen.h"
 #include "rx/SubscriptionBag.h"
 
@@ -18,7 +19,7 @@ class MainMenuNavigator;
 // brings the focus onto the settings button and the keys go into the buttons.
 class MainMenuScreen : public engine::Cloneable<MainMenuScreen, base::Screen> {
 public:
-    static constexpr const char* CreditsScene = "Credits";
+    static constexpr const char* CreditsScene = data::scenes::Credits;
 
     engine::Ref<MainMenuNavigator> navigator;
     engine::Ref<engine::ui::Button> settingsButton;

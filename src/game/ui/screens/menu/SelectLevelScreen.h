@@ -2,6 +2,7 @@
 
 #include "engine/Fresh.h"
 #include "engine/Ref.h"
+#include "game/data/SceneNames.h"
 #include "game/enemy/common/enemiesList/WinType.h"
 #include "engine/ui/PointerHandler.h"
 #include "game/ui/screens/base/Screen.h"
@@ -19,7 +20,7 @@ class MainMenuNavigator;
 // back returns to the main menu. Back (the key, the pad's B) does what the back button does.
 class SelectLevelScreen : public engine::Cloneable<SelectLevelScreen, base::Screen>, public engine::ui::CancelHandler {
 public:
-    static constexpr const char* GameSceneName = "Game";
+    static constexpr const char* GameSceneName = data::scenes::Game;
 
     engine::Ref<engine::ui::Button> backButton;
     engine::Ref<MainMenuNavigator> mainMenuNavigator;

@@ -52,13 +52,13 @@ void SettingsScreen::OnEnable() {
     Listen(soundToggle, bag, [this](bool isEnabled) { OnSoundsEnabled(isEnabled); });
 
     if (auto* toggle = fullScreenToggle.Get()) {
-        auto& window = GetWorld().Service<engine::WindowSettings>();
-        toggle->SetIsOnWithoutNotify(window.IsFullscreen());
+        auto& windowSettings = GetWorld().Service<engine::WindowSettings>();
+        toggle->SetIsOnWithoutNotify(windowSettings.IsFullscreen());
         // F11 changes it too while the screen is up; the toggle redraws, and setting the same again does nothing.
-        window.ObserveFullscreen().Subscribe([toggle = fullScreenToggle](bool on) {
+        windowSettings.ObserveFullscreen().Subscribe([toggle = fullScreenToggle](bool on) {
             if (auto* shown = toggle.Get()) shown->SetIsOn(on);
         }).AddTo(bag);
-        Listen(fullScreenToggle, bag, [&window](bool on) { window.SetFullscreen(on); });
+        Listen(fullScreenToggle, bag, [&windowSettings](bool on) { windowSettings.SetFullscreen(on); });
     }
 }
 

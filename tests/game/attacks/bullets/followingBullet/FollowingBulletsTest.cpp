@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MotionCase{"FromPlayerOnThePlayersAngleGoesClockwiseAtFullSpeed", Direction::FromPlayer, 270, 268.2},
                       MotionCase{"ToPlayerOppositeStandsStill", Direction::ToPlayer, 90, 90},
                       MotionCase{"ToPlayerJustOffOppositeCreeps", Direction::ToPlayer, 89, 89 - 0.01}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // Near the player a following bullet closes in fast and swings across its angle;
 // it ends at its first contact, telling only the collide stream.

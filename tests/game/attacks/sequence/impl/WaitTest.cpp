@@ -78,9 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WaitCase{TickKind::PhysicsStep, 1.5f, 77}, WaitCase{TickKind::Frame, 0, 1},
                       WaitCase{TickKind::Frame, 0.02f, 3}, WaitCase{TickKind::Frame, 0.5f, 31},
                       WaitCase{TickKind::Frame, 0.7f, 43}, WaitCase{TickKind::Frame, 1, 62}),
-    [](const ::testing::TestParamInfo<WaitCase>& info) {
-        return std::string(game_test::NameOf(info.param.kind)) + "_" +
-               std::to_string(static_cast<int>(info.param.seconds * 100)) + "cs";
+    [](const ::testing::TestParamInfo<WaitCase>& testInfo) {
+        return std::string(game_test::NameOf(testInfo.param.kind)) + "_" +
+               std::to_string(static_cast<int>(testInfo.param.seconds * 100)) + "cs";
     });
 
 class WaitReuse : public ::testing::Test {
