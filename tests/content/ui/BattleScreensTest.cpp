@@ -374,6 +374,9 @@ TEST_F(BattleScreensTest, ThePauseSettingsTakeTheButtonsPlaceAndCloseOrBackBring
     EXPECT_TRUE(IsShown("PauseScreen"));
 
     Tap("PauseScreen", "Settings");
+    Tap("SettingsScreen", "Music");
+    EXPECT_EQ(mixer.GetFloat(sound::AudioManager::MusicVolumeKey), sound::AudioManager::NormalVolume)
+        << "the card shown again still applies what is flipped";
     input.PressKey(Key::Escape);
     Frames(1);
     input.ReleaseKey(Key::Escape);
