@@ -11,14 +11,14 @@ namespace tutorial::screens {
 void TutorialPauseScreen::OnEnable() { _hold.Hold(GetWorld()); }
 
 // Leaving the scene under the panel also brings time and sound back, for the next scene.
-void TutorialPauseScreen::OnDisable() { _hold.Release(GetWorld()); }
+void TutorialPauseScreen::OnDisable() { _hold.Release(GetWorld(), 1); }
 
 // The battle goes on from the press that hides the panel, not once it has faded.
 void TutorialPauseScreen::OnShowing(bool show) {
     if (show)
         _hold.Hold(GetWorld());
     else
-        _hold.Release(GetWorld());
+        _hold.Release(GetWorld(), 1);
 }
 
 void TutorialPauseScreen::Start() {

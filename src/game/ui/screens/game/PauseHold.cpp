@@ -20,11 +20,11 @@ void PauseHold::Hold(engine::World& world) {
     world.GetClock().SetTimeScale(0);
 }
 
-void PauseHold::Release(engine::World& world) {
+void PauseHold::Release(engine::World& world, float timeScale) {
     if (!_isHeld) return;
     _isHeld = false;
     SetMasterVolume(sound::AudioManager::NormalVolume);
-    world.GetClock().SetTimeScale(1);
+    world.GetClock().SetTimeScale(timeScale);
 }
 
 }  // namespace ui::screens::game

@@ -12,7 +12,8 @@ namespace ui::screens::game {
 class PauseHold {
 public:
     void Hold(engine::World& world);
-    void Release(engine::World& world);
+    // Time runs on at `timeScale`, the pace of the battle behind the panel.
+    void Release(engine::World& world, float timeScale);
 
 private:
     bool _isHeld = false;

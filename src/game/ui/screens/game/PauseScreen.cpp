@@ -22,14 +22,14 @@ void OnClick(const engine::Ref<engine::ui::Button>& button, rx::SubscriptionBag&
 void PauseScreen::OnEnable() { _hold.Hold(GetWorld()); }
 
 // Leaving the scene under the panel also brings time and sound back, for the next scene.
-void PauseScreen::OnDisable() { _hold.Release(GetWorld()); }
+void PauseScreen::OnDisable() { _hold.Release(GetWorld(), battle::GameController::BattleTimeScale()); }
 
 // The battle goes on from the press that hides the panel, not once it has faded.
 void PauseScreen::OnShowing(bool show) {
     if (show)
         _hold.Hold(GetWorld());
     else
-        _hold.Release(GetWorld());
+        _hold.Release(GetWorld(), battle::GameController::BattleTimeScale());
 }
 
 void PauseScreen::Start() {
