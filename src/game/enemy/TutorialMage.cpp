@@ -18,12 +18,11 @@ std::shared_ptr<attacks::sequence::ISequenceItem> TutorialMage::GetFirstAttack()
 }
 
 std::shared_ptr<attacks::sequence::ISequenceItem> TutorialMage::GetSimpleAttack() {
-    return Lazy([this]() -> Item {
-        if (!simpleBullet) return nullptr;
+    return Lazy([this] {
         engine::Ref<tutorial::PlayerDodgeCounter> counter = playerDodgeCounter;
-        return attacks::bullets::AttackMaker::FromToAttackSequence(*simpleBullet, PlayerCell(), [counter] {
-            if (auto* dodges = counter.Get()) dodges->Increment();
-        });
+        return ShotAt(simpleBullet, PlayerCell(), {.onLand = [counter] {
+                                                       if (auto* dodges = counter.Get()) dodges->Increment();
+                                                   }});
     });
 }
 
