@@ -31,7 +31,8 @@ void PauseScreen::OnEnable() {
 
 void PauseScreen::OnDisable() {
     SetMasterVolume(sound::AudioManager::NormalVolume);
-    GetWorld().GetClock().SetTimeScale(battle::GameController::BattleTimeScale());
+    auto* controller = gameController.Get();
+    GetWorld().GetClock().SetTimeScale(controller ? controller->BattleTimeScale() : 1);
 }
 
 void PauseScreen::Start() {
