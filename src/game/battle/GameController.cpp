@@ -68,13 +68,11 @@ void GameController::LockOpponents(bool isLock) {
 }
 
 void GameController::Exit() {
-    if (CanLoad(MainMenuScene)) ui::widgets::SceneFader::Load(GetWorld(), MainMenuScene);
+    LeaveFor(MainMenuScene);
     engine::Time::SetTimeScale(1);
 }
 
-void GameController::MainMenu() {
-    if (CanLoad(MainMenuScene)) ui::widgets::SceneFader::Load(GetWorld(), MainMenuScene);
-}
+void GameController::MainMenu() { LeaveFor(MainMenuScene); }
 
 engine::Ref<engine::SceneObject> GameController::GetCurrentEnemyTemplate() const {
     EnemiesList* enemiesList = EnemiesList::Instance();
@@ -88,15 +86,24 @@ void GameController::NextBattle() {
         return;
     }
     if (enemiesList->IsLastEnemy()) {
-        if (CanLoad(OutroScene)) ui::widgets::SceneFader::Load(GetWorld(), OutroScene);
+        LeaveFor(OutroScene);
         return;
     }
     enemiesList->NextAvailableEnemy();
-    if (CanLoad(GameScene)) ui::widgets::SceneFader::Load(GetWorld(), GameScene);
+    LeaveFor(GameScene);
 }
 
-void GameController::Retry() {
-    if (CanLoad(GameScene)) ui::widgets::SceneFader::Load(GetWorld(), GameScene);
+void GameController::Retry() { LeaveFor(GameScene); }
+
+void GameController::LeaveFor(const std::string& sceneName) {
+    if (!CanLoad(sceneName)) return;
+    // The battle is over from the press that leaves it: while the curtain falls the shots and
+    // bullets still in the air fly on, but neither side is hurt, so no grade is won and no loss
+    // reported after the exit.
+    LockOpponents(true);
+    if (auto* hero = player.Get(); hero && hero->health) hero->health->SetBlockDamage(true);
+    if (_enemy && _enemy->health) _enemy->health->SetBlockDamage(true);
+    ui::widgets::SceneFader::Load(GetWorld(), sceneName);
 }
 
 bool GameController::CanLoad(const std::string& sceneName) const {

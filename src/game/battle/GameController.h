@@ -58,6 +58,9 @@ protected:
     void OnDestroyed() override;
 
 private:
+    // Holds both fighters and their hit points where they are, then lets the curtain fall
+    // and load `sceneName`.
+    void LeaveFor(const std::string& sceneName);
     // A scene that is not there yet (the menus, the ending) is warned about instead of loaded.
     bool CanLoad(const std::string& sceneName) const;
 

@@ -66,6 +66,7 @@ void EnemiesList::SetCurrentEnemy(int groupId, int enemyId) {
     }
     _currEnemyGroupId = groupId;
     _currEnemyId = enemyId;
+    _practicePhase.reset();
 }
 
 void EnemiesList::InitEnemiesTemplates(std::vector<EnemyTemplateGroup> enemyTemplates) {
@@ -109,6 +110,8 @@ void EnemiesList::KeepDamagedSaveAside(const nlohmann::json& stored, const Enemi
 
 void EnemiesList::OnEnemyDefeated(int playerHealthCount, float gameSpeed) {
     _lastWinType = WinTypeFromHealthCount(playerHealthCount);
+    // Practice is no result: nothing is reported or stored.
+    if (_practicePhase) return;
     analytics::LevelAnalytics::LevelCompleted(_currEnemyId, _currEnemyGroupId, _lastWinType);
     EnemyData* current = CurrentEnemy();
     if (!current) return;
@@ -119,6 +122,7 @@ void EnemiesList::OnEnemyDefeated(int playerHealthCount, float gameSpeed) {
 }
 
 void EnemiesList::NextAvailableEnemy() {
+    _practicePhase.reset();
     const EnemyGroupData* group = CurrEnemyGroupData();
     if (!group || !IsIndexOf(group->enemies, _currEnemyId)) {
         engine::Log::Warning("levels: " + LevelName(_currEnemyGroupId, _currEnemyId) +
