@@ -5,6 +5,7 @@
 # peak RSS. Usage: bench/sidebyside/run.sh [SECONDS [ROUNDS]] (default 10 s measured after 3 s, 3 rounds
 # alternating the programs; each figure is the median over the rounds). AUDIO=1 opens an audio device
 # (SDL's dummy driver, which pulls the mix in real time) in every run; without it none is there.
+# BEFORE=PATH also measures another build of the game (an older ringbound), alternating with this one.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/deps.sh
@@ -68,6 +69,10 @@ for ((round = 0; round < rounds; ++round)); do
   measure minimal "$build/ringbound_minimal_sdl" "${minimal_args[@]}"
   measure menu "$build/ringbound" --stats
   measure lich-battle "$build/ringbound" --level 3:0 --stats
+  if [ -n "${BEFORE:-}" ]; then
+    measure menu-before "$BEFORE" --stats
+    measure lich-before "$BEFORE" --level 3:0 --stats
+  fi
 done
 
 # median NAME COLUMN: the median of one column over the rounds of one program.
@@ -77,7 +82,9 @@ median() {
 }
 printf "%-12s %12s %12s %8s %12s %12s %10s\n" "" "main thread" "process" "" "first" "loaded" "peak RSS"
 printf "%-12s %12s %12s %8s %12s %12s %10s\n" program "ms/frame" "ms/frame" fps "frame, ms" "scene, ms" MB
-for name in minimal menu lich-battle; do
+names=(minimal menu lich-battle)
+[ -n "${BEFORE:-}" ] && names+=(menu-before lich-before)
+for name in "${names[@]}"; do
   printf "%-12s %12s %12s %8s %12s %12s %10s\n" "$name" "$(median "$name" 2)" "$(median "$name" 3)" \
     "$(median "$name" 4)" "$(median "$name" 5)" "$(median "$name" 6)" "$(median "$name" 7)"
 done

@@ -72,10 +72,10 @@ int Play(const CommandLine& line) {
 
     if (line.Has("stats")) {
         std::printf("%zu frames; per frame, median / 99th percentile in ms: game's work %.3f / %.3f, present %.3f / %.3f, "
-                    "pacing wait %.3f / %.3f, whole frame %.3f / %.3f\n",
+                    "pacing wait %.3f / %.3f, whole frame %.3f / %.3f (at most %.3f)\n",
                     whole.Count(), work.Median() * 1000, work.Percentile(0.99) * 1000, present.Median() * 1000,
                     present.Percentile(0.99) * 1000, wait.Median() * 1000, wait.Percentile(0.99) * 1000,
-                    whole.Median() * 1000, whole.Percentile(0.99) * 1000);
+                    whole.Median() * 1000, whole.Percentile(0.99) * 1000, whole.Percentile(1) * 1000);
         std::printf("draw calls per frame: median %.0f, at most %.0f; sprites per frame: median %.0f, at most %.0f\n",
                     drawCalls.Median(), drawCalls.Percentile(1), sprites.Median(), sprites.Percentile(1));
         std::printf("start-up, in ms since the epoch: first frame presented %.1f, first frame of the scene it loads %.1f\n",
