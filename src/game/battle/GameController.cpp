@@ -24,7 +24,8 @@ constexpr const char* OutroScene = data::scenes::Outro;
 }  // namespace
 
 void GameController::OnCreate() {
-    GetWorld().GetClock().SetTimeScale(BattleTimeScale());
+    _battleTimeScale = preferences::OptionsPrefs::GetGameSpeed();
+    GetWorld().GetClock().SetTimeScale(_battleTimeScale);
     engine::Ref<engine::SceneObject> enemyTemplate = GetCurrentEnemyTemplate();
     if (!enemyTemplate) {
         engine::Log::Warning("battle: there is no boss for the current level; the battle runs without one");
@@ -37,7 +38,7 @@ void GameController::OnCreate() {
 
     // Every value at or below 0 reports the win again; a locked boss takes no more hits, so one arrives.
     _enemy->health->ObserveDeath()
-        .Subscribe([this](int) { EnemiesList::Instance()->OnEnemyDefeated(PlayerHealth().HealthCount()); })
+        .Subscribe([this](int) { EnemiesList::Instance()->OnEnemyDefeated(PlayerHealth().HealthCount(), _battleTimeScale); })
         .AddTo(*_compositeDisposable);
 }
 
@@ -47,8 +48,6 @@ void GameController::OnDestroyed() {
     engine::Clock& clock = GetWorld().GetClock();
     if (clock.TimeScale() == BattleTimeScale()) clock.SetTimeScale(1);
 }
-
-float GameController::BattleTimeScale() { return preferences::OptionsPrefs::GetGameSpeed(); }
 
 common::Health& GameController::PlayerHealth() const { return *player->health; }
 
@@ -70,13 +69,11 @@ void GameController::LockOpponents(bool isLock) {
 }
 
 void GameController::Exit() {
-    if (CanLoad(MainMenuScene)) ui::widgets::SceneFader::Load(GetWorld(), MainMenuScene);
+    LeaveFor(MainMenuScene);
     engine::Time::SetTimeScale(1);
 }
 
-void GameController::MainMenu() {
-    if (CanLoad(MainMenuScene)) ui::widgets::SceneFader::Load(GetWorld(), MainMenuScene);
-}
+void GameController::MainMenu() { LeaveFor(MainMenuScene); }
 
 engine::Ref<engine::SceneObject> GameController::GetCurrentEnemyTemplate() const {
     EnemiesList* enemiesList = EnemiesList::Instance();
@@ -90,15 +87,24 @@ void GameController::NextBattle() {
         return;
     }
     if (enemiesList->IsLastEnemy()) {
-        if (CanLoad(OutroScene)) ui::widgets::SceneFader::Load(GetWorld(), OutroScene);
+        LeaveFor(OutroScene);
         return;
     }
     enemiesList->NextAvailableEnemy();
-    if (CanLoad(GameScene)) ui::widgets::SceneFader::Load(GetWorld(), GameScene);
+    LeaveFor(GameScene);
 }
 
-void GameController::Retry() {
-    if (CanLoad(GameScene)) ui::widgets::SceneFader::Load(GetWorld(), GameScene);
+void GameController::Retry() { LeaveFor(GameScene); }
+
+void GameController::LeaveFor(const std::string& sceneName) {
+    if (!CanLoad(sceneName)) return;
+    // The battle is over from the press that leaves it: while the curtain falls the shots and
+    // bullets still in the air fly on, but neither side is hurt, so no grade is won and no loss
+    // reported after the exit.
+    LockOpponents(true);
+    if (auto* hero = player.Get(); hero && hero->health) hero->health->SetBlockDamage(true);
+    if (_enemy && _enemy->health) _enemy->health->SetBlockDamage(true);
+    ui::widgets::SceneFader::Load(GetWorld(), sceneName);
 }
 
 bool GameController::CanLoad(const std::string& sceneName) const {

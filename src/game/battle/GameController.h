@@ -29,8 +29,9 @@ public:
     // The boss, at once when it already exists; never the empty start value.
     rx::Observable<engine::Ref<enemy::basis::EnemyBase>> WaitForEnemyInit() const;
 
-    // The time scale of the running battle: the player's game speed, 1 at full speed.
-    static float BattleTimeScale();
+    // The time scale of the running battle: the player's game speed as the battle
+    // began (a change in the options takes effect from the next battle), 1 at full speed.
+    float BattleTimeScale() const { return _battleTimeScale; }
 
     void PauseGame();
     void ResumeGame();
@@ -57,12 +58,16 @@ protected:
     void OnDestroyed() override;
 
 private:
+    // Holds both fighters and their hit points where they are, then lets the curtain fall
+    // and load `sceneName`.
+    void LeaveFor(const std::string& sceneName);
     // A scene that is not there yet (the menus, the ending) is warned about instead of loaded.
     bool CanLoad(const std::string& sceneName) const;
 
     engine::Ref<enemy::basis::EnemyBase> _enemy;
     engine::Fresh<rx::ValueStream<engine::Ref<enemy::basis::EnemyBase>>> _enemySubject;
     engine::Fresh<rx::SubscriptionBag> _compositeDisposable;
+    float _battleTimeScale = 1;
 };
 
 }  // namespace battle

@@ -29,7 +29,8 @@ std::shared_ptr<attacks::sequence::ISequenceItem> TutorialMage::GetSimpleAttack(
 void TutorialMage::AddAttacks(basis::AttacksHolder& attacksHolder) { attacksHolder.AddAttack(1, GetFirstAttack()); }
 
 void TutorialMage::FixedUpdate() {
-    if (!canShoot) TickCurrAttack();
+    // Its lock only decides whether contacts hurt it; `canShoot` alone holds its attacks.
+    if (!canShoot) TickCurrAttackUnlocked();
 }
 
 }  // namespace enemy
