@@ -37,7 +37,7 @@ const std::set<std::string> KnownUpward{
     "game/analytics/LevelAnalytics.h -> game/enemy/common/enemiesList/WinType.h",
     "game/attacks/bullets/followingBullet/key/state/FollowingPhysicsProcessor.cpp -> game/player/Player.h",
     "game/battle/GameController.cpp -> game/ui/widgets/SceneFader.h",
-    "game/battle/TutorialGameController.cpp -> game/ui/screens/menu/MainMenuNavigator.h",
+    "game/battle/TutorialGameController.cpp -> game/ui/widgets/SceneFader.h",
     "game/common/FieldPositionHelper.cpp -> game/attacks/bullets/core/Bullet.h",
     "game/control/InputControllerType.h -> game/player/Player.h",
     "game/control/InputTypeWatcher.cpp -> game/analytics/SettingsAnalytics.h",
