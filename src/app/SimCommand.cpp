@@ -31,6 +31,7 @@
 #include "engine/Random.h"
 #include "engine/Screen.h"
 #include "engine/World.h"
+#include "game/preferences/OptionsPrefs.h"
 #include "rx/SubscriptionBag.h"
 
 namespace app {
@@ -143,6 +144,7 @@ SimSummary RunSim(SimOptions options) {
     engine::HeadlessInput input;
     world.SetInputBackend(&input);
     BattleObserver observer(world, log);
+    log.Write("options", preferences::OptionsPrefs::Describe());
     std::optional<Bot> bot;
     if (options.bot) bot.emplace(world, *options.bot, options.seed);
     if (options.welcome) world.Service<content::BattleOptions>().welcome = content::BattleOptions::Welcome::FirstBattle;

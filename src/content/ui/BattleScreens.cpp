@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/GameController.h"
+#include "game/battle/LevelRecordKeeper.h"
 #include "game/tutorial/InputHintText.h"
 #include "game/enemy/common/enemiesList/EnemiesList.h"
 #include "game/ui/screens/game/DefeatScreen.h"
@@ -22,6 +23,7 @@
 #include "game/ui/screens/game/PauseScreen.h"
 #include "game/ui/screens/game/WelcomeScreen.h"
 #include "game/ui/screens/game/WinScreen.h"
+#include "game/ui/widgets/BattleRecordText.h"
 #include "game/ui/widgets/EnemyNameText.h"
 #include "game/ui/widgets/EnemyProtectionBar.h"
 #include "game/ui/widgets/HealthBar.h"
@@ -152,7 +154,16 @@ WinScreen& BuildWin(SceneObject& canvas, battle::GameController& controller) {
         auto& sparkle = Picture(panel.window, "Sparkle", "ui_sparkle", Centre, {float(x), float(y)}, {70, 70});
         celebration.sparkles.push_back(*sparkle.Rect());
     }
-    Label(panel.window, "Hint", "victory_hint", Centre, {0, -10}, {760, 80}, 44).color = Parchment;
+    Label(panel.window, "Hint", "victory_hint", Centre, {0, 40}, {760, 80}, 44).color = Parchment;
+    auto& record = panel.window.AddComponent<BattleRecordText>();
+    record.keeper = controller.Object().GetComponent<battle::LevelRecordKeeper>();
+    for (auto [line, y] : {std::pair{&record.thisBattle, -35.0f}, {&record.best, -90.0f}}) {
+        auto& text = Label(panel.window, line == &record.best ? "RecordBest" : "RecordThisBattle", "", Centre, {0, y},
+                           {760, 50}, 34);
+        text.entry.clear();  // filled in once the battle is recorded
+        text.color = Parchment;
+        *line = text;
+    }
 
     win.continueButton = TextButton(panel.window, "Continue", ButtonStyle::Primary, "icon_next", "next", Centre,
                                     {0, -220}, {640, 156});

@@ -113,6 +113,9 @@ TEST_F(BattleScreensTest, PauseFreezesTimeAndMutesUntilPlay) {
     EXPECT_EQ(rig.world.GetClock().GameTime(), frozen);
 
     Tap("PauseScreen", "Play");
+    EXPECT_TRUE(IsShown("PauseScreen")) << "the panel still fades out";
+    EXPECT_EQ(TimeScale(), 1) << "the battle goes on from the press";
+    EXPECT_EQ(Master(), 0);
     Frames(20);  // the panel fades out in real time
     EXPECT_FALSE(IsShown("PauseScreen"));
     EXPECT_EQ(TimeScale(), 1);
@@ -374,6 +377,9 @@ TEST_F(BattleScreensTest, ThePauseSettingsTakeTheButtonsPlaceAndCloseOrBackBring
     EXPECT_TRUE(IsShown("PauseScreen"));
 
     Tap("PauseScreen", "Settings");
+    Tap("SettingsScreen", "Music");
+    EXPECT_EQ(mixer.GetFloat(sound::AudioManager::MusicVolumeKey), sound::AudioManager::NormalVolume)
+        << "the card shown again still applies what is flipped";
     input.PressKey(Key::Escape);
     Frames(1);
     input.ReleaseKey(Key::Escape);

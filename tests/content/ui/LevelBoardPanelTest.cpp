@@ -18,6 +18,7 @@
 #include "game/enemy/common/enemiesList/EnemiesGroupItem.h"
 #include "game/enemy/common/enemiesList/EnemiesList.h"
 #include "game/enemy/common/enemiesList/EnemyItem.h"
+#include "game/ui/screens/menu/MainMenuEntry.h"
 #include "game/ui/screens/menu/SelectLevelScreen.h"
 
 namespace {
@@ -232,7 +233,8 @@ TEST_F(LevelBoardPanelTest, ABattleWonFromTheBoardShowsItsBadgeWhenTheBoardComes
     });
     Frames(10);
 
-    ui::screens::menu::MainMenuNavigator::LoadWithSelectLevel(rig.world);
+    rig.world.Service<ui::screens::menu::MainMenuEntry>().openSelectLevel = true;
+    rig.world.Scenes().Load(content::MainMenuScene::Name);
     Frames(60);
     ASSERT_EQ(rig.world.Scenes().ActiveName(), content::MainMenuScene::Name);
     board = Find<battle::EnemiesDataInitializer>();

@@ -117,6 +117,44 @@ TEST_F(SettingsPanelTest, TheJoystickCardTakesTheCardsPlaceUntilItsCloseOrBack) 
     EXPECT_TRUE(navigator->mainMenuScreen->IsShown());
 }
 
+// Every showing listens anew: hiding the card must not leave its controls dead the next time.
+TEST_F(SettingsPanelTest, EveryControlStillWorksAfterTheCardWasClosedAndReopened) {
+    preferences::SettingsPrefs::SetControllerType(InputType::Joystick);
+    OpenSettings();
+    for (int showing = 2; showing <= 3; ++showing) {
+        SCOPED_TRACE(showing);
+        navigator->OpenSettings(false);
+        Frames(30);
+        ASSERT_FALSE(settings->Object().ActiveSelf());
+        navigator->OpenSettings(true);
+        Frames(30);
+        ASSERT_TRUE(settings->IsShown());
+
+        Tap(settings->musicToggle->Object());
+        EXPECT_EQ(Mixer(AudioManager::MusicVolumeKey), AudioManager::MuteVolume);
+        EXPECT_EQ(Stored(AudioManager::MusicVolumeKey), AudioManager::MuteVolume);
+        Tap(settings->musicToggle->Object());
+        EXPECT_EQ(Stored(AudioManager::MusicVolumeKey), AudioManager::NormalVolume);
+        Tap(settings->soundToggle->Object());
+        EXPECT_EQ(Mixer(AudioManager::SoundsVolumeKey), AudioManager::MuteVolume);
+        EXPECT_EQ(Stored(AudioManager::SoundsVolumeKey), AudioManager::MuteVolume);
+        Tap(settings->soundToggle->Object());
+        EXPECT_EQ(Mixer(AudioManager::SoundsVolumeKey), AudioManager::NormalVolume);
+
+        Tap(settings->configureControl->Object());
+        EXPECT_TRUE(settings->joystickSettings->ActiveSelf()) << "Adjust the joystick opens its card";
+        Press(engine::Key::Escape);
+        ASSERT_FALSE(settings->joystickSettings->ActiveSelf());
+
+        reports.clear();
+        Tap(settings->controlToggle->Object());
+        EXPECT_EQ(preferences::SettingsPrefs::GetControllerType(), InputType::Buttons);
+        EXPECT_EQ(ReportNames(), (std::vector<std::string>{"user_property"}));
+        Tap(settings->controlToggle->Object());
+        EXPECT_EQ(preferences::SettingsPrefs::GetControllerType(), InputType::Joystick);
+    }
+}
+
 TEST_F(SettingsPanelTest, TheFullScreenToggleIsTheWindowsOnADesktop) {
     OpenSettings();
     if (!engine::WindowSettings::HasWindow) {

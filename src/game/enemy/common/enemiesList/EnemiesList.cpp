@@ -9,6 +9,8 @@
 #include "engine/Preferences.h"
 #include "engine/World.h"
 #include "game/analytics/LevelAnalytics.h"
+#include "game/enemy/common/enemiesList/AssistedGrades.h"
+#include "game/preferences/OptionsPrefs.h"
 
 namespace enemy::common::enemiesList {
 
@@ -67,6 +69,7 @@ void EnemiesList::SetCurrentEnemy(int groupId, int enemyId) {
     }
     _currEnemyGroupId = groupId;
     _currEnemyId = enemyId;
+    _practicePhase.reset();
 }
 
 void EnemiesList::InitEnemiesTemplates(std::vector<EnemyTemplateGroup> enemyTemplates) {
@@ -198,14 +201,20 @@ std::string EnemiesList::KeepDamagedSaveAside(const nlohmann::json& stored) {
 
 void EnemiesList::OnEnemyDefeated(int playerHealthCount) {
     _lastWinType = WinTypeFromHealthCount(playerHealthCount);
+    // Practice is no result: nothing is reported or stored.
+    if (_practicePhase) return;
     analytics::LevelAnalytics::LevelCompleted(_currEnemyId, _currEnemyGroupId, _lastWinType);
     EnemyData* current = CurrentEnemy();
-    if (!current || _lastWinType <= current->winType) return;
+    if (!current) return;
+    AssistedGrades::OnWin(_currEnemyGroupId, _currEnemyId, _lastWinType, current->winType,
+                          preferences::OptionsPrefs::IsFullSpeed());
+    if (_lastWinType <= current->winType) return;
     current->winType = _lastWinType;
     SaveEnemiesState();
 }
 
 void EnemiesList::NextAvailableEnemy() {
+    _practicePhase.reset();
     const EnemyGroupData* group = CurrEnemyGroupData();
     if (!group || !IsIndexOf(group->enemies, _currEnemyId)) {
         engine::Log::Warning("levels: " + LevelName(_currEnemyGroupId, _currEnemyId) +

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,8 +43,12 @@ public:
     int GetCurrentEnemyId() const { return _currEnemyId; }
     int GetCurrentEnemyGroupId() const { return _currEnemyGroupId; }
 
-    // Indices that name no level are ignored: the current level stays.
+    // Indices that name no level are ignored: the current level stays. A new level ends practice.
     void SetCurrentEnemy(int groupId, int enemyId);
+    // Battles of the current level practise the phase of this index (0 the first)
+    // until another level is chosen; nothing fights the whole battle.
+    void SetPracticePhase(std::optional<int> phase) { _practicePhase = phase; }
+    std::optional<int> PracticePhase() const { return _practicePhase; }
     void InitEnemiesTemplates(std::vector<EnemyTemplateGroup> enemyTemplates);
 
     // Takes the authored chapters (every grade None) and lays the saved grades over
@@ -97,6 +102,7 @@ private:
     EnemiesData _savedData;  // the save as last read, in its own shape
     WinType _lastWinType = WinType::None;
     bool _damagedFileReported = false;
+    std::optional<int> _practicePhase;
 };
 
 }  // namespace enemy::common::enemiesList

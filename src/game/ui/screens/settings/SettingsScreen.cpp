@@ -62,7 +62,8 @@ void SettingsScreen::OnEnable() {
     }
 }
 
-void SettingsScreen::OnDisable() { _shownDisposable->Dispose(); }
+// Hidden, it stops listening but keeps its bag open for the next showing; only its end closes the bag.
+void SettingsScreen::OnDisable() { _shownDisposable->Clear(); }
 
 void SettingsScreen::OnDestroyed() {
     _shownDisposable->Dispose();

@@ -176,8 +176,9 @@ TEST_F(SaveFaultsTest, NoGradeChangesSilentlyAndTheBackupRestoresEveryOne) {
         EXPECT_EQ(withBackup.changed, 0);
         Tally without = Run(damage, false);
         EXPECT_EQ(without.silent, 0);
-        if (damage != Damage::Truncation) {
-            // Every flip there changes the content the checksum covers.
+        if (damage != Damage::Truncation && damage != Damage::FlipAnywhere) {
+            // Every flip there changes the content the checksum covers; elsewhere a flip may
+            // fall on the checksum's own name, which leaves the values as they were.
             EXPECT_EQ(withBackup.unwarned, 0);
             EXPECT_EQ(without.unwarned, 0);
         }
