@@ -23,7 +23,7 @@ const std::vector<std::string> Layers{"rx", "engine", "tween", "game", "content"
 const std::map<std::string, std::vector<std::string>> Groups{
     {"engine", {"", "audio", "ui", "sdl"}},
     {"game",
-     {"data", "common", "attacks", "preferences", "control", "player", "sound", "analytics", "enemy", "battle", "ui",
+     {"data", "common", "attacks", "preferences", "control", "player", "sound", "enemy", "analytics", "battle", "ui",
       "tutorial"}},
 };
 
@@ -34,7 +34,6 @@ const std::set<std::string> KnownUpward{
     "engine/RenderBackend.cpp -> engine/ui/Canvas.h",
     "engine/RenderBackend.cpp -> engine/ui/Graphic.h",
     "engine/RenderBackend.cpp -> engine/ui/UiClip.h",
-    "game/analytics/LevelAnalytics.h -> game/enemy/common/enemiesList/WinType.h",
     "game/attacks/bullets/followingBullet/key/state/FollowingPhysicsProcessor.cpp -> game/player/Player.h",
     "game/battle/GameController.cpp -> game/ui/widgets/SceneFader.h",
     "game/battle/TutorialGameController.cpp -> game/ui/widgets/SceneFader.h",
@@ -45,6 +44,7 @@ const std::set<std::string> KnownUpward{
     "game/control/menu/FakePlayer.cpp -> game/ui/screens/menu/MainMenuNavigator.h",
     "game/control/menu/FakePlayer.cpp -> game/ui/widgets/SceneFader.h",
     "game/enemy/TutorialMage.cpp -> game/tutorial/PlayerDodgeCounter.h",
+    "game/enemy/common/enemiesList/EnemiesList.cpp -> game/analytics/LevelAnalytics.h",
     "game/enemy/common/enemiesList/EnemyItem.cpp -> game/ui/screens/menu/SelectLevelScreen.h",
     "game/preferences/SettingsPrefs.h -> game/control/InputType.h",
 };

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"zero", R"(<svg width="0" height="1">)", 0, 0, "no width"},
         Case{"unclosed", R"(<svg width="1" height="1")", 0, 0, "no whole <svg>"},
         Case{"no_svg", "<html></html>", 0, 0, "no whole <svg>"}),
-    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Case>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(SvgSize, AHugeOpeningTagReadsInOnePass) {
     std::string text = "<svg " + std::string(40000, ' ') + "width=\"5\" height=\"6\" " + std::string(40000, 'x') + ">";
