@@ -7,6 +7,7 @@
 #include "app/Command.h"
 #include "app/CommandLineError.h"
 #include "app/PlayCommand.h"
+#include "app/ProgressCommand.h"
 #include "app/ShotCommand.h"
 #include "app/SimCommand.h"
 
@@ -19,6 +20,7 @@ std::vector<app::Command> Commands() {
         app::MakeShotCommand(),
         app::MakeSimCommand(),
         app::MakeBalanceCommand(),
+        app::MakeProgressCommand(),
     };
 }
 
@@ -47,6 +49,10 @@ int main(int argc, char** argv) {
     }
     for (const app::Command& command : commands) {
         if (command.name != name) continue;
+        for (std::size_t i = 0; i < command.operands.size() && i * 2 < arguments.size(); ++i) {
+            if (arguments[i * 2].rfind("--", 0) == 0) break;
+            arguments.insert(arguments.begin() + static_cast<std::ptrdiff_t>(i * 2), "--" + command.operands[i]);
+        }
         try {
             return command.run(app::CommandLine::Parse(arguments, command.options));
         } catch (const app::CommandLineError& e) {
