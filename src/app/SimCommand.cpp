@@ -168,6 +168,9 @@ SimOptions ReadSimOptions(const CommandLine& line) {
 SimSummary RunSim(SimOptions options) {
     PrefsFolder prefs(options.prefs);
     engine::Preferences::Open(prefs.Path());
+    if (options.campaign && !CampaignDriver::HasLevelToPlay())
+        throw CommandLineError("--campaign plays every level that has no grade yet, and every level in " +
+                               prefs.Path().string() + " has one; give it a fresh --prefs folder, or none");
     engine::Random::Seed(options.seed);
     options.inputType.Store();
     const Replay* replay = options.replay ? &*options.replay : nullptr;
