@@ -174,6 +174,7 @@ Json Body(const Replay& r) {
             {"level", std::to_string(r.level.group) + ":" + std::to_string(r.level.level)},
             {"seed", r.seed},
             {"welcome", r.welcome},
+            {"practice", r.practicePhase ? Json(*r.practicePhase) : Json()},
             {"settings", r.settings},
             {"nominalDelta", r.nominalDelta},
             {"frames", r.FrameCount()},
@@ -233,6 +234,7 @@ Replay Replay::FromText(const std::string& text, const std::string& name) {
         r.level = LevelChoice::Parse(Field(body, "level").get<std::string>());
         r.seed = Field(body, "seed").get<std::uint64_t>();
         r.welcome = Field(body, "welcome").get<bool>();
+        if (const Json& practice = Field(body, "practice"); !practice.is_null()) r.practicePhase = practice.get<int>();
         r.settings = Field(body, "settings");
         if (!r.settings.is_object()) throw std::runtime_error("its settings are not a record");
         r.nominalDelta = Field(body, "nominalDelta").get<float>();
