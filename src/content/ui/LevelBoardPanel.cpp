@@ -87,6 +87,11 @@ EnemyItem& BuildLevel(SceneObject& levels, ::ui::screens::menu::SelectLevelScree
     if (SceneObject* bossTemplate = boss.Get())
         name.Localised(::ui::widgets::EnemyNameText::Table, ::ui::widgets::EnemyNameText::EntryOf(bossTemplate->name));
     name.color = Parchment;
+    auto& record = Label(rect.Object(), "Record", "", Centre, {0, -218}, {290, 40}, 28);
+    record.entry.clear();
+    record.bold = false;
+    record.color = Gold;
+    item.recordText = record;
     // The board's author wires the press to the item's selection.
     engine::Ref<EnemyItem> owner = item;
     item.ObserveClick().Subscribe([owner, click = SoundClips::Get(SoundClips::Click)](rx::Unit) {
