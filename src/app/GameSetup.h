@@ -18,8 +18,12 @@ public:
     // The scene a plain run opens.
     static const char* const StartScene;
 
-    // RINGBOUND_ASSETS from the environment, or the source tree's assets folder.
+    // FindAssets for this process, looked up once.
     static std::filesystem::path AssetsDirectory();
+    // A non-empty `overridden` (RINGBOUND_ASSETS); else share/games/ringbound under the prefix of
+    // an installed program, or the assets folder beside it; else the source tree's assets folder
+    // (empty in a build for a package).
+    static std::filesystem::path FindAssets(const char* overridden, const std::filesystem::path& programFolder);
     static std::filesystem::path FontFile();
     static std::filesystem::path BoldFontFile();
 
