@@ -1,11 +1,16 @@
 #include "app/PlayCommand.h"
 
+#include <SDL.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <utility>
 
 #include "app/FrameTimeStats.h"
 #include "app/GameSetup.h"
 #include "content/BattleOptions.h"
+#include "engine/Preferences.h"
 #include "engine/Screen.h"
 #include "engine/SpriteCatalog.h"
 #include "engine/WindowSettings.h"
@@ -22,8 +27,21 @@ namespace app {
 
 namespace {
 
+// A Windows program keeps the player's settings in their application data, in SDL's pref path
+// (%APPDATA%\Ringbound); RINGBOUND_PREFS still names another folder.
+void OpenPlayersPreferences() {
+#ifdef _WIN32
+    if (const char* chosen = std::getenv("RINGBOUND_PREFS"); chosen && *chosen) return;
+    if (char* folder = SDL_GetPrefPath("", "Ringbound")) {
+        engine::Preferences::Open(std::filesystem::u8path(folder));
+        SDL_free(folder);
+    }
+#endif
+}
+
 int Play(const CommandLine& line) {
     using namespace engine::sdl;
+    OpenPlayersPreferences();
     SdlSession session(SdlSession::Mode::Window);
     SdlWindow window("Ringbound", engine::WindowSettings::StoredPlacement(), engine::WindowSettings::StoredFullscreen());
     engine::World world;

@@ -136,7 +136,7 @@ AnalyticsStatus AnalyticsFile::Check() {
     if (error) return {false, "cannot make the folder " + _folder.string() + ": " + error.message()};
     bool exists = std::filesystem::exists(FilePath(), error);
     std::filesystem::path target = exists ? FilePath() : _folder;
-    if (::access(target.c_str(), W_OK) != 0) {
+    if (::access(target.string().c_str(), W_OK) != 0) {
         std::string reason = ErrnoText();
         return {false, "cannot write " + target.string() + ": " + reason};
     }
@@ -154,7 +154,7 @@ void AnalyticsFile::Append(const std::string& line) {
         Trim(line);
         return;
     }
-    std::FILE* file = std::fopen(FilePath().c_str(), "ab");
+    std::FILE* file = std::fopen(FilePath().string().c_str(), "ab");
     if (!file) return Fail("cannot open " + FilePath().string() + ": " + ErrnoText());
     bool written = std::fwrite(line.data(), 1, line.size(), file) == line.size();
     if (std::fclose(file) != 0) written = false;
@@ -178,17 +178,22 @@ void AnalyticsFile::Trim(const std::string& pending) {
     while (first > 0 && kept + lines[first - 1].size() <= budget) kept += lines[--first].size();
 
     auto temp = _folder / (std::string(FileName) + ".tmp");
-    std::FILE* file = std::fopen(temp.c_str(), "wb");
+    std::FILE* file = std::fopen(temp.string().c_str(), "wb");
     if (!file) return Fail("cannot write " + temp.string() + ": " + ErrnoText());
     bool written = true;
     for (std::size_t i = first; i < lines.size(); ++i)
         written = written && std::fwrite(lines[i].data(), 1, lines[i].size(), file) == lines[i].size();
     if (pending.size() <= budget) written = written && std::fwrite(pending.data(), 1, pending.size(), file) == pending.size();
     if (std::fclose(file) != 0) written = false;
-    if (!written || std::rename(temp.c_str(), FilePath().c_str()) != 0) {
-        std::remove(temp.c_str());
+    // The file system's rename replaces the old file on Windows too, where the C library's refuses.
+    std::error_code renamed;
+    if (written) std::filesystem::rename(temp, FilePath(), renamed);
+    if (!written || renamed) {
+        std::string reason = renamed ? renamed.message() : ErrnoText();
+        std::error_code ignored;
+        std::filesystem::remove(temp, ignored);
         _size.reset();
-        return Fail("cannot rotate " + FilePath().string() + ": " + ErrnoText());
+        return Fail("cannot rotate " + FilePath().string() + ": " + reason);
     }
     _size = kept;
 }
