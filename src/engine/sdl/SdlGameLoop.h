@@ -26,9 +26,15 @@ class SdlGameLoop {
 public:
     SdlGameLoop(World& world, SdlWindow& window, SdlInput& input, RenderBackend& renderer);
 
-    // Called after each frame with the seconds of processor time it took
-    // (input, the world's step and its drawing; not the wait for the display).
-    std::function<void(double seconds)> onFrameTimed;
+    // The seconds of one frame, by where they went.
+    struct FrameTimes {
+        double work = 0;     // events, input, the world's step and its drawing
+        double present = 0;  // handing the picture to the display (a vsync that waits waits here)
+        double wait = 0;     // the loop's own sleep until the next frame is due
+        double whole = 0;    // from the frame's start to the next's
+    };
+    // Called after each frame's pacing wait.
+    std::function<void(const FrameTimes&)> onFrameTimed;
     // Each frame's real time since the one before, as the world is stepped with it (held time left out).
     std::function<void(double seconds)> onFrameInterval;
 
@@ -37,6 +43,7 @@ public:
 private:
     void Handle(const SDL_Event& event);
     void SyncScreen();
+    // Sleeps until the next frame is due.
     void PaceFrame();
 
     World& _world;
