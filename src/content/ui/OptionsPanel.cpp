@@ -19,7 +19,7 @@ using engine::ui::HorizontalAlign;
 constexpr const char* Table = "Menu";
 constexpr engine::Color CaptionColor{0.87f, 0.95f, 1, 1};
 constexpr engine::Color ValueColor{1, 0.88f, 0.5f, 1};
-constexpr Vec2 CardSize{920, 1300};
+constexpr Vec2 CardSize{920, 1360};
 constexpr float RowWidth = 760;
 
 // A row's name at the left and, when given, its reading at the right.
@@ -106,6 +106,7 @@ OptionsPanel::Parts OptionsPanel::Build(SceneObject& parent) {
         y -= 130;
     };
     choice("ReducedFlashing", "reduced_flashing", card.reducedFlashingButton, card.reducedFlashingValue);
+    choice("HighContrast", "high_contrast_bullets", card.highContrastButton, card.highContrastValue);
     choice("GameSpeed", "game_speed", card.gameSpeedButton, card.gameSpeedValue);
 
     Picture(panel, "AssistedMark", "mark_assisted", Centre, {-RowWidth / 2 + 28, y + 20}, {56, 56});
