@@ -17,7 +17,10 @@ else()
 endif()
 
 install(TARGETS ringbound RUNTIME DESTINATION ${RINGBOUND_INSTALL_PROGRAM})
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${RINGBOUND_INSTALL_ASSETS} PATTERN README.md EXCLUDE)
+# The translations go as the build compiled them, not as their sources.
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${RINGBOUND_INSTALL_ASSETS}
+        PATTERN README.md EXCLUDE PATTERN *.po EXCLUDE)
+install(FILES ${mo_files} DESTINATION ${RINGBOUND_INSTALL_ASSETS}/locale)
 
 set(CPACK_PACKAGE_NAME ringbound)
 set(CPACK_PACKAGE_VENDOR "The Ringbound developers")

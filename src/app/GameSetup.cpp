@@ -68,6 +68,15 @@ std::filesystem::path GameSetup::FindAssets(const char* overridden, const std::f
     return RINGBOUND_ASSETS_DIR;
 }
 
+std::filesystem::path GameSetup::LocaleDirectory() {
+    if (const char* overridden = std::getenv("RINGBOUND_LOCALE")) return overridden;
+    const std::filesystem::path installed = AssetsDirectory() / "locale";
+    std::error_code error;
+    for (const auto& item : std::filesystem::directory_iterator(installed, error))
+        if (item.path().extension() == engine::Localization::CatalogueExtension) return installed;
+    return RINGBOUND_LOCALE_DIR;
+}
+
 std::filesystem::path GameSetup::FontFile() { return AssetsDirectory() / "fonts" / "DejaVuSans.ttf"; }
 
 std::filesystem::path GameSetup::BoldFontFile() { return AssetsDirectory() / "fonts" / "DejaVuSans-Bold.ttf"; }
@@ -79,7 +88,7 @@ void GameSetup::LoadSprites() {
 
 void GameSetup::LoadTexts() {
     auto& texts = engine::Localization::Instance();
-    if (texts.AvailableLocales().empty()) texts.LoadFolder(AssetsDirectory() / "locale");
+    if (texts.AvailableLocales().empty()) texts.LoadFolder(LocaleDirectory());
     texts.SelectPreferred(SystemLanguages());
 }
 

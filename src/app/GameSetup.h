@@ -24,6 +24,9 @@ public:
     // an installed program, or the assets folder beside it; else the source tree's assets folder
     // (empty in a build for a package).
     static std::filesystem::path FindAssets(const char* overridden, const std::filesystem::path& programFolder);
+    // RINGBOUND_LOCALE from the environment; else the compiled catalogues installed in the
+    // assets' locale folder; else where the build put them (none in a build for a package).
+    static std::filesystem::path LocaleDirectory();
     static std::filesystem::path FontFile();
     static std::filesystem::path BoldFontFile();
 

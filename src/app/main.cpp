@@ -14,6 +14,7 @@
 #include "app/Command.h"
 #include "app/CommandLineError.h"
 #include "app/PlayCommand.h"
+#include "app/ProgressCommand.h"
 #include "app/ShotCommand.h"
 #include "app/SimCommand.h"
 
@@ -28,6 +29,7 @@ std::vector<app::Command> Commands() {
 #ifndef _WIN32  // runs its levels as child processes of a POSIX system
         app::MakeBalanceCommand(),
 #endif
+        app::MakeProgressCommand(),
     };
 }
 
@@ -93,6 +95,10 @@ int main(int argc, char** argv) {
             std::printf("usage: ringbound%s%s [OPTIONS]\n", name.empty() ? "" : " ", name.c_str());
             PrintCommand(command);
             return Finished(0);
+        }
+        for (std::size_t i = 0; i < command.operands.size() && i * 2 < arguments.size(); ++i) {
+            if (arguments[i * 2].rfind("--", 0) == 0) break;
+            arguments.insert(arguments.begin() + static_cast<std::ptrdiff_t>(i * 2), "--" + command.operands[i]);
         }
         try {
             return Finished(command.run(app::CommandLine::Parse(arguments, command.options)));

@@ -192,7 +192,7 @@ TEST_F(MainMenuSceneTest, KeysPressedInTheSettingsDoNotSendTheHeroOff) {
 // of playing from one scene into the next.
 TEST_F(MainMenuSceneTest, TheInvitationsFollowTheLastWayOfPlayingIntoTheStory) {
     auto& texts = engine::Localization::Instance();
-    if (texts.AvailableLocales().empty()) texts.LoadFolder(std::filesystem::path(RINGBOUND_ASSETS_DIR) / "locale");
+    if (texts.AvailableLocales().empty()) texts.LoadFolder(std::filesystem::path(RINGBOUND_LOCALE_DIR));
     texts.SelectLocale("en");
     Start();
     auto* words = Find<ui::screens::menu::PlayHint>();

@@ -253,7 +253,7 @@ protected:
     void SetUp() override {
         auto& texts = engine::Localization::Instance();
         texts.Clear();
-        ASSERT_EQ(texts.LoadFolder(std::filesystem::path(RINGBOUND_ASSETS_DIR) / "locale"), 2);
+        ASSERT_EQ(texts.LoadFolder(std::filesystem::path(RINGBOUND_LOCALE_DIR)), 2);
         texts.SelectLocale("en");
     }
     void TearDown() override { engine::Localization::Instance().Clear(); }
