@@ -49,6 +49,9 @@ public:
     // The stored value whatever its kind, for a reader with rules of its own; nothing when the key is missing.
     std::optional<nlohmann::json> GetValue(const std::string& key) const;
 
+    // Every stored value by key, as a JSON object.
+    const nlohmann::json& Values() const { return _values; }
+
     void SetInt(const std::string& key, int value);
     // A non-finite value cannot be kept: it is refused with a warning and the old value stays.
     void SetFloat(const std::string& key, float value);

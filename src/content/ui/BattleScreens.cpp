@@ -56,9 +56,9 @@ constexpr float BadgeScale = 1.25f;
 constexpr float PreviewZoom = 2.9f;
 
 // The image a panel puts the boss's preview in, inside the portrait frame at `position`.
-engine::ui::Image& Preview(SceneObject& window, Vec2 position) {
+engine::ui::Image& Preview(SceneObject& window, Vec2 position, float zoomBy = PreviewZoom) {
     auto& zoom = Element(window, "PreviewZoom", Centre, position, {100, 100});
-    zoom.Object().GetTransform().SetLocalScale({PreviewZoom, PreviewZoom, 1});
+    zoom.Object().GetTransform().SetLocalScale({zoomBy, zoomBy, 1});
     return Picture(zoom.Object(), "EnemyPreview", "", Centre, {}, {100, 100});
 }
 
@@ -220,7 +220,13 @@ WelcomeScreen& BuildWelcome(SceneObject& canvas, battle::GameController& control
     };
     // One line on steering, in the words of the way the player plays: buttons or joystick, by finger or
     // mouse, keys or pad.
-    auto& controls = wrapped("Controls", "welcome_controls_buttons", 150, 260).Object().AddComponent<tutorial::InputHintText>();
+    // The boss to come, in a small portrait at the top, its name under it.
+    Picture(panel.window, "Portrait", "ui_portrait", Centre, {0, 340}, {230, 230});
+    welcome.enemyPreview = Preview(panel.window, {0, 340}, PreviewZoom * 230 / 400);
+    auto& name = Label(panel.window, "EnemyName", "", Centre, {0, 190}, {720, 60}, 44);
+    name.color = Parchment;
+    name.Object().AddComponent<EnemyNameText>().gameController = controller;
+    auto& controls = wrapped("Controls", "welcome_controls_buttons", 40, 200).Object().AddComponent<tutorial::InputHintText>();
     controls.text = *controls.Object().GetComponent<engine::ui::Text>();
     controls.tableKey = "Battle";
     controls.buttonsKey = "welcome_controls_buttons";
@@ -229,7 +235,7 @@ WelcomeScreen& BuildWelcome(SceneObject& canvas, battle::GameController& control
     controls.mouseJoystickKey = "welcome_controls_mouse_joystick";
     controls.keysKey = "welcome_controls_keys";
     controls.gamepadKey = "welcome_controls_pad";
-    wrapped("Dodge", "welcome_dodge", -70, 150);
+    wrapped("Dodge", "welcome_dodge", -150, 130);
     welcome.okButton = TextButton(panel.window, "Fight", ButtonStyle::Primary, "icon_play", "fight", Centre,
                                   {0, -380}, {620, 156});
     welcome.firstSelected = welcome.okButton;
@@ -257,9 +263,13 @@ void BattleScreens::Build(engine::World& world, battle::GameController& controll
     navigator.defeatScreen = defeat;
     main.navigator = navigator;
     pause.navigator = navigator;
-    BattleOptions::Welcome welcome = world.Service<BattleOptions>().welcome;
-    if (welcome == BattleOptions::Welcome::Always || (welcome == BattleOptions::Welcome::FirstBattle && IsFirstLevel()))
+    BattleOptions& options = world.Service<BattleOptions>();
+    // Before the first battle only, once a run: a retry goes straight back into the fight.
+    bool firstTime = options.welcome == BattleOptions::Welcome::FirstBattle && IsFirstLevel() && !options.welcomed;
+    if (options.welcome == BattleOptions::Welcome::Always || firstTime) {
         navigator.welcomeScreen = BuildWelcome(canvas, controller);
+        options.welcomed = true;
+    }
 }
 
 }  // namespace content::ui

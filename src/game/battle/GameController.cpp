@@ -23,7 +23,8 @@ constexpr const char* OutroScene = "Outro";
 }  // namespace
 
 void GameController::OnCreate() {
-    GetWorld().GetClock().SetTimeScale(BattleTimeScale());
+    _battleTimeScale = preferences::OptionsPrefs::GetGameSpeed();
+    GetWorld().GetClock().SetTimeScale(_battleTimeScale);
     engine::Ref<engine::SceneObject> enemyTemplate = GetCurrentEnemyTemplate();
     if (!enemyTemplate) {
         engine::Log::Warning("battle: there is no boss for the current level; the battle runs without one");
@@ -36,7 +37,7 @@ void GameController::OnCreate() {
 
     // Every value at or below 0 reports the win again; a locked boss takes no more hits, so one arrives.
     _enemy->health->ObserveDeath()
-        .Subscribe([this](int) { EnemiesList::Instance()->OnEnemyDefeated(PlayerHealth().HealthCount()); })
+        .Subscribe([this](int) { EnemiesList::Instance()->OnEnemyDefeated(PlayerHealth().HealthCount(), _battleTimeScale); })
         .AddTo(*_compositeDisposable);
 }
 
@@ -46,8 +47,6 @@ void GameController::OnDestroyed() {
     engine::Clock& clock = GetWorld().GetClock();
     if (clock.TimeScale() == BattleTimeScale()) clock.SetTimeScale(1);
 }
-
-float GameController::BattleTimeScale() { return preferences::OptionsPrefs::GetGameSpeed(); }
 
 common::Health& GameController::PlayerHealth() const { return *player->health; }
 

@@ -29,8 +29,9 @@ public:
     // The boss, at once when it already exists; never the empty start value.
     rx::Observable<engine::Ref<enemy::basis::EnemyBase>> WaitForEnemyInit() const;
 
-    // The time scale of the running battle: the player's game speed, 1 at full speed.
-    static float BattleTimeScale();
+    // The time scale of the running battle: the player's game speed as the battle
+    // began (a change in the options takes effect from the next battle), 1 at full speed.
+    float BattleTimeScale() const { return _battleTimeScale; }
 
     void PauseGame();
     void ResumeGame();
@@ -66,6 +67,7 @@ private:
     engine::Ref<enemy::basis::EnemyBase> _enemy;
     engine::Fresh<rx::ValueStream<engine::Ref<enemy::basis::EnemyBase>>> _enemySubject;
     engine::Fresh<rx::SubscriptionBag> _compositeDisposable;
+    float _battleTimeScale = 1;
 };
 
 }  // namespace battle

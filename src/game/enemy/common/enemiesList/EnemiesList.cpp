@@ -8,7 +8,6 @@
 #include "engine/World.h"
 #include "game/analytics/LevelAnalytics.h"
 #include "game/enemy/common/enemiesList/AssistedGrades.h"
-#include "game/preferences/OptionsPrefs.h"
 
 namespace enemy::common::enemiesList {
 
@@ -109,15 +108,14 @@ void EnemiesList::KeepDamagedSaveAside(const nlohmann::json& stored, const Enemi
                          "\"; every grade that reads well stays, the damaged levels read None");
 }
 
-void EnemiesList::OnEnemyDefeated(int playerHealthCount) {
+void EnemiesList::OnEnemyDefeated(int playerHealthCount, float gameSpeed) {
     _lastWinType = WinTypeFromHealthCount(playerHealthCount);
     // Practice is no result: nothing is reported or stored.
     if (_practicePhase) return;
     analytics::LevelAnalytics::LevelCompleted(_currEnemyId, _currEnemyGroupId, _lastWinType);
     EnemyData* current = CurrentEnemy();
     if (!current) return;
-    AssistedGrades::OnWin(_currEnemyGroupId, _currEnemyId, _lastWinType, current->winType,
-                          preferences::OptionsPrefs::IsFullSpeed());
+    AssistedGrades::OnWin(_currEnemyGroupId, _currEnemyId, _lastWinType, current->winType, gameSpeed >= 1);
     if (_lastWinType <= current->winType) return;
     current->winType = _lastWinType;
     SaveEnemiesState();

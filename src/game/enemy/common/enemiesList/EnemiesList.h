@@ -60,8 +60,9 @@ public:
     const EnemiesData& GetEnemiesData() const { return _enemiesData; }
 
     // Records the win on the current level and reports it, whatever the grade; the
-    // stored grade only ever rises, and saves when it does.
-    void OnEnemyDefeated(int playerHealthCount);
+    // stored grade only ever rises, and saves when it does. A win at a game speed
+    // under 1 marks the grade it raises as assisted (AssistedGrades).
+    void OnEnemyDefeated(int playerHealthCount, float gameSpeed = 1);
     // The next level of the chapter; after its last level, the next chapter once this
     // one is complete, otherwise this chapter's first level not won yet.
     void NextAvailableEnemy();

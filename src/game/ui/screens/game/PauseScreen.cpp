@@ -21,15 +21,20 @@ void OnClick(const engine::Ref<engine::ui::Button>& button, rx::SubscriptionBag&
 
 void PauseScreen::OnEnable() { _hold.Hold(GetWorld()); }
 
+float PauseScreen::BattleTimeScale() const {
+    auto* controller = gameController.Get();
+    return controller ? controller->BattleTimeScale() : 1;
+}
+
 // Leaving the scene under the panel also brings time and sound back, for the next scene.
-void PauseScreen::OnDisable() { _hold.Release(GetWorld(), battle::GameController::BattleTimeScale()); }
+void PauseScreen::OnDisable() { _hold.Release(GetWorld(), BattleTimeScale()); }
 
 // The battle goes on from the press that hides the panel, not once it has faded.
 void PauseScreen::OnShowing(bool show) {
     if (show)
         _hold.Hold(GetWorld());
     else
-        _hold.Release(GetWorld(), battle::GameController::BattleTimeScale());
+        _hold.Release(GetWorld(), BattleTimeScale());
 }
 
 void PauseScreen::Start() {

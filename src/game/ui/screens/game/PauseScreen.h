@@ -49,6 +49,9 @@ protected:
     void OnDestroyed() override;
 
 private:
+    // The pace the battle behind the panel runs at once it goes on.
+    float BattleTimeScale() const;
+
     PauseHold _hold;
     engine::Fresh<rx::SubscriptionBag> _buttonsDisposable;
 };

@@ -14,7 +14,6 @@
 #include "engine/Preferences.h"
 #include "engine/World.h"
 #include "game/enemy/common/enemiesList/AssistedGrades.h"
-#include "game/preferences/OptionsPrefs.h"
 
 namespace {
 
@@ -143,8 +142,7 @@ TEST_F(EnemiesListTest, ASlowerWinThatRaisesTheGradeMarksItAssistedUntilAFullSpe
     };
     for (const Win& win : wins) {
         SCOPED_TRACE(std::to_string(win.speed) + " with " + std::to_string(win.health));
-        preferences::OptionsPrefs::SetGameSpeed(win.speed);
-        list.OnEnemyDefeated(win.health);
+        list.OnEnemyDefeated(win.health, win.speed);
         EXPECT_EQ(list.CurrEnemyData()->winType, win.stored);
         EXPECT_EQ(AssistedGrades::IsAssisted(0, 0), win.assisted);
         EXPECT_FALSE(AssistedGrades::IsAssisted(0, 1));
@@ -163,9 +161,8 @@ TEST_F(EnemiesListTest, ASlowerWinThatRaisesTheGradeMarksItAssistedUntilAFullSpe
         EXPECT_FALSE(AssistedGrades::IsAssisted(1, 0));
         EXPECT_EQ(warnings.size(), 1u);
     }
-    preferences::OptionsPrefs::SetGameSpeed(0.7f);
     list.SetCurrentEnemy(0, 1);
-    list.OnEnemyDefeated(1);
+    list.OnEnemyDefeated(1, 0.7f);
     EXPECT_EQ(Preferences::Instance().GetString(AssistedGrades::AssistedKey), R"(["0:1"])");
 }
 
