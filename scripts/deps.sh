@@ -1,6 +1,6 @@
 # Sourced by the scripts: makes sure the Debian packages Ringbound builds with are present.
 ringbound_packages=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libgtest-dev libgmock-dev
-  libbenchmark-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev)
+  libbenchmark-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev gettext)
 
 # Optional, only for scripts/fuzz: clang and its libFuzzer runtime.
 ringbound_fuzz_packages=(clang libclang-rt-dev)

@@ -8,6 +8,7 @@
 #include "app/FrameTimeStats.h"
 #include "app/GameSetup.h"
 #include "content/BattleOptions.h"
+#include "engine/Preferences.h"
 #include "engine/Screen.h"
 #include "engine/SpriteCatalog.h"
 #include "engine/WindowSettings.h"
@@ -30,6 +31,8 @@ double MillisecondsSinceEpoch() {
 
 int Play(const CommandLine& line) {
     using namespace engine::sdl;
+    // The saves and settings of this play, and the window's place, come from the folder asked for.
+    if (auto folder = line.Value("prefs")) engine::Preferences::Open(*folder);
     SdlSession session(SdlSession::Mode::Window);
     SdlWindow window("Ringbound", engine::WindowSettings::StoredPlacement(), engine::WindowSettings::StoredFullscreen());
     engine::World world;
@@ -97,6 +100,8 @@ Command MakePlayCommand() {
             "play in a window (F11 or Alt+Enter: full screen), opened where it was last closed",
             {{"scene", true, "the scene to open (default: the main menu, or the battle when --level is given)"},
              {"level", true, "the first battle's level, CHAPTER:LEVEL (default 0:0)"},
+             {"prefs", true, "the preferences folder to play with: saved grades, settings, the window's place "
+                             "(default: the player's own)"},
              {"stats", false, "print at the end the time per frame of the game's work, the present, the pacing wait and the whole frame, the draw calls and sprites, and the frame rate"}},
             Play};
 }

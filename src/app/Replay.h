@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ struct Replay {
     std::uint64_t seed = 0;
     // The battle opened with its welcome panel.
     bool welcome = false;
+    // A practice battle's phase.
+    std::optional<int> practicePhase;
     // The preferences that are no progress (input type, joystick, sound...), as they were.
     nlohmann::json settings = nlohmann::json::object();
     // The usual frame step; frames that took another one say so.

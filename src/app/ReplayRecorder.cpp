@@ -11,12 +11,14 @@
 
 namespace app {
 
-ReplayRecorder::ReplayRecorder(engine::World& world, LevelChoice level, std::uint64_t seed, bool welcome)
+ReplayRecorder::ReplayRecorder(engine::World& world, LevelChoice level, std::uint64_t seed, bool welcome,
+                               std::optional<int> practicePhase)
     : _world(world), _watch(world, world.GetClock().FrameCount()) {
     _replay.version = GameVersion;
     _replay.level = level;
     _replay.seed = seed;
     _replay.welcome = welcome;
+    _replay.practicePhase = practicePhase;
     _replay.settings = Settings();
     // After the backend's poll and every tool that writes input in the same phase.
     _inputHook = world.AddHook(engine::FramePhase::Input, [this] { Capture(); });

@@ -20,7 +20,8 @@ namespace app {
 // were just given.
 class ReplayRecorder {
 public:
-    ReplayRecorder(engine::World& world, LevelChoice level, std::uint64_t seed, bool welcome);
+    ReplayRecorder(engine::World& world, LevelChoice level, std::uint64_t seed, bool welcome,
+                   std::optional<int> practicePhase);
     ~ReplayRecorder();
     ReplayRecorder(const ReplayRecorder&) = delete;
     ReplayRecorder& operator=(const ReplayRecorder&) = delete;

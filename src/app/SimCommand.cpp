@@ -22,6 +22,7 @@
 #include "app/KeyScript.h"
 #include "app/LevelChoice.h"
 #include "app/PrefsFolder.h"
+#include "game/enemy/common/enemiesList/EnemiesList.h"
 #include "app/Replay.h"
 #include "app/ReplayInput.h"
 #include "app/ReplayRecorder.h"
@@ -74,6 +75,7 @@ struct SimOptions {
     std::string events;
     std::optional<std::string> record;  // the replay file to write of the battle
     std::optional<Replay> replay;       // the battle to play again and check
+    std::optional<int> practicePhase;   // the boss's phase the battle starts in, as practice
 };
 
 // What the closing line reports.
@@ -127,7 +129,7 @@ SimOptions ReadSimOptions(const CommandLine& line) {
     std::optional<Replay> replay;
     if (auto file = line.Value("replay")) {
         for (const char* other : {"level", "seed", "fps", "keys", "touches", "bot", "bot-skill", "input", "pad", "mouse",
-                                  "welcome", "campaign", "scene", "until", "record"})
+                                  "welcome", "campaign", "scene", "until", "record", "practice"})
             if (line.Has(other))
                 throw CommandLineError(std::string("--replay plays the recorded battle as it was; it takes no --") +
                                        other);
@@ -135,6 +137,13 @@ SimOptions ReadSimOptions(const CommandLine& line) {
         level = replay->level;
         seed = replay->seed;
     }
+    std::optional<int> practice;
+    if (line.Has("practice")) {
+        if (campaign || line.Has("scene")) throw CommandLineError("--practice is a battle of --level; it takes no --campaign or --scene");
+        practice = static_cast<int>(*line.Number("practice", 0, 9));
+        if (*practice != *line.Number("practice")) throw CommandLineError("option --practice needs a phase's index: 0, 1, 2...");
+    }
+    if (replay) practice = replay->practicePhase;
     if (line.Has("record") && (campaign || line.Has("scene")))
         throw CommandLineError("--record records one battle: it takes no --campaign or --scene");
     return {.level = level,
@@ -152,12 +161,16 @@ SimOptions ReadSimOptions(const CommandLine& line) {
             .prefs = line.Value("prefs"),
             .events = line.ValueOr("events", ""),
             .record = line.Value("record"),
-            .replay = std::move(replay)};
+            .replay = std::move(replay),
+            .practicePhase = practice};
 }
 
 SimSummary RunSim(SimOptions options) {
     PrefsFolder prefs(options.prefs);
     engine::Preferences::Open(prefs.Path());
+    if (options.campaign && !CampaignDriver::HasLevelToPlay())
+        throw CommandLineError("--campaign plays every level that has no grade yet, and every level in " +
+                               prefs.Path().string() + " has one; give it a fresh --prefs folder, or none");
     engine::Random::Seed(options.seed);
     options.inputType.Store();
     const Replay* replay = options.replay ? &*options.replay : nullptr;
@@ -175,7 +188,7 @@ SimSummary RunSim(SimOptions options) {
     std::optional<Bot> bot;
     if (options.bot) bot.emplace(world, *options.bot, options.seed);
     std::optional<ReplayRecorder> recorder;
-    if (options.record) recorder.emplace(world, options.level, options.seed, options.welcome);
+    if (options.record) recorder.emplace(world, options.level, options.seed, options.welcome, options.practicePhase);
     // A recorded bot steps by the keys, so that its steps are in the recorded input.
     if (bot && recorder) bot->StepByKeys();
     std::optional<ReplayWatch> replayWatch;
@@ -195,6 +208,7 @@ SimSummary RunSim(SimOptions options) {
             if (name == *untilScene) sceneReached = true;
         }).AddTo(watches);
     GameSetup::Open(world, options.scene, options.level);
+    if (options.practicePhase) enemy::common::enemiesList::EnemiesList::Instance()->SetPracticePhase(options.practicePhase);
     if (untilScene && !world.Scenes().IsRegistered(*untilScene))
         throw CommandLineError("option --until names no scene: there is no scene \"" + *untilScene + "\"");
 
@@ -320,6 +334,9 @@ Command MakeSimCommand() {
               "or the scripts; ends with \"campaign_finished\" {\"grades\"} read off the level board "
               "(default limit 3600 s)"},
              {"events", true, "JSON Lines event log to write, - for standard output"},
+             {"practice", true,
+              "practise the boss's phase of this index (0 the first) on --level: the battle starts there, "
+              "logs \"practice_started\" {\"phase\"} and saves no grade or record"},
              {"record", true, "write the battle's replay to this file (a bot steps by the keys then)"},
              {"replay", true,
               "play a replay file's battle again and check it ends as recorded: exit 0 when it does, 3 with "
