@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ComponentCast.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -29,7 +30,7 @@ BotTutorial::BotTutorial(engine::World& world) : _world(world) {
     for (auto& root : world.Scenes().Active().Roots())
         for (tutorial::Tutorial* made : root->GetComponentsInChildren<tutorial::Tutorial>(true)) _made.emplace_back(*made);
     world.ObserveComponentCreated().Subscribe([this](engine::Component* component) {
-        if (auto* made = dynamic_cast<tutorial::Tutorial*>(component)) _made.emplace_back(*made);
+        if (auto* made = engine::ComponentCast<tutorial::Tutorial>(component)) _made.emplace_back(*made);
     }).AddTo(_subscriptions);
 }
 
