@@ -9,6 +9,7 @@
 
 #include "app/GameVersion.h"
 #include "engine/AtomicFile.h"
+#include "engine/Checksum.h"
 #include "engine/JsonParse.h"
 
 namespace app {
@@ -27,12 +28,6 @@ constexpr float Tenth = 1e-4f;
 constexpr char Escape = '~';
 constexpr char Run = '*';
 constexpr char RunEnd = ';';
-
-std::uint64_t Checksum(const std::string& text) {
-    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
-    for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
-    return hash;
-}
 
 std::string Hex(std::uint64_t value, int digits) {
     char text[17];
@@ -195,7 +190,7 @@ const Json& Field(const Json& body, const char* name) {
 std::string Replay::ToText() const {
     Json body = Body(*this);
     std::string text = body.dump();
-    body["checksum"] = Hex(Checksum(text), 16);
+    body["checksum"] = engine::Checksum(text);
     return body.dump() + "\n";
 }
 
@@ -223,7 +218,7 @@ Replay Replay::FromText(const std::string& text, const std::string& name) {
     if (checksum == body.end() || !checksum->is_string()) throw fail("damaged: it has no checksum");
     std::string stated = *checksum;
     body.erase("checksum");
-    if (Hex(Checksum(body.dump()), 16) != stated) throw fail("damaged: its checksum does not match its contents");
+    if (engine::Checksum(body.dump()) != stated) throw fail("damaged: its checksum does not match its contents");
     const Json& version = body.value("version", Json());
     if (!version.is_string() || version != GameVersion)
         throw fail("recorded by version " + (version.is_string() ? version.get<std::string>() : std::string("?")) +

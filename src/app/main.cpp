@@ -8,6 +8,7 @@
 #include "app/Command.h"
 #include "app/CommandLineError.h"
 #include "app/PlayCommand.h"
+#include "app/ProgressCommand.h"
 #include "app/ShotCommand.h"
 #include "app/SimCommand.h"
 
@@ -20,6 +21,7 @@ std::vector<app::Command> Commands() {
         app::MakeShotCommand(),
         app::MakeSimCommand(),
         app::MakeBalanceCommand(),
+        app::MakeProgressCommand(),
     };
 }
 
@@ -67,6 +69,10 @@ int main(int argc, char** argv) {
             std::printf("usage: ringbound%s%s [OPTIONS]\n", name.empty() ? "" : " ", name.c_str());
             PrintCommand(command);
             return Finished(0);
+        }
+        for (std::size_t i = 0; i < command.operands.size() && i * 2 < arguments.size(); ++i) {
+            if (arguments[i * 2].rfind("--", 0) == 0) break;
+            arguments.insert(arguments.begin() + static_cast<std::ptrdiff_t>(i * 2), "--" + command.operands[i]);
         }
         try {
             return Finished(command.run(app::CommandLine::Parse(arguments, command.options)));
