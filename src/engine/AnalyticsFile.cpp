@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "engine/StorageSync.h"
 
 namespace engine {
 
@@ -45,7 +46,12 @@ AnalyticsFile::AnalyticsFile(Options options)
       _timestamp(options.timestamp ? std::move(options.timestamp) : std::function<std::string()>(UtcTimestamp)),
       _sessionId(options.sessionId.empty() ? RandomSessionId() : std::move(options.sessionId)) {
     if (!_isEnabled) _isEnabled = [] { return true; };
-    _worker = std::thread([this] { RunWorker(); });
+    if (!options.writeOnWorkerThread) return;
+    try {
+        _worker = std::thread([this] { RunWorker(); });
+    } catch (const std::system_error&) {
+        // A program built without threads cannot start one: each write then happens at once.
+    }
 }
 
 AnalyticsFile::~AnalyticsFile() {
@@ -54,7 +60,7 @@ AnalyticsFile::~AnalyticsFile() {
         _isStopping = true;
     }
     _wake.notify_one();
-    _worker.join();
+    if (_worker.joinable()) _worker.join();
 }
 
 std::string AnalyticsFile::UtcTimestamp() {
@@ -107,6 +113,10 @@ void AnalyticsFile::Flush() {
 }
 
 void AnalyticsFile::Post(Task task) {
+    if (!_worker.joinable()) {
+        task();
+        return;
+    }
     {
         std::lock_guard lock(_mutex);
         _tasks.push_back(std::move(task));
@@ -163,6 +173,7 @@ void AnalyticsFile::Append(const std::string& line) {
         return Fail("cannot write " + FilePath().string() + ": " + ErrnoText());
     }
     *_size += line.size();
+    StorageSync::AfterWrite();
 }
 
 // Keeps the newest lines that fill at most half the cap, with `pending` as the last.
@@ -191,6 +202,7 @@ void AnalyticsFile::Trim(const std::string& pending) {
         return Fail("cannot rotate " + FilePath().string() + ": " + ErrnoText());
     }
     _size = kept;
+    StorageSync::AfterWrite();
 }
 
 void AnalyticsFile::Fail(const std::string& problem) {

@@ -17,7 +17,7 @@ namespace engine {
 
 // The default analytics service: appends one JSON object per event to
 // analytics.jsonl, {"name", "params", "user_properties", "timestamp", "session_id"}.
-// A worker thread does the writing from a queue. When the file would grow past
+// A worker thread does the writing from a queue (or the caller, where there are no threads). When the file would grow past
 // its cap, the oldest lines are dropped so that the newest half remains.
 class AnalyticsFile : public AnalyticsService {
 public:
@@ -35,6 +35,8 @@ public:
         std::string sessionId;
         // UTC ISO 8601 with milliseconds when empty.
         std::function<std::string()> timestamp;
+        // Off (or when no thread can be started): each write happens at once on the calling thread.
+        bool writeOnWorkerThread = true;
     };
 
     explicit AnalyticsFile(Options options);

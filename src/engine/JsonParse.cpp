@@ -1,8 +1,9 @@
 #include "engine/JsonParse.h"
 
-#include <charconv>
 #include <optional>
 #include <system_error>
+
+#include "engine/DecimalText.h"
 
 namespace engine {
 
@@ -30,7 +31,7 @@ std::optional<std::string> Prepare(std::string_view text, int maxDepth, bool& ch
             std::size_t end = i;
             while (end < text.size() && IsNumberChar(text[end])) ++end;
             double ignored = 0;
-            if (std::from_chars(text.data() + i, text.data() + end, ignored).ec == std::errc::result_out_of_range) {
+            if (ReadDecimal(text.data() + i, text.data() + end, ignored).error == std::errc::result_out_of_range) {
                 out.append(text.substr(copied, i - copied));
                 out.append("\"").append(text.substr(i, end - i)).append("\"");
                 copied = end;

@@ -17,6 +17,7 @@
 #include "engine/JsonParse.h"
 #include "engine/JsonRecord.h"
 #include "engine/Log.h"
+#include "engine/StorageSync.h"
 
 namespace engine {
 
@@ -337,6 +338,7 @@ std::string Preferences::WriteAtomically(const std::filesystem::path& target, co
     if (::rename(temp.c_str(), target.c_str()) != 0) return fail("cannot replace " + target.string(), errno);
     if (!SyncFolder(_folder))
         return "cannot sync folder " + _folder.string() + " (" + ErrnoText(errno) + "); the change may be lost on power failure";
+    StorageSync::AfterWrite();
     return {};
 }
 

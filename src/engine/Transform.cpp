@@ -1,7 +1,6 @@
 #include "engine/Transform.h"
 
-#include <bit>
-#include <cstdint>
+#include <cstring>
 
 #include "engine/SceneObject.h"
 
@@ -45,7 +44,7 @@ void Transform::Refresh() const {
         _world.lossyScale = _localScale;
     }
     // Most things never turn: the same angle keeps its cosine and sine.
-    if (std::bit_cast<std::uint32_t>(_world.rotation) != std::bit_cast<std::uint32_t>(before))
+    if (std::memcmp(&_world.rotation, &before, sizeof before) != 0)
         _world.turn = Turn::Degrees(_world.rotation);
     _refreshedAt = changes;
 }

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "engine/FramePacer.h"
+#include "rx/Subscription.h"
 
 namespace engine {
 class RenderBackend;
@@ -34,16 +35,27 @@ public:
 
     void Run();
 
+    // Run() in parts, for a host that calls each frame itself (a browser's animation frames):
+    // Begin() once, RunFrame() per frame until it answers Stopped, then End(). A host that
+    // calls RunFrame() paces the frames itself; Held means nothing ran and the host may idle.
+    enum class FrameResult { Ran, Held, Stopped };
+    void Begin();
+    FrameResult RunFrame();
+    void End();
+
 private:
     void Handle(const SDL_Event& event);
     void SyncScreen();
     void PaceFrame();
+    void HoldTime();
 
     World& _world;
     SdlWindow& _window;
     SdlInput& _input;
     RenderBackend& _renderer;
     FramePacer _pacer;
+    rx::Subscription _fullscreen;
+    Uint64 _previous = 0;
     bool _running = true;
     bool _minimised = false;
     bool _unfocused = false;
