@@ -21,8 +21,9 @@ function(ringbound_web_sdl_target target)
   find_package(SDL2_image CONFIG REQUIRED)
   find_package(SDL2_ttf CONFIG REQUIRED)
   find_package(SDL2_mixer CONFIG REQUIRED)
+  find_package(Vorbis CONFIG REQUIRED)
   target_link_libraries(${target} PUBLIC SDL2_image::SDL2_image-static SDL2_ttf::SDL2_ttf-static
-    SDL2_mixer::SDL2_mixer-static SDL2::SDL2-static)
+    SDL2_mixer::SDL2_mixer-static SDL2::SDL2-static Vorbis::vorbisfile)
 endfunction()
 
 function(ringbound_web_programs)

@@ -1,9 +1,9 @@
-# Sourced by scripts/web: builds SDL2, SDL2_image, SDL2_ttf, SDL2_mixer and freetype for
+# Sourced by scripts/web: builds SDL2, SDL2_image, SDL2_ttf, SDL2_mixer, freetype, libogg and libvorbis for
 # WebAssembly from Debian's source packages, once per set of versions. The result lives in
 # ~/.cache/ringbound/web-<key> (shared by every clone on the machine) and build/web-libs
 # links to it; the key covers the source versions, the compiler and this file.
 
-ringbound_web_source_packages=(libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype)
+ringbound_web_source_packages=(libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype libogg libvorbis)
 
 # apt-get source needs a deb-src entry; one is made from the binary entries when there is none.
 ringbound_web_ensure_deb_src() {
@@ -58,6 +58,8 @@ ringbound_web_libraries() {
   local sdl=$!
   build_one freetype 'freetype-2*' -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+  build_one ogg 'libogg-1*' -DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF
+  build_one vorbis 'libvorbis-1*' -DBUILD_TESTING=OFF
   wait "$sdl" || exit 1
   build_one sdl2_image 'libsdl2-image-*' -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_SAMPLES=OFF \
     -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_AVIF=OFF \

@@ -22,6 +22,7 @@
 #include "game/attacks/bullets/followingBullet/cloud/FollowingCloudBullet.h"
 #include "game/attacks/bullets/followingBullet/key/FollowingBullet.h"
 #include "game/battle/GameController.h"
+#include "game/battle/LevelRecordKeeper.h"
 #include "game/battle/TutorialGameController.h"
 #include "game/common/FieldPositionHelper.h"
 #include "game/common/Health.h"
@@ -175,6 +176,19 @@ void BattleObserver::OnCreated(engine::Component& component) {
         // it was created; a watch made after that one reads the grade just stored.
         controller->WaitForEnemyInit().First().Subscribe([this](const engine::Ref<enemy::basis::EnemyBase>& boss) {
             boss->health->ObserveDeath().Subscribe([this](int) { OnBossDeath(); }).AddTo(_subscriptions);
+        }).AddTo(_subscriptions);
+        return;
+    }
+    if (auto* keeper = dynamic_cast<battle::LevelRecordKeeper*>(&component)) {
+        keeper->ObserveRecorded().Subscribe([this](const battle::RecordedBattle& battle) {
+            if (!battle.won) return;
+            auto seconds = [](double value) { return std::round(value * 1000) / 1000; };
+            _log.Write("record", {{"level_group_id", battle.level.groupId},
+                                  {"level_id", battle.level.enemyId},
+                                  {"time", seconds(battle.timeInSec)},
+                                  {"hits", battle.hits},
+                                  {"best_time", seconds(battle.record.bestTimeInSec.value_or(0))},
+                                  {"new_best", battle.isNewBest}});
         }).AddTo(_subscriptions);
         return;
     }

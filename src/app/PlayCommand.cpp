@@ -1,7 +1,10 @@
 #include "app/PlayCommand.h"
 
+#include <chrono>
 #include <cstdio>
+#include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "app/BattleObserver.h"
@@ -28,6 +31,10 @@
 namespace app {
 
 namespace {
+
+double MillisecondsSinceEpoch() {
+    return std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
 
 // The world with the first scene open, which loads the sprites, texts and sounds the window's parts take;
 // with --events, watched from its first scene on.
@@ -60,9 +67,19 @@ struct PlaySession {
     }
 
     void MeasureFrames() {
+        using engine::sdl::SdlGameLoop;
         measuring = true;
-        loop.onFrameTimed = [this](double seconds) {
-            stats.Add(seconds);
+        // A frame draws the scene that was active when the frame before it ended.
+        loop.onFrameTimed = [this, startScene = world.Scenes().ActiveName(),
+                             drawnNext = world.Scenes().ActiveName()](const SdlGameLoop::FrameTimes& times) mutable {
+            const double presentedAt = MillisecondsSinceEpoch() - times.wait * 1000;
+            if (firstPresentedAt == 0) firstPresentedAt = presentedAt;
+            if (loadedSceneDrawnAt == 0 && drawnNext != startScene) loadedSceneDrawnAt = presentedAt;
+            drawnNext = world.Scenes().ActiveName();
+            work.Add(times.work);
+            present.Add(times.present);
+            wait.Add(times.wait);
+            whole.Add(times.whole);
             drawCalls.Add(renderer.LastFrame().drawCalls);
             sprites.Add(renderer.LastFrame().sprites);
         };
@@ -74,12 +91,17 @@ struct PlaySession {
         };
     }
 
-    void PrintStats() {
+    void PrintStats() const {
         if (!measuring) return;
-        std::printf("%zu frames, CPU time per frame: median %.3f ms, 99th percentile %.3f ms; "
-                    "draw calls per frame: median %.0f, at most %.0f; sprites per frame: median %.0f, at most %.0f\n",
-                    stats.Count(), stats.Median() * 1000, stats.Percentile(0.99) * 1000, drawCalls.Median(),
-                    drawCalls.Percentile(1), sprites.Median(), sprites.Percentile(1));
+        std::printf("%zu frames; per frame, median / 99th percentile in ms: game's work %.3f / %.3f, present %.3f / %.3f, "
+                    "pacing wait %.3f / %.3f, whole frame %.3f / %.3f (at most %.3f)\n",
+                    whole.Count(), work.Median() * 1000, work.Percentile(0.99) * 1000, present.Median() * 1000,
+                    present.Percentile(0.99) * 1000, wait.Median() * 1000, wait.Percentile(0.99) * 1000,
+                    whole.Median() * 1000, whole.Percentile(0.99) * 1000, whole.Percentile(1) * 1000);
+        std::printf("draw calls per frame: median %.0f, at most %.0f; sprites per frame: median %.0f, at most %.0f\n",
+                    drawCalls.Median(), drawCalls.Percentile(1), sprites.Median(), sprites.Percentile(1));
+        std::printf("start-up, in ms since the epoch: first frame presented %.1f, first frame of the scene it loads %.1f\n",
+                    firstPresentedAt, loadedSceneDrawnAt);
         if (measuredSeconds > 0)
             std::printf("frame rate %.2f per second over %.1f s (display %.2f Hz); frame interval: median %.2f ms, "
                         "1st to 99th percentile %.2f to %.2f ms\n",
@@ -97,17 +119,19 @@ struct PlaySession {
     engine::sdl::SdlAudio audio;
     engine::sdl::SdlGameLoop loop;
     bool measuring = false;
-    FrameTimeStats stats, drawCalls, sprites, intervals;
+    FrameTimeStats work, present, wait, whole, drawCalls, sprites, intervals;
     double measuredSeconds = 0;
+    // Start-up, on the wall clock so that a script can take its own launch time from them.
+    double firstPresentedAt = 0, loadedSceneDrawnAt = 0;
 };
 
 int Play(const CommandLine& line) {
     auto game = std::make_shared<PlaySession>(line);
 #ifdef __EMSCRIPTEN__
-    // The browser calls each frame; the game stays alive in the driver after this returns.
+    // The browser calls each frame; the game lives on in the driver after this returns.
     engine::sdl::BrowserStorage::PersistAfterEachWrite();
-    PlaySession& running = *game;
-    engine::sdl::BrowserFrameDriver::Start(running.loop, std::move(game), [&running] { running.PrintStats(); });
+    const PlaySession& running = *game;
+    engine::sdl::BrowserFrameDriver::Start(game->loop, std::move(game), [&running] { running.PrintStats(); });
 #else
     game->loop.Run();
     game->PrintStats();
@@ -123,7 +147,7 @@ Command MakePlayCommand() {
             {{"scene", true, "the scene to open (default: the main menu, or the battle when --level is given)"},
              {"level", true, "the first battle's level, CHAPTER:LEVEL (default 0:0)"},
              {"events", true, "write what happens, one JSON object per line, to FILE (- for standard output)"},
-             {"stats", false, "print the CPU time, draw calls and sprites per frame and the frame rate at the end"}},
+             {"stats", false, "print at the end the time per frame of the game's work, the present, the pacing wait and the whole frame, the draw calls and sprites, and the frame rate"}},
             Play};
 }
 

@@ -31,6 +31,7 @@
 #include "engine/Random.h"
 #include "engine/Screen.h"
 #include "engine/World.h"
+#include "game/preferences/OptionsPrefs.h"
 #include "rx/SubscriptionBag.h"
 
 namespace app {
@@ -51,7 +52,38 @@ const char* OutcomeName(BattleObserver::Outcome outcome) {
     return "none";
 }
 
-int Sim(const CommandLine& line) {
+// What a run was asked for, read and checked before anything starts.
+struct SimOptions {
+    LevelChoice level;
+    double fps;
+    std::uint64_t seed;
+    std::string scene;
+    std::optional<double> untilSeconds;     // none: the run ends with the battle, the campaign or the scene
+    std::optional<std::string> untilScene;  // the scene whose first frame ends the run
+    KeyScript keys;
+    TouchScript touches;
+    std::optional<BotSkill> bot;  // none: no bot plays
+    InputChoice inputType;
+    bool welcome;
+    bool campaign;
+    std::optional<std::string> prefs;
+    std::string events;
+};
+
+// What the closing line reports.
+struct SimSummary {
+    double simulated;
+    double wall;
+    int hits;
+    BattleObserver::Outcome outcome;
+    std::string grade;
+    // A campaign's run reports its level board instead of one battle.
+    std::optional<bool> campaignFinished;
+    std::size_t graded;
+    std::size_t levels;
+};
+
+SimOptions ReadSimOptions(const CommandLine& line) {
     LevelChoice level = LevelChoice::Parse(line.ValueOr("level", "0:0"));
     double fps = line.Number("fps", 1, 1000).value_or(60);
     auto seed = line.WholeNumber("seed");
@@ -84,69 +116,107 @@ int Sim(const CommandLine& line) {
         throw CommandLineError("--campaign starts at the start and plays every level in turn; it takes no --level or --scene");
     if (campaign && (until == "win" || until == "loss"))
         throw CommandLineError("--campaign goes on after each battle: --until takes game seconds or scene:NAME with it");
+    return {.level = level,
+            .fps = fps,
+            .seed = seed.value_or(0),
+            .scene = campaign ? GameSetup::StartScene : scene,
+            .untilSeconds = untilSeconds,
+            .untilScene = untilScene,
+            .keys = std::move(keys),
+            .touches = std::move(touches),
+            .bot = line.Has("bot") ? std::optional<BotSkill>(skill) : std::nullopt,
+            .inputType = inputType,
+            .welcome = line.Has("welcome"),
+            .campaign = campaign,
+            .prefs = line.Value("prefs"),
+            .events = line.ValueOr("events", "")};
+}
 
-    PrefsFolder prefs(line.Value("prefs"));
+SimSummary RunSim(SimOptions options) {
+    PrefsFolder prefs(options.prefs);
     engine::Preferences::Open(prefs.Path());
-    engine::Random::Seed(seed.value_or(0));
-    inputType.Store();
+    engine::Random::Seed(options.seed);
+    options.inputType.Store();
 
-    EventLog log(line.ValueOr("events", ""));
+    EventLog log(options.events);
     engine::ScopedAnalyticsService analytics(std::make_shared<EventLogAnalytics>(log));
     engine::World world;
     engine::HeadlessInput input;
     world.SetInputBackend(&input);
     BattleObserver observer(world, log);
+    log.Write("options", preferences::OptionsPrefs::Describe());
     std::optional<Bot> bot;
-    if (line.Has("bot")) bot.emplace(world, skill, seed.value_or(0));
-    if (line.Has("welcome")) world.Service<content::BattleOptions>().welcome = content::BattleOptions::Welcome::FirstBattle;
+    if (options.bot) bot.emplace(world, *options.bot, options.seed);
+    if (options.welcome) world.Service<content::BattleOptions>().welcome = content::BattleOptions::Welcome::FirstBattle;
     std::optional<CampaignDriver> driver;
-    if (campaign) {
+    if (options.campaign) {
         // The game as it is played, welcome panel and all.
         driver.emplace(world, input, log);
         world.Service<content::BattleOptions>().welcome = content::BattleOptions::Welcome::FirstBattle;
     }
     bool sceneReached = false;
     rx::SubscriptionBag watches;
+    const std::optional<std::string>& untilScene = options.untilScene;
     if (untilScene)
         world.Scenes().ObserveActiveSceneChanged().Subscribe([&](const std::string& name) {
             if (name == *untilScene) sceneReached = true;
         }).AddTo(watches);
-    GameSetup::Open(world, campaign ? GameSetup::StartScene : scene, level);
+    GameSetup::Open(world, options.scene, options.level);
     if (untilScene && !world.Scenes().IsRegistered(*untilScene))
         throw CommandLineError("option --until names no scene: there is no scene \"" + *untilScene + "\"");
 
     const auto started = std::chrono::steady_clock::now();
+    const double fps = options.fps;
     const float delta = static_cast<float>(1.0 / fps);
-    const double limit = untilSeconds.value_or(campaign ? LongestCampaignInSec : LongestRunInSec);
+    const double limit = options.untilSeconds.value_or(options.campaign ? LongestCampaignInSec : LongestRunInSec);
     for (std::int64_t frame = 0;; ++frame) {
         double next = static_cast<double>(frame + 1) / fps;
         if (next > limit + 1e-9) break;
-        keys.Apply(next, input);
-        touches.Apply(next, world.Service<engine::Screen>().Size(), input);
+        options.keys.Apply(next, input);
+        options.touches.Apply(next, world.Service<engine::Screen>().Size(), input);
         if (driver) driver->Act();
         world.Step(delta);
         if (sceneReached) break;
         if (driver) {
-            if (!untilSeconds && driver->IsFinished()) break;
+            if (!options.untilSeconds && driver->IsFinished()) break;
             continue;
         }
         // A battle that ended goes no further, whichever end was asked for.
-        if (!untilSeconds && !untilScene && observer.GetOutcome() != BattleObserver::Outcome::None) break;
+        if (!options.untilSeconds && !untilScene && observer.GetOutcome() != BattleObserver::Outcome::None) break;
     }
     log.Close();
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    const double simulated = world.GetClock().UnscaledTime();
+    SimSummary summary{.simulated = world.GetClock().UnscaledTime(),
+                       .wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(),
+                       .hits = observer.PlayerHits(),
+                       .outcome = observer.GetOutcome(),
+                       .grade = observer.Grade(),
+                       .campaignFinished = std::nullopt,
+                       .graded = 0,
+                       .levels = 0};
     if (driver) {
-        std::size_t graded = std::count_if(driver->Grades().begin(), driver->Grades().end(),
-                                           [](const auto& level) { return level.second != "None"; });
+        summary.campaignFinished = driver->IsFinished();
+        summary.graded = std::count_if(driver->Grades().begin(), driver->Grades().end(),
+                                       [](const auto& level) { return level.second != "None"; });
+        summary.levels = driver->Grades().size();
+    }
+    return summary;
+}
+
+void PrintSummary(const SimSummary& summary) {
+    const double ratio = summary.wall > 0 ? summary.simulated / summary.wall : 0.0;
+    if (summary.campaignFinished) {
         std::printf("campaign=%s graded=%zu/%zu game_seconds=%.3f wall_seconds=%.3f ratio=%.1f hits=%d\n",
-                    driver->IsFinished() ? "finished" : "unfinished", graded, driver->Grades().size(), simulated, wall,
-                    wall > 0 ? simulated / wall : 0.0, observer.PlayerHits());
-        return 0;
+                    *summary.campaignFinished ? "finished" : "unfinished", summary.graded, summary.levels,
+                    summary.simulated, summary.wall, ratio, summary.hits);
+        return;
     }
     std::printf("outcome=%s grade=%s game_seconds=%.3f wall_seconds=%.3f ratio=%.1f hits=%d\n",
-                OutcomeName(observer.GetOutcome()), observer.Grade().empty() ? "-" : observer.Grade().c_str(), simulated,
-                wall, wall > 0 ? simulated / wall : 0.0, observer.PlayerHits());
+                OutcomeName(summary.outcome), summary.grade.empty() ? "-" : summary.grade.c_str(), summary.simulated,
+                summary.wall, ratio, summary.hits);
+}
+
+int Sim(const CommandLine& line) {
+    PrintSummary(RunSim(ReadSimOptions(line)));
     return 0;
 }
 

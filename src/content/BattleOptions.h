@@ -16,6 +16,8 @@ struct BattleOptions {
     explicit BattleOptions(engine::World&) {}
 
     Welcome welcome = Welcome::Never;
+    // The first battle's welcome has been shown in this run.
+    bool welcomed = false;
 };
 
 }  // namespace content

@@ -7,6 +7,7 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "game/battle/GameController.h"
+#include "game/battle/LevelRecordKeeper.h"
 #include "game/control/controllers/KeyboardController.h"
 #include "game/enemy/common/enemiesList/EnemiesList.h"
 #include "game/player/Player.h"
@@ -19,6 +20,7 @@ void GameScene::Build(engine::World& world) {
     // Clones the boss on creation, before any screen could lock the fighters.
     auto& controller = world.CreateObject("GameController").AddComponent<battle::GameController>();
     controller.player = player;
+    controller.Object().AddComponent<battle::LevelRecordKeeper>().gameController = controller;
     world.CreateObject("KeyboardController").AddComponent<control::controllers::KeyboardController>().controllablePlayer =
         player;
     TouchControls::Build(world, player);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "engine/AnalyticsConsent.h"
 #include "engine/AnalyticsFile.h"
 #include "engine/Preferences.h"
 
@@ -31,7 +32,7 @@ AnalyticsService& AnalyticsService::Instance() {
         services.byDefault.reset();  // the old file gets what was queued for it first
         AnalyticsFile::Options options;
         options.folder = folder;
-        options.isEnabled = [] { return Preferences::Instance().GetInt(AnalyticsFile::EnabledKey, 1) != 0; };
+        options.isEnabled = [] { return AnalyticsAllowed(Preferences::Instance()); };
         services.byDefault = std::make_unique<AnalyticsFile>(std::move(options));
         services.defaultFolder = folder;
     }

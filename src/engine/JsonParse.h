@@ -7,10 +7,12 @@
 
 namespace engine {
 
-// JSON text read from a file that may be damaged or hostile. Nesting deeper than
-// MaxDepth is refused, so nothing that reads or writes the value later can run out
-// of stack. A number too large for a double is kept as a string of its own text, so
-// the one value reads as damaged while the rest of the text stays usable.
+// JSON text read from a file that may be damaged or hostile. The text must follow the
+// grammar of RFC 8259 exactly: nothing before or after the one value but white space,
+// no byte the grammar does not allow (a NUL included); a leading byte order mark is passed over. Nesting deeper than MaxDepth is
+// refused, so nothing that reads or writes the value later can run out of stack. A
+// number too large for a double is kept as a string of its own text, so the one value
+// reads as damaged while the rest of the text stays usable.
 struct JsonParse {
     static constexpr int MaxDepth = 64;
 

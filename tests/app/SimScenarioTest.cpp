@@ -171,6 +171,61 @@ TEST_F(SimScenarioTest, ALaterWinWithFewerHitPointsKeepsTheBetterGrade) {
               std::string::npos);
 }
 
+// What the log shows between the press on the pause panel's exit and the menu's arrival.
+Events AfterTheExit(const Events& events) {
+    Events after;
+    bool pressed = false;
+    for (const Json& e : events) {
+        if (e["event"] == "scene_loaded" && pressed) break;
+        if (pressed) after.push_back(e);
+        pressed |= e["event"] == "ui_click" && e["element"] == "Exit";
+    }
+    EXPECT_TRUE(pressed) << "the script reached the exit";
+    return after;
+}
+
+// Paused at `pausedAt`, the focus goes from play down past retry to the exit (the first
+// arrow only shows it) and Enter leaves, in real time while the game stands.
+std::string PauseAndExit(const std::string& keys, double pausedAt) {
+    char script[128];
+    std::snprintf(script, sizeof script, "Escape@%.3f,Down@%.3f,Down@%.3f,Down@%.3f,Enter@%.3f", pausedAt,
+                  pausedAt + 0.3, pausedAt + 0.4, pausedAt + 0.5, pausedAt + 0.6);
+    return keys.empty() ? script : keys + "," + script;
+}
+
+// From the press that leaves, the shots and bullets in the air while the curtain falls
+// hurt nobody: no hit point changes, no win is stored and no loss reported.
+TEST_F(SimScenarioTest, LeavingFromThePauseEndsTheBattleAtThePress) {
+    // A player standing still at one hit point, the wolf's shot on its way.
+    Events standing = Sim({"--until", "loss"}, folder / "standing.jsonl");
+    Events standingHits = PlayerHealth(standing);
+    ASSERT_EQ(standingHits.back()["value"], 0);
+    const double lostAt = standingHits.back()["t"];
+    // The boss one shot from its end, the player's shots flying.
+    const std::string& winKeys = WolfWinScript(0);
+    Events won = Sim({"--fps", OneStepPerFrame, "--keys", winKeys}, folder / "won.jsonl");
+    ASSERT_TRUE(WinGrade(won));
+    const double wonAt = Select(won, "battle_won").front()["t"];
+
+    struct Case {
+        const char* name;
+        std::vector<std::string> options;
+    };
+    for (const Case& c : {Case{"about to lose", {"--keys", PauseAndExit("", lostAt - 0.1)}},
+                          Case{"about to win", {"--fps", OneStepPerFrame, "--keys", PauseAndExit(winKeys, wonAt - 0.04)}}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> options = c.options;
+        options.insert(options.end(), {"--prefs", folder.Path().string(), "--until", "scene:MainMenu"});
+        Events events = Sim(options, folder / "left.jsonl");
+        for (const Json& e : AfterTheExit(events)) {
+            const std::string name = e["event"];
+            EXPECT_TRUE(name != "health" && name != "battle_won" && name != "battle_lost") << e.dump();
+            EXPECT_FALSE(name == "analytics" && e["name"] != "level_exit") << e.dump();
+            EXPECT_FALSE(name == "prefs_write" && e["key"] == "enemiesSavedState") << e.dump();
+        }
+    }
+}
+
 class SameRunTwice : public SimScenarioTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(SameRunTwice, WritesTheSameEventLog) {

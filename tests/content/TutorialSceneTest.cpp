@@ -5,6 +5,7 @@
 
 #include "content/BootScene.h"
 #include "content/ContentRig.h"
+#include "content/MainMenuScene.h"
 #include "content/TutorialScene.h"
 #include "engine/HeadlessInput.h"
 #include "engine/Localization.h"
@@ -29,6 +30,8 @@
 #include "game/tutorial/PlayerStepsCounter.h"
 #include "game/tutorial/StepsProgress.h"
 #include "game/tutorial/Tutorial.h"
+#include "game/ui/screens/base/Screen.h"
+#include "game/ui/screens/menu/MainMenuNavigator.h"
 
 namespace {
 
@@ -298,6 +301,31 @@ TEST_F(TutorialSceneTest, LeavingFromThePauseStoresTheTutorialAsDoneWithTimeRunn
     Tap("PauseScreen", "Exit");
     EXPECT_TRUE(preferences::TutorialPrefs::IsTutorialCompleted());
     EXPECT_EQ(rig.world.GetClock().TimeScale(), 1);
+    Seconds(0.5f);  // the curtain falls
+    ASSERT_EQ(rig.world.Scenes().ActiveName(), content::MainMenuScene::Name);
+    EXPECT_TRUE(Get<ui::screens::menu::MainMenuNavigator>().mainMenuScreen->IsShown())
+        << "the menu with its figure, not the level board";
+}
+
+// The tutorial holds the mage by its own flag; the lock every boss has only decides whether hits hurt it.
+TEST_F(TutorialSceneTest, OnlyItsHoldFlagStopsTheMagesAttacksNeverItsLock) {
+    struct Case {
+        bool isLocked;
+        bool canShoot;
+        int shots;
+    };
+    for (Case c : {Case{false, false, 1}, Case{true, false, 1}, Case{false, true, 0}, Case{true, true, 0}}) {
+        SCOPED_TRACE(testing::Message() << "locked " << c.isLocked << ", held " << c.canShoot);
+        Mage().canShoot = true;
+        for (auto& root : rig.world.Scenes().Active().Roots())
+            for (auto* bullet : root->GetComponentsInChildren<attacks::bullets::fromToBullet::PlainFromToBullet>())
+                bullet->ForceDestroy();
+        Frames(1);
+        Mage().SetIsLocked(c.isLocked);
+        Mage().canShoot = c.canShoot;
+        Seconds(2.1f);
+        EXPECT_EQ(MageShots(), c.shots);
+    }
 }
 
 TEST_F(TutorialSceneTest, TheHowToLinesNameWhatThePlayerPlaysWith) {

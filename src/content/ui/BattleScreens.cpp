@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/GameController.h"
+#include "game/battle/LevelRecordKeeper.h"
 #include "game/tutorial/InputHintText.h"
 #include "game/enemy/common/enemiesList/EnemiesList.h"
 #include "game/ui/screens/game/DefeatScreen.h"
@@ -22,6 +23,7 @@
 #include "game/ui/screens/game/PauseScreen.h"
 #include "game/ui/screens/game/WelcomeScreen.h"
 #include "game/ui/screens/game/WinScreen.h"
+#include "game/ui/widgets/BattleRecordText.h"
 #include "game/ui/widgets/EnemyNameText.h"
 #include "game/ui/widgets/EnemyProtectionBar.h"
 #include "game/ui/widgets/HealthBar.h"
@@ -54,9 +56,9 @@ constexpr float BadgeScale = 1.25f;
 constexpr float PreviewZoom = 2.9f;
 
 // The image a panel puts the boss's preview in, inside the portrait frame at `position`.
-engine::ui::Image& Preview(SceneObject& window, Vec2 position) {
+engine::ui::Image& Preview(SceneObject& window, Vec2 position, float zoomBy = PreviewZoom) {
     auto& zoom = Element(window, "PreviewZoom", Centre, position, {100, 100});
-    zoom.Object().GetTransform().SetLocalScale({PreviewZoom, PreviewZoom, 1});
+    zoom.Object().GetTransform().SetLocalScale({zoomBy, zoomBy, 1});
     return Picture(zoom.Object(), "EnemyPreview", "", Centre, {}, {100, 100});
 }
 
@@ -152,7 +154,16 @@ WinScreen& BuildWin(SceneObject& canvas, battle::GameController& controller) {
         auto& sparkle = Picture(panel.window, "Sparkle", "ui_sparkle", Centre, {float(x), float(y)}, {70, 70});
         celebration.sparkles.push_back(*sparkle.Rect());
     }
-    Label(panel.window, "Hint", "victory_hint", Centre, {0, -10}, {760, 80}, 44).color = Parchment;
+    Label(panel.window, "Hint", "victory_hint", Centre, {0, 40}, {760, 80}, 44).color = Parchment;
+    auto& record = panel.window.AddComponent<BattleRecordText>();
+    record.keeper = controller.Object().GetComponent<battle::LevelRecordKeeper>();
+    for (auto [line, y] : {std::pair{&record.thisBattle, -35.0f}, {&record.best, -90.0f}}) {
+        auto& text = Label(panel.window, line == &record.best ? "RecordBest" : "RecordThisBattle", "", Centre, {0, y},
+                           {760, 50}, 34);
+        text.entry.clear();  // filled in once the battle is recorded
+        text.color = Parchment;
+        *line = text;
+    }
 
     win.continueButton = TextButton(panel.window, "Continue", ButtonStyle::Primary, "icon_next", "next", Centre,
                                     {0, -220}, {640, 156});
@@ -209,7 +220,13 @@ WelcomeScreen& BuildWelcome(SceneObject& canvas, battle::GameController& control
     };
     // One line on steering, in the words of the way the player plays: buttons or joystick, by finger or
     // mouse, keys or pad.
-    auto& controls = wrapped("Controls", "welcome_controls_buttons", 150, 260).Object().AddComponent<tutorial::InputHintText>();
+    // The boss to come, in a small portrait at the top, its name under it.
+    Picture(panel.window, "Portrait", "ui_portrait", Centre, {0, 340}, {230, 230});
+    welcome.enemyPreview = Preview(panel.window, {0, 340}, PreviewZoom * 230 / 400);
+    auto& name = Label(panel.window, "EnemyName", "", Centre, {0, 190}, {720, 60}, 44);
+    name.color = Parchment;
+    name.Object().AddComponent<EnemyNameText>().gameController = controller;
+    auto& controls = wrapped("Controls", "welcome_controls_buttons", 40, 200).Object().AddComponent<tutorial::InputHintText>();
     controls.text = *controls.Object().GetComponent<engine::ui::Text>();
     controls.tableKey = "Battle";
     controls.buttonsKey = "welcome_controls_buttons";
@@ -218,7 +235,7 @@ WelcomeScreen& BuildWelcome(SceneObject& canvas, battle::GameController& control
     controls.mouseJoystickKey = "welcome_controls_mouse_joystick";
     controls.keysKey = "welcome_controls_keys";
     controls.gamepadKey = "welcome_controls_pad";
-    wrapped("Dodge", "welcome_dodge", -70, 150);
+    wrapped("Dodge", "welcome_dodge", -150, 130);
     welcome.okButton = TextButton(panel.window, "Fight", ButtonStyle::Primary, "icon_play", "fight", Centre,
                                   {0, -380}, {620, 156});
     welcome.firstSelected = welcome.okButton;
@@ -246,9 +263,13 @@ void BattleScreens::Build(engine::World& world, battle::GameController& controll
     navigator.defeatScreen = defeat;
     main.navigator = navigator;
     pause.navigator = navigator;
-    BattleOptions::Welcome welcome = world.Service<BattleOptions>().welcome;
-    if (welcome == BattleOptions::Welcome::Always || (welcome == BattleOptions::Welcome::FirstBattle && IsFirstLevel()))
+    BattleOptions& options = world.Service<BattleOptions>();
+    // Before the first battle only, once a run: a retry goes straight back into the fight.
+    bool firstTime = options.welcome == BattleOptions::Welcome::FirstBattle && IsFirstLevel() && !options.welcomed;
+    if (options.welcome == BattleOptions::Welcome::Always || firstTime) {
         navigator.welcomeScreen = BuildWelcome(canvas, controller);
+        options.welcomed = true;
+    }
 }
 
 }  // namespace content::ui

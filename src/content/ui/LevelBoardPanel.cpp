@@ -79,6 +79,9 @@ EnemyItem& BuildLevel(SceneObject& levels, ::ui::screens::menu::SelectLevelScree
     badge.Object().SetActive(false);
     item.winTypeImage = badge;
     item.winTypes = {engine::Sprite{"badge_bronze"}, engine::Sprite{"badge_silver"}, engine::Sprite{"badge_gold"}};
+    auto& assisted = Picture(rect.Object(), "Assisted", "mark_assisted", Centre, {148, -36}, {60, 60});
+    assisted.Object().SetActive(false);
+    item.assistedMark = assisted.Object();
 
     auto& name = Label(rect.Object(), "Name", "", Centre, {0, -172}, {290, 56}, 38);
     if (SceneObject* bossTemplate = boss.Get())

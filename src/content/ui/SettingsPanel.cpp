@@ -4,6 +4,7 @@
 
 #include "content/JoystickSettingsPanel.h"
 #include "content/SoundClips.h"
+#include "content/ui/OptionsPanel.h"
 #include "content/ui/UiKit.h"
 #include "engine/Localization.h"
 #include "engine/SceneObject.h"
@@ -139,6 +140,11 @@ SettingsPanel::Parts SettingsPanel::Build(SceneObject& parent, engine::Color bac
     screen.soundToggle = toggleWithCaption("Sounds", "icon_sound", "sounds", left + spacing);
     if (desktop) screen.fullScreenToggle = toggleWithCaption("FullScreen", "icon_fullscreen", "full_screen", left + 2 * spacing);
     screen.firstSelected = controls;
+    // The options hang from the card's lower edge, as the ribbon hangs from its upper one.
+    auto& more = TextButton(card.Object(), "Options", ButtonStyle::Primary, "icon_options", "", Bottom, {0, -10},
+                            {520, 116});
+    more.Object().GetComponentInChildren<engine::ui::Text>(true)->Localised(Table, "options");
+    screen.optionsButton = more;
 
     // The joystick's own card takes the settings card's place.
     JoystickSettingsPanel::Parts joystick = JoystickSettingsPanel::Build(root);
@@ -148,6 +154,9 @@ SettingsPanel::Parts SettingsPanel::Build(SceneObject& parent, engine::Color bac
     joystick.close.ObserveClick().Subscribe([owner](rx::Unit) {
         if (owner) owner->OpenJoystickSettings(false);
     });
+    OptionsPanel::Parts options = OptionsPanel::Build(root);
+    screen.options = options.panel;
+    screen.optionsClose = options.close;
     return {root, screen, close};
 }
 

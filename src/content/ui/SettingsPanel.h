@@ -16,8 +16,8 @@ namespace content::ui {
 
 // The settings card, as the main menu and the battle's pause panel show it: the
 // input type with the joystick's settings behind a button, the language, music,
-// sounds and (on a desktop) the full screen, and a close button for the panel
-// that shows it to wire. Built hidden.
+// sounds and (on a desktop) the full screen, the options behind a button at its
+// foot, and a close button for the panel that shows it to wire. Built hidden.
 class SettingsPanel {
 public:
     struct Parts {

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/sdl/OggStream.h"
 
 namespace engine::sdl {
 
@@ -17,6 +19,11 @@ namespace {
 constexpr float LimiterCeiling = 0.94f;
 constexpr float LimiterReleaseInSec = 0.1f;
 constexpr int BufferFrames = 1024;
+constexpr int SilenceFrames = 4096;
+
+bool IsStreamed(const audio::AudioClip& clip) {
+    return clip.file.extension() == ".ogg" && clip.lengthInSec > SdlAudio::StreamedAfterSec;
+}
 
 }  // namespace
 
@@ -36,12 +43,16 @@ SdlAudio::SdlAudio(const audio::AudioCatalog& catalog) {
     }
     _open = true;
     Mix_AllocateChannels(Channels);
+    static std::array<float, 2 * SilenceFrames> silence{};
+    _silence = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(silence.data()), sizeof silence);
+    std::vector<audio::Clip> decoded;
     for (const auto& [name, clip] : catalog.All()) {
-        if (Mix_Chunk* chunk = Mix_LoadWAV(clip->file.string().c_str()))
-            _chunks.emplace(name, chunk);
+        if (IsStreamed(*clip))
+            _streamed.insert(name);
         else
-            Log::Warning("audio: cannot read clip \"" + name + "\" (" + Mix_GetError() + ")");
+            decoded.push_back(clip);
     }
+    _decoder = std::thread(&SdlAudio::DecodeInBackground, this, std::move(decoded));
     Mix_SetPostMix(&SdlAudio::LimitMix, this);
     SDL_AddEventWatch(&SdlAudio::WatchEvent, this);
 }
@@ -50,9 +61,13 @@ SdlAudio::~SdlAudio() {
     Detach();
     if (!_open) return;
     SDL_DelEventWatch(&SdlAudio::WatchEvent, this);
+    _closing = true;
+    _decoder.join();
     Mix_HaltChannel(-1);
     Mix_SetPostMix(nullptr, nullptr);
-    for (auto& [name, chunk] : _chunks) Mix_FreeChunk(chunk);
+    for (auto& [name, chunk] : _chunks)
+        if (chunk) Mix_FreeChunk(chunk);
+    Mix_FreeChunk(_silence);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -71,10 +86,48 @@ void SdlAudio::Detach() {
     if (_open) Mix_HaltChannel(-1);
 }
 
+Mix_Chunk* SdlAudio::Chunk(const audio::AudioClip& clip) {
+    std::lock_guard lock(_chunksLock);
+    auto found = _chunks.find(clip.name);
+    if (found != _chunks.end()) return found->second;
+    Mix_Chunk* chunk = Mix_LoadWAV(clip.file.string().c_str());
+    if (!chunk) Log::Warning("audio: cannot read clip \"" + clip.name + "\" (" + Mix_GetError() + ")");
+    _chunks.emplace(clip.name, chunk);
+    return chunk;
+}
+
+// On the decoding thread: each short clip once, unless a voice needed it first. Its warnings wait
+// for the first voice of the clip, so that the log is written from the main thread only.
+void SdlAudio::DecodeInBackground(std::vector<audio::Clip> clips) {
+    for (const audio::Clip& clip : clips) {
+        if (_closing) return;
+        {
+            std::lock_guard lock(_chunksLock);
+            if (_chunks.count(clip->name)) continue;
+        }
+        Mix_Chunk* chunk = Mix_LoadWAV(clip->file.string().c_str());
+        if (!chunk) continue;
+        std::lock_guard lock(_chunksLock);
+        if (!_chunks.emplace(clip->name, chunk).second) Mix_FreeChunk(chunk);
+    }
+}
+
+bool SdlAudio::StartStream(int channel, const audio::Voice& voice) {
+    auto stream = std::make_unique<OggStream>(voice.clip->file, Rate, voice.loop);
+    if (!stream->IsOpen()) {
+        Log::Warning("audio: cannot read clip \"" + voice.clip->name + "\"");
+        return false;
+    }
+    // The stream writes over the silence first, then the channel's gain applies to it.
+    Mix_RegisterEffect(channel, &SdlAudio::PlayStream, &SdlAudio::EndStream, stream.release());
+    return true;
+}
+
 void SdlAudio::Start(const audio::Voice& voice, float gain) {
     if (!_open || !voice.clip) return;
-    auto chunk = _chunks.find(voice.clip->name);
-    if (chunk == _chunks.end()) return;
+    const bool streamed = _streamed.count(voice.clip->name) > 0;
+    Mix_Chunk* chunk = streamed ? _silence : Chunk(*voice.clip);
+    if (!chunk) return;
     int channel = -1;
     for (int i = 0; i < Channels && channel < 0; ++i)
         if (!Mix_Playing(i)) channel = i;
@@ -83,9 +136,14 @@ void SdlAudio::Start(const audio::Voice& voice, float gain) {
     // The gain is on the channel before it plays its first sample.
     _gains[static_cast<std::size_t>(channel)].target = gain;
     _gains[static_cast<std::size_t>(channel)].jump = true;
+    if (streamed && !StartStream(channel, voice)) return;
     Mix_RegisterEffect(channel, &SdlAudio::ApplyGain, nullptr, this);
     _voiceOnChannel[static_cast<std::size_t>(channel)] = voice.id;
-    Mix_PlayChannel(channel, chunk->second, voice.loop ? -1 : 0);
+    // A streamed clip's channel plays silence for as long as the clip lasts (for ever when it loops).
+    const int loops = voice.loop || streamed ? -1 : 0;
+    const int ticks = streamed && !voice.loop ? static_cast<int>(std::ceil(voice.clip->lengthInSec * 1000)) : -1;
+    // A channel that does not start lets go of its effects (and stream) before its next voice.
+    if (Mix_PlayChannelTimed(channel, chunk, loops, ticks) < 0) Mix_UnregisterAllEffects(channel);
 }
 
 int SdlAudio::ChannelOf(std::uint64_t voiceId) const {
@@ -152,6 +210,14 @@ void SdlAudio::ApplyGain(int channel, void* stream, int length, void* self) {
     }
     gain.current = target;
 }
+
+// On the audio thread: the stream's next samples in place of the channel's silence.
+void SdlAudio::PlayStream(int, void* stream, int length, void* oggStream) {
+    static_cast<OggStream*>(oggStream)->Read(static_cast<float*>(stream), length / static_cast<int>(2 * sizeof(float)));
+}
+
+// When the channel stops (halted or its time over), with the audio locked: the stream goes with it.
+void SdlAudio::EndStream(int, void* oggStream) { delete static_cast<OggStream*>(oggStream); }
 
 // On the audio thread: the whole mix held under the ceiling, falling at once and recovering smoothly.
 void SdlAudio::LimitMix(void* self, Uint8* stream, int length) {

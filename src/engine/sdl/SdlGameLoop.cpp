@@ -1,5 +1,8 @@
 #include "engine/sdl/SdlGameLoop.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/Application.h"
 #include "engine/RenderBackend.h"
 #include "engine/Screen.h"
@@ -14,8 +17,6 @@ namespace {
 
 // How long a held game waits for the next event before looking again.
 constexpr int HeldWaitInMs = 100;
-// The end of a frame's wait is watched on the clock rather than slept through.
-constexpr double SpinSeconds = 0.002;
 
 double Seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
 
@@ -97,11 +98,8 @@ void SdlGameLoop::PaceFrame() {
     const double wait = _pacer.AfterPresent(now, screen.CurrentRefreshRate().Value(), screen.TargetFrameRate(),
                                             _window.HasVsync());
     if (wait <= 0) return;
-    // Sleep most of it, then watch the clock for the rest: a sleep may end late by a millisecond or two.
-    const double until = now + wait;
-    if (wait > SpinSeconds) SDL_Delay(static_cast<Uint32>((wait - SpinSeconds) * 1000));
-    while (Seconds(SDL_GetPerformanceCounter()) < until) {
-    }
+    // A sleep that ends a little late costs the next frame's wait, not the rate: the pacer keeps its rhythm.
+    std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
 
 // The held time never reaches the game.
@@ -111,6 +109,7 @@ void SdlGameLoop::HoldTime() {
 }
 
 void SdlGameLoop::Run() {
+    _pacesFrames = true;
     Begin();
     for (;;) {
         const FrameResult result = RunFrame();
@@ -119,8 +118,6 @@ void SdlGameLoop::Run() {
             SDL_Event event;
             if (SDL_WaitEventTimeout(&event, HeldWaitInMs)) Handle(event);
             HoldTime();
-        } else {
-            PaceFrame();
         }
     }
     End();
@@ -160,8 +157,15 @@ SdlGameLoop::FrameResult SdlGameLoop::RunFrame() {
     if (onFrameInterval) onFrameInterval(Seconds(stepStart - _previous));
     _world.Step(static_cast<float>(Seconds(stepStart - _previous)));
     _previous = stepStart;
-    if (onFrameTimed) onFrameTimed(Seconds(SDL_GetPerformanceCounter() - frameStart));
+    const Uint64 worked = SDL_GetPerformanceCounter();
     _window.Present();
+    const Uint64 presented = SDL_GetPerformanceCounter();
+    if (_pacesFrames) PaceFrame();
+    if (onFrameTimed) {
+        const Uint64 paced = SDL_GetPerformanceCounter();
+        onFrameTimed({Seconds(worked - frameStart), Seconds(presented - worked), Seconds(paced - presented),
+                      Seconds(paced - frameStart)});
+    }
     return FrameResult::Ran;
 }
 

@@ -27,17 +27,23 @@ class SdlGameLoop {
 public:
     SdlGameLoop(World& world, SdlWindow& window, SdlInput& input, RenderBackend& renderer);
 
-    // Called after each frame with the seconds of processor time it took
-    // (input, the world's step and its drawing; not the wait for the display).
-    std::function<void(double seconds)> onFrameTimed;
+    // The seconds of one frame, by where they went.
+    struct FrameTimes {
+        double work = 0;     // events, input, the world's step and its drawing
+        double present = 0;  // handing the picture to the display (a vsync that waits waits here)
+        double wait = 0;     // the loop's own sleep until the next frame is due
+        double whole = 0;    // from the frame's start to the next's
+    };
+    // Called after each frame's pacing wait.
+    std::function<void(const FrameTimes&)> onFrameTimed;
     // Each frame's real time since the one before, as the world is stepped with it (held time left out).
     std::function<void(double seconds)> onFrameInterval;
 
     void Run();
 
-    // Run() in parts, for a host that calls each frame itself (a browser's animation frames):
-    // Begin() once, RunFrame() per frame until it answers Stopped, then End(). A host that
-    // calls RunFrame() paces the frames itself; Held means nothing ran and the host may idle.
+    // Run() in parts, for a host that calls each frame itself and paces the frames (a browser's
+    // animation frames): Begin() once, RunFrame() per frame until it answers Stopped, then End().
+    // Held means nothing ran; the host may idle until the next frame.
     enum class FrameResult { Ran, Held, Stopped };
     void Begin();
     FrameResult RunFrame();
@@ -46,6 +52,7 @@ public:
 private:
     void Handle(const SDL_Event& event);
     void SyncScreen();
+    // Sleeps until the next frame is due.
     void PaceFrame();
     void HoldTime();
 
@@ -54,6 +61,7 @@ private:
     SdlInput& _input;
     RenderBackend& _renderer;
     FramePacer _pacer;
+    bool _pacesFrames = false;  // Run() paces; a host that calls RunFrame() does
     rx::Subscription _fullscreen;
     Uint64 _previous = 0;
     bool _running = true;

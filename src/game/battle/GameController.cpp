@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "game/enemy/common/enemiesList/EnemiesList.h"
+#include "game/preferences/OptionsPrefs.h"
 #include "game/ui/widgets/SceneFader.h"
 
 namespace battle {
@@ -22,6 +23,8 @@ constexpr const char* OutroScene = "Outro";
 }  // namespace
 
 void GameController::OnCreate() {
+    _battleTimeScale = preferences::OptionsPrefs::GetGameSpeed();
+    GetWorld().GetClock().SetTimeScale(_battleTimeScale);
     engine::Ref<engine::SceneObject> enemyTemplate = GetCurrentEnemyTemplate();
     if (!enemyTemplate) {
         engine::Log::Warning("battle: there is no boss for the current level; the battle runs without one");
@@ -34,11 +37,16 @@ void GameController::OnCreate() {
 
     // Every value at or below 0 reports the win again; a locked boss takes no more hits, so one arrives.
     _enemy->health->ObserveDeath()
-        .Subscribe([this](int) { EnemiesList::Instance()->OnEnemyDefeated(PlayerHealth().HealthCount()); })
+        .Subscribe([this](int) { EnemiesList::Instance()->OnEnemyDefeated(PlayerHealth().HealthCount(), _battleTimeScale); })
         .AddTo(*_compositeDisposable);
 }
 
-void GameController::OnDestroyed() { _compositeDisposable->Clear(); }
+void GameController::OnDestroyed() {
+    _compositeDisposable->Clear();
+    // The battle's own slower time does not follow the player out; a pause's stays as it was.
+    engine::Clock& clock = GetWorld().GetClock();
+    if (clock.TimeScale() == BattleTimeScale()) clock.SetTimeScale(1);
+}
 
 common::Health& GameController::PlayerHealth() const { return *player->health; }
 
@@ -48,7 +56,7 @@ rx::Observable<engine::Ref<EnemyBase>> GameController::WaitForEnemyInit() const 
 
 void GameController::PauseGame() { engine::Time::SetTimeScale(0); }
 
-void GameController::ResumeGame() { engine::Time::SetTimeScale(1); }
+void GameController::ResumeGame() { engine::Time::SetTimeScale(BattleTimeScale()); }
 
 void GameController::StopGame() { LockOpponents(true); }
 
@@ -60,13 +68,11 @@ void GameController::LockOpponents(bool isLock) {
 }
 
 void GameController::Exit() {
-    if (CanLoad(MainMenuScene)) ui::widgets::SceneFader::Load(GetWorld(), MainMenuScene);
+    LeaveFor(MainMenuScene);
     engine::Time::SetTimeScale(1);
 }
 
-void GameController::MainMenu() {
-    if (CanLoad(MainMenuScene)) ui::widgets::SceneFader::Load(GetWorld(), MainMenuScene);
-}
+void GameController::MainMenu() { LeaveFor(MainMenuScene); }
 
 engine::Ref<engine::SceneObject> GameController::GetCurrentEnemyTemplate() const {
     EnemiesList* enemiesList = EnemiesList::Instance();
@@ -80,15 +86,24 @@ void GameController::NextBattle() {
         return;
     }
     if (enemiesList->IsLastEnemy()) {
-        if (CanLoad(OutroScene)) ui::widgets::SceneFader::Load(GetWorld(), OutroScene);
+        LeaveFor(OutroScene);
         return;
     }
     enemiesList->NextAvailableEnemy();
-    if (CanLoad(GameScene)) ui::widgets::SceneFader::Load(GetWorld(), GameScene);
+    LeaveFor(GameScene);
 }
 
-void GameController::Retry() {
-    if (CanLoad(GameScene)) ui::widgets::SceneFader::Load(GetWorld(), GameScene);
+void GameController::Retry() { LeaveFor(GameScene); }
+
+void GameController::LeaveFor(const std::string& sceneName) {
+    if (!CanLoad(sceneName)) return;
+    // The battle is over from the press that leaves it: while the curtain falls the shots and
+    // bullets still in the air fly on, but neither side is hurt, so no grade is won and no loss
+    // reported after the exit.
+    LockOpponents(true);
+    if (auto* hero = player.Get(); hero && hero->health) hero->health->SetBlockDamage(true);
+    if (_enemy && _enemy->health) _enemy->health->SetBlockDamage(true);
+    ui::widgets::SceneFader::Load(GetWorld(), sceneName);
 }
 
 bool GameController::CanLoad(const std::string& sceneName) const {

@@ -19,7 +19,8 @@ namespace battle {
 // centre of the arena, tells the scene when it exists, records the grade when it
 // dies, and is the one place the battle screens pause, lock both fighters and
 // leave the battle through. It must be created before any screen of the scene,
-// so the boss exists when the first screen locks the fighters.
+// so the boss exists when the first screen locks the fighters. The battle runs at
+// the player's game speed, and that speed ends with the battle.
 class GameController : public engine::Cloneable<GameController> {
 public:
     engine::Ref<player::Player> player;
@@ -27,6 +28,10 @@ public:
     common::Health& PlayerHealth() const;
     // The boss, at once when it already exists; never the empty start value.
     rx::Observable<engine::Ref<enemy::basis::EnemyBase>> WaitForEnemyInit() const;
+
+    // The time scale of the running battle: the player's game speed as the battle
+    // began (a change in the options takes effect from the next battle), 1 at full speed.
+    float BattleTimeScale() const { return _battleTimeScale; }
 
     void PauseGame();
     void ResumeGame();
@@ -53,12 +58,16 @@ protected:
     void OnDestroyed() override;
 
 private:
+    // Holds both fighters and their hit points where they are, then lets the curtain fall
+    // and load `sceneName`.
+    void LeaveFor(const std::string& sceneName);
     // A scene that is not there yet (the menus, the ending) is warned about instead of loaded.
     bool CanLoad(const std::string& sceneName) const;
 
     engine::Ref<enemy::basis::EnemyBase> _enemy;
     engine::Fresh<rx::ValueStream<engine::Ref<enemy::basis::EnemyBase>>> _enemySubject;
     engine::Fresh<rx::SubscriptionBag> _compositeDisposable;
+    float _battleTimeScale = 1;
 };
 
 }  // namespace battle

@@ -6,7 +6,7 @@
 #include "game/enemy/common/enemiesList/EnemiesList.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerShooter.h"
-#include "game/ui/screens/menu/MainMenuNavigator.h"
+#include "game/ui/widgets/SceneFader.h"
 
 namespace battle {
 
@@ -72,8 +72,7 @@ void TutorialGameController::LockPlayerShooter(bool isLocked) {
 }
 
 void TutorialGameController::Exit() {
-    // Done with the tutorial, the player goes on to choose the first battle.
-    if (CanLoad(MainMenuScene)) ui::screens::menu::MainMenuNavigator::LoadWithSelectLevel(GetWorld());
+    if (CanLoad(MainMenuScene)) ui::widgets::SceneFader::Load(GetWorld(), MainMenuScene);
     engine::Time::SetTimeScale(1);
 }
 

@@ -40,7 +40,7 @@ public:
     void LockPlayerMovement(bool isLocked);
     void LockPlayerShooter(bool isLocked);
 
-    // Leaves for the main menu opened on the level board, with time running again.
+    // Leaves for the main menu, with time running again.
     void Exit();
     void MainMenu();
     // The mage's own object, so the panels take its picture from the scene.

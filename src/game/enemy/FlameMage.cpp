@@ -2,14 +2,12 @@
 
 #include "engine/Random.h"
 #include "game/attacks/PatternMaker.h"
-#include "game/attacks/bullets/AttackMaker.h"
 #include "game/attacks/sequence/Script.h"
 
 namespace enemy {
 
 using namespace attacks::sequence::script;
 using attacks::PatternMaker;
-using attacks::bullets::AttackMaker;
 using attacks::bullets::staticBullet::fire::FireBullet;
 using basis::AttacksHolder;
 
@@ -29,10 +27,7 @@ FlameMage::Item FlameMage::GetThirdAttack() {
     return Once({
         Do([this] { ClearField(); }),
         // The way round is drawn as the circle starts.
-        Lazy([this]() -> Item {
-            if (!longFlame) return nullptr;
-            return GetForeverColumnCircleAttack(*longFlame, engine::Random::Value() > 0.5f);
-        }),
+        Lazy([this] { return GetForeverColumnCircleAttack(longFlame, engine::Random::Value() > 0.5f); }),
     });
 }
 
@@ -53,13 +48,12 @@ FlameMage::Item FlameMage::GetColumnSequenceAttack(engine::Ref<FireBullet> bulle
         [isClockwise] { return PatternMaker::MakeSequencePattern(isClockwise ? -4 : 4, 5, isClockwise); }, 0.05f);
 }
 
-FlameMage::Item FlameMage::GetForeverColumnCircleAttack(attacks::bullets::IPositionBullet& bulletTemplate,
-                                                        bool isClockwise) {
+FlameMage::Item FlameMage::GetForeverColumnCircleAttack(engine::Ref<FireBullet> bulletTemplate, bool isClockwise) {
     PatternMaker::Pattern ring = PatternMaker::MakeSequencePattern(isClockwise ? -3 : 3, 12, isClockwise);
-    return Repeat({AttackMaker::PositionAttackSequence(bulletTemplate, std::move(ring), 0.5f)});
+    return Repeat({PlaceOn(std::move(bulletTemplate), std::move(ring), 0.5f)});
 }
 
-void FlameMage::ClearField() { AttackMaker::DestroyAllBulletsByTag({flame, simpleBullet}); }
+void FlameMage::ClearField() { ClearBullets({flame, simpleBullet}); }
 
 void FlameMage::AddAttacks(AttacksHolder& attacksHolder) {
     attacksHolder.AddAttack(1, GetFirstAttack());

@@ -40,7 +40,8 @@ public:
                                  bool isClockwise);
     // A flame every half second on all twelve outer cells round and round, from three cells
     // behind the player where it stands now.
-    Item GetForeverColumnCircleAttack(attacks::bullets::IPositionBullet& bulletTemplate, bool isClockwise);
+    Item GetForeverColumnCircleAttack(engine::Ref<attacks::bullets::staticBullet::fire::FireBullet> bulletTemplate,
+                                      bool isClockwise);
     // Ends by force every flame and shot of the earlier phases.
     void ClearField();
 

@@ -1,14 +1,12 @@
 #include "game/enemy/FrogMage.h"
 
 #include "engine/Random.h"
-#include "game/attacks/bullets/AttackMaker.h"
 #include "game/attacks/sequence/Script.h"
 #include "game/common/FieldPositionHelper.h"
 
 namespace enemy {
 
 using namespace attacks::sequence::script;
-using attacks::bullets::AttackMaker;
 using basis::AttacksHolder;
 using common::FieldPositionHelper;
 
@@ -42,9 +40,8 @@ FrogMage::Item FrogMage::GetThirdAttack() {
 FrogMage::Item FrogMage::GetAngleAttack() { return ShotAtPlayer(simpleBullet, 0.8f); }
 
 FrogMage::Item FrogMage::GetAngleAttack(float angle) {
-    if (!simpleBullet) return nullptr;
     data::PositionData point(static_cast<int>(angle), FieldPositionHelper::GetDirtyPlayerPositionByAngle(angle));
-    return AttackMaker::FromToAttackSequence(*simpleBullet, point, 1, nullptr, nullptr);
+    return ShotAt(simpleBullet, point);
 }
 
 FrogMage::Item FrogMage::GetPositionAttack() { return PlaceOnPlayer(fallingBullet); }

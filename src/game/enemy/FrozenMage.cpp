@@ -2,7 +2,6 @@
 
 #include "engine/Random.h"
 #include "game/attacks/PatternMaker.h"
-#include "game/attacks/bullets/AttackMaker.h"
 #include "game/attacks/sequence/Script.h"
 #include "game/common/FieldPositionHelper.h"
 
@@ -10,7 +9,6 @@ namespace enemy {
 
 using namespace attacks::sequence::script;
 using attacks::PatternMaker;
-using attacks::bullets::AttackMaker;
 using basis::AttacksHolder;
 using ::common::FieldLayer;
 using ::common::FieldPositionHelper;
@@ -34,56 +32,42 @@ FrozenMage::Item FrozenMage::GetThirdAttack() {
 FrozenMage::Item FrozenMage::GetSimpleAttack() { return ShotAtPlayer(simpleBullet); }
 
 FrozenMage::Item FrozenMage::GetCircleAttack() {
-    return Lazy([this]() -> Item {
+    return Lazy([this] {
         float v = engine::Random::Value();
         int a = engine::Random::Range(0, 3);
         int b = v > 0.5f ? -1 : 1;
-        const data::PositionData& gap = FieldPositionHelper::FindPlayerPos(b * a);
+        const data::PositionData& gap = AroundPlayer(b * a);
         // Eleven cells clockwise from the one after the gap: every cell but the gap.
         PatternMaker::Pattern ring = PatternMaker::MakeSequencePattern((b + a) * b, 11, true);
-        if (!simpleBullet || !fakeBullet) return nullptr;
-        return Once({
-            AttackMaker::FromToAttackSequence(*simpleBullet, std::move(ring), 1.4f, 0),
-            AttackMaker::FromToAttackSequence(*fakeBullet, gap, 1.4f, nullptr, nullptr),
-        });
+        return Once({ShotsAt(simpleBullet, std::move(ring), {.speed = 1.4f}), ShotAt(fakeBullet, gap, {.speed = 1.4f})});
     });
 }
 
 FrozenMage::Item FrozenMage::GetRotatingAttack() {
-    return Lazy([this]() -> Item {
+    return Lazy([this] {
         return Once({
             MakePlacedRotatingAttack(-1), MakePlacedRotatingAttack(1), Wait(0.05f),
             MakePlacedRotatingAttack(-2), MakePlacedRotatingAttack(2), Wait(0.05f),
             MakePlacedRotatingAttack(-3), MakePlacedRotatingAttack(3), Wait(0.5f),
-            fallingBullet ? AttackMaker::PositionAttackSequence(*fallingBullet, PlayerCell(), nullptr, nullptr) : Do([] {}),
+            PlaceOn(fallingBullet, PlayerCell()),
             Wait(0.5f),
         });
     });
 }
 
 FrozenMage::Item FrozenMage::MakePlacedRotatingAttack(int offset) {
-    if (!rotatingFallingBullet) return Do([] {});
-    return AttackMaker::FromToAttackSequence(*rotatingFallingBullet, PlayerCell(), FieldPositionHelper::FindPlayerPos(offset),
-                                             1, nullptr);
+    return ShotAt(rotatingFallingBullet, AroundPlayer(offset), {.from = PlayerCell()});
 }
 
 FrozenMage::Item FrozenMage::GetTwoRandomFallingSpikesAttack() {
     int a = engine::Random::Range(4, 6);
     float v = engine::Random::Value();
-    if (!fallingBullet) return Wait(1.1f);
-    return Once({
-        AttackMaker::PositionAttackSequence(*fallingBullet, FieldPositionHelper::FindPlayerPos(v > 0.5f ? -a : a), nullptr,
-                                            nullptr),
-        AttackMaker::PositionAttackSequence(*fallingBullet, PlayerCell(), nullptr, nullptr),
-        Wait(1.1f),
-    });
+    return Once({PlaceOn(fallingBullet, AroundPlayer(v > 0.5f ? -a : a)), PlaceOn(fallingBullet, PlayerCell()), Wait(1.1f)});
 }
 
 FrozenMage::Item FrozenMage::GetBuildWallWithKeyAttack() {
     // The wall's cells are those of the lap's start: all twelve inner cells, from three counter-clockwise of the player.
-    Item wall = blockBullet ? AttackMaker::PositionAttackSequence(
-                                  *blockBullet, PatternMaker::MakeSequencePattern(-3, 12, FieldLayer::Near, false), 0.01f)
-                            : Do([] {});
+    Item wall = PlaceOn(blockBullet, PatternMaker::MakeSequencePattern(-3, 12, FieldLayer::Near, false), 0.01f);
     return Once({
         Wait(1.5f),
         wall,
@@ -95,10 +79,8 @@ FrozenMage::Item FrozenMage::GetBuildWallWithKeyAttack() {
 }
 
 FrozenMage::Item FrozenMage::GetWallKeyAttack(std::function<void()> onDestroyCallback) {
-    if (!key) return Do([] {});
     // The cell opposite the player is found when the step is made, at the lap's start.
-    return AttackMaker::PositionAttackSequence(*key, FieldPositionHelper::FindPlayerPos(-6), nullptr,
-                                               std::move(onDestroyCallback));
+    return PlaceOn(key, AroundPlayer(-6), {.onHit = std::move(onDestroyCallback)});
 }
 
 void FrozenMage::AddAttacks(AttacksHolder& attacksHolder) {

@@ -5,7 +5,6 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "game/attacks/PatternMaker.h"
-#include "game/attacks/bullets/AttackMaker.h"
 #include "game/attacks/sequence/Script.h"
 #include "game/common/FieldPositionHelper.h"
 
@@ -13,7 +12,6 @@ namespace enemy {
 
 using namespace attacks::sequence::script;
 using attacks::PatternMaker;
-using attacks::bullets::AttackMaker;
 using basis::AttacksHolder;
 using ::common::FieldLayer;
 using ::common::FieldPositionHelper;
@@ -68,8 +66,7 @@ LichMage::Item LichMage::GetFirstAttack() {
     // The lower half of the ring from left to right through the bottom, a fire every 0.3 s.
     PatternMaker::Pattern sweep =
         PatternMaker::MakeSequencePattern(FieldPositionHelper::FindPositionByAngle(180), 7, FieldLayer::Far, false);
-    if (!temporaryFire) return Repeat({Wait(1)});
-    return Repeat({AttackMaker::PositionAttackSequence(*temporaryFire, std::move(sweep), 0.3f)});
+    return Repeat({PlaceOn(temporaryFire, std::move(sweep), 0.3f)});
 }
 
 void LichMage::StartMakeRandomFireAttack() { *_firstAttackRoutine = StartRoutine(MakeRandomFireAttack(1.3f)); }
@@ -80,9 +77,7 @@ engine::Routine LichMage::MakeRandomFireAttack(float secondsOffset) {
         // cells from below: the fires keep to the three above it.
         bool isHigh = FieldPositionHelper::FindPlayerPos(0).angle >= 120;
         int b = isHigh ? engine::Random::Range(2, 5) : engine::Random::Range(1, 6);
-        if (simpleFire)
-            AttackMaker::PositionAttackOnce(*simpleFire, FieldPositionHelper::FindPositionByAngle(b * 30.f), nullptr,
-                                            nullptr);
+        PlaceNow(simpleFire, FieldPositionHelper::FindPositionByAngle(b * 30.f));
         co_await engine::WaitSeconds{secondsOffset};
     }
 }
@@ -92,7 +87,7 @@ LichMage::Item LichMage::GetSecondAttack() {
         Do([this] {
             *_dropEssenceFree = true;
             StopRoutine(*_firstAttackRoutine);
-            AttackMaker::DestroyAllBulletsByTag({simpleFire, temporaryFire});
+            ClearBullets({simpleFire, temporaryFire});
             if (spheresHolder) spheresHolder->Reset();
         }),
         Wait(1),
@@ -102,21 +97,16 @@ LichMage::Item LichMage::GetSecondAttack() {
 
 LichMage::Item LichMage::RageArea() {
     // All three rings are taken from where the player stands as the attack is chosen.
-    auto rage = [this](int offset) -> Item {
-        if (!rageBullet) return Do([] {});
-        return AttackMaker::PositionAttackSequence(*rageBullet, PatternMaker::MakeSequencePattern(offset, 6, 2, true),
-                                                   0);
-    };
+    auto rage = [this](int offset) { return PlaceOn(rageBullet, PatternMaker::MakeSequencePattern(offset, 6, 2, true)); };
     return Once({rage(0), Wait(1), rage(1), Wait(1), rage(0)});
 }
 
 LichMage::Item LichMage::WaveShoot() {
     return Once({
-        Lazy([this]() -> Item {
+        Lazy([this] {
             bool isClockwise = (*_random)->Value() > 0.5f;
-            if (!waveShootBullet) return nullptr;
-            return AttackMaker::FromToAttackSequence(
-                *waveShootBullet, PatternMaker::MakeSequencePattern(isClockwise ? -1 : 1, 7, isClockwise), 1, 0.1f);
+            return ShotsAt(waveShootBullet, PatternMaker::MakeSequencePattern(isClockwise ? -1 : 1, 7, isClockwise),
+                           {.every = 0.1f});
         }),
         Wait(0.5f),
     });
@@ -128,7 +118,7 @@ LichMage::Item LichMage::GetThirdAttack() {
             *_dropEssenceFree = true;
             if (spheresHolder) spheresHolder->Reset();
             if (_player) _player->Confuse(false);
-            AttackMaker::DestroyAllBulletsByTag({rageBullet, waveShootBullet});
+            ClearBullets({rageBullet, waveShootBullet});
         }),
         Wait(1),
         Do([this] { StartRoutine(ArenaPartAttack(6)); }),
@@ -138,17 +128,11 @@ LichMage::Item LichMage::GetThirdAttack() {
 }
 
 LichMage::Item LichMage::SimpleAttackNearPlayer() {
-    int offset = engine::Random::Range(0, 2);
-    if (!simpleBullet) return nullptr;
-    return AttackMaker::FromToAttackSequence(*simpleBullet, FieldPositionHelper::FindPlayerPos(offset), 1, nullptr,
-                                             nullptr);
+    return ShotAt(simpleBullet, AroundPlayer(engine::Random::Range(0, 2)));
 }
 
 LichMage::Item LichMage::SimpleAttackAroundPlayer() {
-    int offset = engine::Random::Range(3, 12);
-    if (!simpleBullet) return nullptr;
-    return AttackMaker::FromToAttackSequence(*simpleBullet, FieldPositionHelper::FindPlayerPos(offset), 1, nullptr,
-                                             nullptr);
+    return ShotAt(simpleBullet, AroundPlayer(engine::Random::Range(3, 12)));
 }
 
 engine::Routine LichMage::ArenaPartAttack(float secondsOffset) {
@@ -156,9 +140,7 @@ engine::Routine LichMage::ArenaPartAttack(float secondsOffset) {
         bool& isClockwise = *_lastFallingArenaPartOffsetSide;
         isClockwise = !isClockwise;
         int offset = engine::Random::Range(2, 5);
-        if (arenaPartBullet)
-            AttackMaker::PositionAttackOnce(*arenaPartBullet, FieldPositionHelper::FindPlayerPos(isClockwise ? offset : -offset),
-                                            nullptr, nullptr);
+        PlaceNow(arenaPartBullet, AroundPlayer(isClockwise ? offset : -offset));
         co_await engine::WaitSeconds{secondsOffset};
     }
 }
@@ -173,27 +155,27 @@ void LichMage::DropEssence() {
     // The essence and the big bullet may outlive the lich.
     engine::Ref<LichMage> self(*this);
     data::PositionData cell = dropCell;
-    AttackMaker::FromToAttackOnce(
-        *essence, cell, 1,
-        [self] {
-            if (!self) return;
-            *self->_state = State::Default;
-            if (self->spheresHolder) self->spheresHolder->Increment();
-        },
-        [self, cell] {
-            if (!self) return;
-            self->SpawnBigPlayerBullet(cell, [self] {
-                if (!self) return;
-                *self->_state = State::Default;
-                self->health->Damage(*self->_playerBulletDamage, true);
-            });
-        });
+    ShootNow(essence, cell,
+             {// Not caught: it goes back to its sphere.
+              .onLand =
+                  [self] {
+                      if (!self) return;
+                      *self->_state = State::Default;
+                      if (self->spheresHolder) self->spheresHolder->Increment();
+                  },
+              // Caught: the player throws it back at the lich.
+              .onHit = [self, cell] {
+                  if (!self) return;
+                  self->SpawnBigPlayerBullet(cell, [self] {
+                      if (!self) return;
+                      *self->_state = State::Default;
+                      self->health->Damage(*self->_playerBulletDamage, true);
+                  });
+              }});
 }
 
 void LichMage::SpawnBigPlayerBullet(const data::PositionData& positionData, Action onDestroy) {
-    if (!essencePlayerBullet) return;
-    AttackMaker::FromToAttackOnce(*essencePlayerBullet, positionData, AttackMaker::ArenaCenter, 1, nullptr,
-                                  std::move(onDestroy));
+    ShootNow(essencePlayerBullet, ArenaCenter(), {.from = positionData, .onHit = std::move(onDestroy)});
 }
 
 }  // namespace enemy

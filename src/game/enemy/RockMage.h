@@ -37,8 +37,8 @@ public:
     // Rocks `blockOffset` cells to either side of the player, then a sweep of the pen
     // from each side, the first side drawn at random.
     Item GetAttackWithBlock(int blockOffset, float everyShootOffsetInSec, float attacksWaitTime);
-    Item GetShootSequenceAttack(Plain& bulletTemplate, const data::PositionData& fromPos, int stepsCount,
-                                float everyShootOffsetInSec, bool isClockwise);
+    Item GetShootSequenceAttack(const data::PositionData& fromPos, int stepsCount, float everyShootOffsetInSec,
+                                bool isClockwise);
     // The inner wall, then gaps around the player with volleys through them, for ever.
     Item GetBlockAttack();
 

@@ -18,19 +18,19 @@ std::shared_ptr<attacks::sequence::ISequenceItem> TutorialMage::GetFirstAttack()
 }
 
 std::shared_ptr<attacks::sequence::ISequenceItem> TutorialMage::GetSimpleAttack() {
-    return Lazy([this]() -> Item {
-        if (!simpleBullet) return nullptr;
+    return Lazy([this] {
         engine::Ref<tutorial::PlayerDodgeCounter> counter = playerDodgeCounter;
-        return attacks::bullets::AttackMaker::FromToAttackSequence(*simpleBullet, PlayerCell(), [counter] {
-            if (auto* dodges = counter.Get()) dodges->Increment();
-        });
+        return ShotAt(simpleBullet, PlayerCell(), {.onLand = [counter] {
+                                                       if (auto* dodges = counter.Get()) dodges->Increment();
+                                                   }});
     });
 }
 
 void TutorialMage::AddAttacks(basis::AttacksHolder& attacksHolder) { attacksHolder.AddAttack(1, GetFirstAttack()); }
 
 void TutorialMage::FixedUpdate() {
-    if (!canShoot) TickCurrAttack();
+    // Its lock only decides whether contacts hurt it; `canShoot` alone holds its attacks.
+    if (!canShoot) TickCurrAttackUnlocked();
 }
 
 }  // namespace enemy

@@ -1,14 +1,12 @@
 #include "game/enemy/WitchMage.h"
 
 #include "engine/Random.h"
-#include "game/attacks/bullets/AttackMaker.h"
 #include "game/attacks/sequence/Script.h"
 #include "game/common/FieldPositionHelper.h"
 
 namespace enemy {
 
 using namespace attacks::sequence::script;
-using attacks::bullets::AttackMaker;
 using basis::AttacksHolder;
 using ::common::FieldPositionHelper;
 
@@ -18,32 +16,27 @@ WitchMage::Item WitchMage::GetFirstAttack() {
 
 WitchMage::Item WitchMage::GetSimpleAttack() {
     // Built when the table is drawn, so it aims at the player's cell of that moment.
-    if (!simpleBottle) return nullptr;
-    return AttackMaker::FromToAttackSequence(*simpleBottle, PlayerCell(), 1, nullptr, nullptr);
+    return ShotAt(simpleBottle, PlayerCell());
 }
 
 WitchMage::Item WitchMage::GetAttackWithParts() {
-    return Lazy([this]() -> Item {
+    return Lazy([this] {
         int o = engine::Random::Range(-1, 1);
-        data::PositionData landing = FieldPositionHelper::FindPlayerPos(o);
-        std::vector<data::PositionData> targets{FieldPositionHelper::FindPlayerPos(o + 1),
-                                                FieldPositionHelper::FindPlayerPos(o - 1)};
-        if (!fragBottle) return nullptr;
-        return AttackMaker::FromToAttackSequence(*fragBottle, landing, [this, landing, targets] { SpawnParts(landing, targets); });
+        data::PositionData landing = AroundPlayer(o);
+        std::vector<data::PositionData> targets{AroundPlayer(o + 1), AroundPlayer(o - 1)};
+        return ShotAt(fragBottle, landing, {.onLand = [this, landing, targets] { SpawnParts(landing, targets); }});
     });
 }
 
 WitchMage::Item WitchMage::GetAttackWithParts(const data::PositionData& positionData) {
-    if (!fragBottle) return Do([] {});
     std::vector<data::PositionData> targets{FieldPositionHelper::NextClockwise(positionData),
                                             FieldPositionHelper::NextCounterclockwise(positionData)};
-    return AttackMaker::FromToAttackSequence(*fragBottle, positionData,
-                                             [this, positionData, targets] { SpawnParts(positionData, targets); });
+    return ShotAt(fragBottle, positionData,
+                  {.onLand = [this, positionData, targets] { SpawnParts(positionData, targets); }});
 }
 
 void WitchMage::SpawnParts(const data::PositionData& fromPos, const std::vector<data::PositionData>& toPos) {
-    if (!partBullet) return;
-    for (const data::PositionData& target : toPos) AttackMaker::FromToAttackOnce(*partBullet, fromPos, target, 1, nullptr, nullptr);
+    for (const data::PositionData& target : toPos) ShootNow(partBullet, target, {.from = fromPos});
 }
 
 WitchMage::Item WitchMage::GetSecondAttack() {
@@ -52,30 +45,24 @@ WitchMage::Item WitchMage::GetSecondAttack() {
             _needToRestartSecondAttack = false;
             ShowShield(true);
         }),
-        Lazy([this]() -> Item {
-            data::PositionData target = FieldPositionHelper::FindPlayerPos(6);
-            if (!cloudBottle) return nullptr;
-            return AttackMaker::FromToAttackSequence(*cloudBottle, target, [this, target] { MakeCloudBullet(target); });
+        Lazy([this] {
+            data::PositionData target = AroundPlayer(6);
+            return ShotAt(cloudBottle, target, {.onLand = [this, target] { MakeCloudBullet(target); }});
         }),
         Wait(0.3f),
-        Lazy([this]() -> Item {
-            data::PositionData target = FieldPositionHelper::FindPlayerPos(6);
-            if (!keyBottle) return nullptr;
-            return AttackMaker::FromToAttackSequence(*keyBottle, target, [this, target] { MakeKeyBullet(target); });
+        Lazy([this] {
+            data::PositionData target = AroundPlayer(6);
+            return ShotAt(keyBottle, target, {.onLand = [this, target] { MakeKeyBullet(target); }});
         }),
-        RepeatUntil([this] { return _needToRestartSecondAttack; },
-                    {Wait(1), Lazy([this]() -> Item {
-                         if (!simpleBottle) return nullptr;
-                         return AttackMaker::FromToAttackSequence(*simpleBottle, PlayerCell(), 0.9f, nullptr, nullptr);
-                     })}),
+        RepeatUntil([this] { return _needToRestartSecondAttack; }, {Wait(1), ShotAtPlayer(simpleBottle, 0.9f)}),
         // The lap's end: a caught key clears the cloud too and leaves her open for two seconds.
-        Lazy([this]() -> Item {
+        Lazy([this] {
             if (_isKeyCough) {
-                AttackMaker::DestroyAllBulletsByTag({cloudBullet, keyBullet});
+                ClearBullets({cloudBullet, keyBullet});
                 _isKeyCough = false;
                 return Wait(2);
             }
-            AttackMaker::DestroyAllBulletsByTag({keyBullet});
+            ClearBullets({keyBullet});
             return Wait(1);
         }),
     });
@@ -87,45 +74,37 @@ void WitchMage::ShowShield(bool show) {
 }
 
 void WitchMage::MakeCloudBullet(const data::PositionData& positionData) {
-    if (!cloudBullet) return;
-    AttackMaker::PositionAttackOnce(*cloudBullet, positionData, nullptr, [this] { _needToRestartSecondAttack = true; });
+    PlaceNow(cloudBullet, positionData, {.onHit = [this] { _needToRestartSecondAttack = true; }});
 }
 
 void WitchMage::MakeKeyBullet(const data::PositionData& positionData) {
-    if (!keyBullet) return;
-    AttackMaker::PositionAttackOnce(*keyBullet, positionData, nullptr, [this] {
-        _needToRestartSecondAttack = true;
-        _isKeyCough = true;
-        ShowShield(false);
-    });
+    PlaceNow(keyBullet, positionData, {.onHit = [this] {
+                                           _needToRestartSecondAttack = true;
+                                           _isKeyCough = true;
+                                           ShowShield(false);
+                                       }});
 }
 
 WitchMage::Item WitchMage::GetThirdAttack() { return Repeat({Lazy([this] { return BombVolley(); }), Wait(2)}); }
 
 WitchMage::Item WitchMage::BombVolley() {
     int o = engine::Random::Value() > 0.5f ? 1 : -1;
-    const data::PositionData bombCells[] = {FieldPositionHelper::FindPlayerPos(o), FieldPositionHelper::FindPlayerPos(o + 4),
-                                            FieldPositionHelper::FindPlayerPos(o - 4)};
-    const data::PositionData splitCells[] = {FieldPositionHelper::FindPlayerPos(o + 2),
-                                             FieldPositionHelper::FindPlayerPos(o - 2),
-                                             FieldPositionHelper::FindPlayerPos(o + 6)};
+    const data::PositionData bombCells[] = {AroundPlayer(o), AroundPlayer(o + 4), AroundPlayer(o - 4)};
+    const data::PositionData splitCells[] = {AroundPlayer(o + 2), AroundPlayer(o - 2), AroundPlayer(o + 6)};
     Items items;
     for (const data::PositionData& cell : bombCells)
-        items.push_back(bombBottle ? AttackMaker::FromToAttackSequence(*bombBottle, cell, [this, cell] { MakeBombAttack(cell); })
-                                   : Do([] {}));
+        items.push_back(ShotAt(bombBottle, cell, {.onLand = [this, cell] { MakeBombAttack(cell); }}));
     items.push_back(Wait(1));
     for (const data::PositionData& cell : splitCells) items.push_back(GetAttackWithParts(cell));
     return Once(std::move(items));
 }
 
 void WitchMage::MakeBombAttack(const data::PositionData& playerPos) {
-    if (!bombBullet) return;
     // When the bomb goes off, flames on its cell and both neighbours.
-    AttackMaker::PositionAttackOnce(*bombBullet, playerPos, [this, playerPos] {
-        if (!placedFlameBullet) return;
-        AttackMaker::PositionAttackOnce(*placedFlameBullet, {FieldPositionHelper::NextCounterclockwise(playerPos), playerPos,
-                                                             FieldPositionHelper::NextClockwise(playerPos)});
-    }, nullptr);
+    PlaceNow(bombBullet, playerPos, {.onEnd = [this, playerPos] {
+                                         PlaceNow(placedFlameBullet, {FieldPositionHelper::NextCounterclockwise(playerPos),
+                                                                      playerPos, FieldPositionHelper::NextClockwise(playerPos)});
+                                     }});
 }
 
 void WitchMage::AddAttacks(AttacksHolder& attacksHolder) {

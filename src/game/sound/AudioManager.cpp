@@ -6,6 +6,7 @@
 #include "engine/Preferences.h"
 #include "engine/World.h"
 #include "engine/audio/AudioSystem.h"
+#include "game/preferences/OptionsPrefs.h"
 #include "game/sound/SinglePrioritySource.h"
 #include "game/sound/SoundUtil.h"
 
@@ -28,6 +29,7 @@ void AudioManager::OnCreate() {
 }
 
 void AudioManager::Start() {
+    ApplyMaster();
     Mixer().SetFloat(MusicVolumeKey, MusicVolume());
     Mixer().SetFloat(SoundsVolumeKey, SoundsVolume());
     GetWorld().Scenes().ObserveActiveSceneChanged().Subscribe([this](const std::string&) { OnSceneChanged(); })
@@ -67,7 +69,28 @@ void AudioManager::SetMusicEnabled(bool isEnabled) { SetMusicVolume(isEnabled ? 
 void AudioManager::SetSoundsEnabled(bool isEnabled) { SetSoundsVolume(isEnabled ? NormalVolume : MuteVolume); }
 
 void AudioManager::SetMasterVolume(float volume) {
-    if (isSoundsEnabled) Mixer().SetFloat(MasterVolumeKey, volume);
+    if (!isSoundsEnabled) return;
+    _panelMaster = volume;
+    ApplyMaster();
+}
+
+float AudioManager::PlayerMasterVolume() const {
+    return isSoundsEnabled ? preferences::OptionsPrefs::GetMasterVolume() : MuteVolume;
+}
+
+void AudioManager::SetPlayerMasterVolume(float volume) {
+    if (!isSoundsEnabled) return;
+    preferences::OptionsPrefs::SetMasterVolume(volume);
+    ApplyMaster();
+}
+
+float AudioManager::ComposedMaster(float player, float panel) {
+    if (player <= MuteVolume || panel <= MuteVolume) return MuteVolume;
+    return std::max(MuteVolume, player + panel);
+}
+
+void AudioManager::ApplyMaster() {
+    if (isSoundsEnabled) Mixer().SetFloat(MasterVolumeKey, ComposedMaster(PlayerMasterVolume(), _panelMaster));
 }
 
 void AudioManager::MuteMaster() { SetMasterVolume(MuteVolume); }

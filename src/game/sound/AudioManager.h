@@ -22,7 +22,8 @@ class SinglePrioritySource;
 
 // The run's one owner of sound levels: the mixer's master, music and sound-effect
 // levels, the music and sound-effect sources, and the keyed single-clip sources.
-// The music and sound-effect levels are stored; the master level never is.
+// The music and sound-effect levels are stored, and so is the player's own master
+// level; the panels' master moves (pause, welcome) act on top of it and are never stored.
 class AudioManager : public engine::Cloneable<AudioManager>, public IAudioManager {
 public:
     static constexpr const char* MasterVolumeKey = "Master Volume";
@@ -48,7 +49,13 @@ public:
     void SetMusicVolume(float volume);
     float SoundsVolume() const;
     void SetSoundsVolume(float volume);
+    // The panels' master level, added to the player's on the mixer.
     void SetMasterVolume(float volume);
+    // The player's master level, stored; -80 is off whatever the panels do.
+    float PlayerMasterVolume() const;
+    void SetPlayerMasterVolume(float volume);
+    // What the mixer's master gets from the two: decibels add, and either at -80 silences.
+    static float ComposedMaster(float player, float panel);
     // The mixer's music level only, not stored, whether or not sound is enabled.
     void MuteMusic();
     void ResetMusicVolume();
@@ -80,11 +87,13 @@ private:
     float StoredVolume(const char* key) const;
     void SetStoredVolume(const char* key, float volume);
     void OnSceneChanged();
+    void ApplyMaster();
     // Moves a mixer level from `from` to `to` over `durationInSec` of game time, then runs `onEnd`.
     engine::Routine Fade(std::string key, float from, float to, float durationInSec, std::function<void()> onEnd);
 
     engine::Fresh<std::unordered_map<std::string, engine::Ref<SinglePrioritySource>>> _singleSources;
     engine::Fresh<rx::SubscriptionBag> _subscriptions;
+    float _panelMaster = NormalVolume;
 };
 
 }  // namespace sound

@@ -113,6 +113,9 @@ TEST_F(BattleScreensTest, PauseFreezesTimeAndMutesUntilPlay) {
     EXPECT_EQ(rig.world.GetClock().GameTime(), frozen);
 
     Tap("PauseScreen", "Play");
+    EXPECT_TRUE(IsShown("PauseScreen")) << "the panel still fades out";
+    EXPECT_EQ(TimeScale(), 1) << "the battle goes on from the press";
+    EXPECT_EQ(Master(), 0);
     Frames(20);  // the panel fades out in real time
     EXPECT_FALSE(IsShown("PauseScreen"));
     EXPECT_EQ(TimeScale(), 1);
@@ -311,6 +314,37 @@ TEST_F(BattleScreensTest, WelcomeOnlyOnTheFirstBattleHoldsItUntilFight) {
     EXPECT_EQ(Master(), 0);
 }
 
+// Keys and a pad start the fight as a tap does; the panel shows the boss to come; a retry
+// goes straight back into the fight.
+TEST_F(BattleScreensTest, WelcomeTakesEnterSpaceAndThePadsAAndShowsOnlyOnce) {
+    const std::pair<Key, engine::InputDevice> presses[] = {
+        {Key::Enter, engine::InputDevice::Keyboard},
+        {Key::Space, engine::InputDevice::Keyboard},
+        {Key::Enter, engine::InputDevice::Gamepad},  // the pad's A
+    };
+    for (auto [key, device] : presses) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(key) << " from device " << static_cast<int>(device));
+        rig.world.Service<content::BattleOptions>().welcomed = false;
+        Open(content::BattleOptions::Welcome::FirstBattle, 0);
+        ASSERT_TRUE(IsShown("WelcomeScreen"));
+        auto* preview = Find(*Find("WelcomeScreen"), "EnemyPreview")->GetComponent<engine::ui::Image>();
+        EXPECT_FALSE(preview->sprite.IsEmpty()) << "the boss's picture";
+        input.PressKey(key, device);
+        Frames(1);
+        input.ReleaseKey(key);
+        Frames(20);
+        EXPECT_FALSE(IsShown("WelcomeScreen"));
+        EXPECT_FALSE(Controller().player->IsLocked());
+    }
+
+    Tap("MainScreen", "PauseButton");
+    Frames(20);
+    Tap("PauseScreen", "Retry");
+    Frames(40);
+    EXPECT_EQ(Find("WelcomeScreen"), nullptr) << "only the first time the first level opens";
+    EXPECT_FALSE(Controller().player->IsLocked());
+}
+
 // The welcome speaks of one way of steering, the one the player plays with, and follows a change.
 TEST_F(BattleScreensTest, WelcomeTellsOnlyTheWayThePlayerPlays) {
     auto& texts = engine::Localization::Instance();
@@ -374,6 +408,9 @@ TEST_F(BattleScreensTest, ThePauseSettingsTakeTheButtonsPlaceAndCloseOrBackBring
     EXPECT_TRUE(IsShown("PauseScreen"));
 
     Tap("PauseScreen", "Settings");
+    Tap("SettingsScreen", "Music");
+    EXPECT_EQ(mixer.GetFloat(sound::AudioManager::MusicVolumeKey), sound::AudioManager::NormalVolume)
+        << "the card shown again still applies what is flipped";
     input.PressKey(Key::Escape);
     Frames(1);
     input.ReleaseKey(Key::Escape);

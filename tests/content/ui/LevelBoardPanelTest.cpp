@@ -18,6 +18,7 @@
 #include "game/enemy/common/enemiesList/EnemiesGroupItem.h"
 #include "game/enemy/common/enemiesList/EnemiesList.h"
 #include "game/enemy/common/enemiesList/EnemyItem.h"
+#include "game/ui/screens/menu/MainMenuEntry.h"
 #include "game/ui/screens/menu/SelectLevelScreen.h"
 
 namespace {
@@ -125,7 +126,7 @@ TEST_F(LevelBoardPanelTest, EachWonLevelShowsTheBadgeOfItsGrade) {
     EXPECT_EQ(Level(1, 1).ShownWin(), WinType::Silver);
 }
 
-TEST_F(LevelBoardPanelTest, AWinOfThisRunShowsTheNextTimeTheBoardIsShown) {
+TEST_F(LevelBoardPanelTest, AWinOfThisRunShowsTheNextTimeTheBoardIsShownWithItsAssistedMark) {
     OpenBoard(Save({{3, 3, 0}, {0, 0, 0}, {0, 0}, {0}}));
     EXPECT_EQ(Badge(0, 2), "");
     EXPECT_TRUE(board->enemiesGroupItems[1]->IsBlocked());
@@ -135,11 +136,21 @@ TEST_F(LevelBoardPanelTest, AWinOfThisRunShowsTheNextTimeTheBoardIsShown) {
     // Won while the board was made and hidden, as a battle reports it.
     auto* levels = EnemiesList::Instance();
     levels->SetCurrentEnemy(0, 2);
-    levels->OnEnemyDefeated(2);
+    levels->OnEnemyDefeated(2, 0.8f);
     navigator->OpenSelectLevel(true);
     Frames(30);
     EXPECT_EQ(Badge(0, 2), "badge_silver");
     EXPECT_FALSE(board->enemiesGroupItems[1]->IsBlocked()) << "the win completed the first chapter";
+    // Won below full speed: its badge carries the assisted mark, the other badges none.
+    EXPECT_TRUE(Level(0, 2).assistedMark->ActiveSelf());
+    EXPECT_FALSE(Level(0, 1).assistedMark->ActiveSelf());
+
+    navigator->OpenSelectLevel(false);
+    Frames(30);
+    levels->OnEnemyDefeated(2);
+    navigator->OpenSelectLevel(true);
+    Frames(30);
+    EXPECT_FALSE(Level(0, 2).assistedMark->ActiveSelf()) << "won again at full speed";
 }
 
 TEST_F(LevelBoardPanelTest, AHeldLevelIsTintedAndItsPressReportsThenChoosesThenLoadsTheBattle) {
@@ -232,7 +243,8 @@ TEST_F(LevelBoardPanelTest, ABattleWonFromTheBoardShowsItsBadgeWhenTheBoardComes
     });
     Frames(10);
 
-    ui::screens::menu::MainMenuNavigator::LoadWithSelectLevel(rig.world);
+    rig.world.Service<ui::screens::menu::MainMenuEntry>().openSelectLevel = true;
+    rig.world.Scenes().Load(content::MainMenuScene::Name);
     Frames(60);
     ASSERT_EQ(rig.world.Scenes().ActiveName(), content::MainMenuScene::Name);
     board = Find<battle::EnemiesDataInitializer>();

@@ -14,9 +14,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/control/InputType.h"
+#include "engine/ui/Slider.h"
 #include "game/preferences/GameSettings.h"
+#include "game/preferences/OptionsPrefs.h"
 #include "game/preferences/SettingsPrefs.h"
 #include "game/sound/AudioManager.h"
+#include "game/ui/screens/settings/OptionsCard.h"
 #include "game/ui/screens/settings/SettingsScreen.h"
 
 namespace {
@@ -115,6 +118,116 @@ TEST_F(SettingsPanelTest, TheJoystickCardTakesTheCardsPlaceUntilItsCloseOrBack) 
     Frames(30);
     EXPECT_FALSE(settings->Object().ActiveSelf());
     EXPECT_TRUE(navigator->mainMenuScreen->IsShown());
+}
+
+// What a reading shows, as its entry and arguments: "decibels -20", "option_off".
+std::string Reading(const engine::ui::Text& text) {
+    std::string shown = text.entry;
+    for (const std::string& argument : text.arguments) shown += " " + argument;
+    return shown;
+}
+
+TEST_F(SettingsPanelTest, TheOptionsCardStoresEachChoiceAtOnceByTouchAndKeysAndBackReturnsToTheSettings) {
+    using preferences::OptionsPrefs;
+    OpenSettings();
+    engine::SceneObject& card = *settings->settings;
+    Tap(settings->optionsButton->Object());
+    ASSERT_TRUE(settings->options->ActiveSelf());
+    EXPECT_FALSE(card.ActiveSelf());
+    auto* options = Find<ui::screens::settings::OptionsCard>();
+    ASSERT_TRUE(options);
+    EXPECT_EQ(Reading(*options->masterValue), "decibels 0");
+    EXPECT_EQ(Reading(*options->gameSpeedValue), "percent 100");
+
+    // A touch on a slider sets its level on the 2 dB steps; the master reaches the mixer under its own key.
+    engine::Vec2 left = Centre(options->masterSlider->Object()) - engine::Vec2{150, 0};
+    input.TouchDown(1, left);
+    Frames(1);
+    input.TouchUp(1);
+    Frames(1);
+    float master = OptionsPrefs::GetMasterVolume();
+    EXPECT_LT(master, -10);
+    EXPECT_EQ(master, ui::screens::settings::OptionsCard::SnappedVolume(master));
+    EXPECT_EQ(Mixer(AudioManager::MasterVolumeKey), master);
+    EXPECT_EQ(Reading(*options->masterValue), "decibels " + std::to_string(static_cast<int>(master)));
+
+    // The focus opens on the first level: the right key raises it one step.
+    Press(engine::Key::Right);  // shows the focus
+    Press(engine::Key::Right);
+    EXPECT_EQ(OptionsPrefs::GetMasterVolume(), master + 2);
+
+    // Each press of a choice moves to the next one, back to the first after the last.
+    struct Choice {
+        engine::ui::Button* button;
+        engine::ui::Text* value;
+        std::vector<std::string> shown;
+    };
+    for (const Choice& c : {Choice{options->gameSpeedButton.Get(), options->gameSpeedValue.Get(), {"percent 90", "percent 80", "percent 70", "percent 100"}},
+                            Choice{options->reducedFlashingButton.Get(), options->reducedFlashingValue.Get(), {"option_on", "option_off"}}}) {
+        for (const std::string& shown : c.shown) {
+            Tap(c.button->Object());
+            EXPECT_EQ(Reading(*c.value), shown);
+        }
+    }
+    Tap(options->gameSpeedButton->Object());
+    EXPECT_EQ(OptionsPrefs::GetGameSpeed(), 0.9f);
+
+    // The music slider at its bottom is the music switch off.
+    options->musicSlider->SetValue(-79);
+    EXPECT_EQ(Stored(AudioManager::MusicVolumeKey), AudioManager::MuteVolume);
+    EXPECT_EQ(Reading(*options->musicValue), "option_off");
+
+    Press(engine::Key::Escape);
+    EXPECT_FALSE(settings->options->ActiveSelf());
+    EXPECT_TRUE(card.ActiveSelf());
+    EXPECT_FALSE(settings->musicToggle->IsOn()) << "the switch reads the level the slider left";
+    // Raised a little by its slider, the music reads on and keeps the slider's level.
+    Tap(settings->optionsButton->Object());
+    options->musicSlider->SetValue(-40);
+    Press(engine::Key::Escape);
+    EXPECT_TRUE(settings->musicToggle->IsOn());
+    EXPECT_EQ(Stored(AudioManager::MusicVolumeKey), -40);
+    Tap(settings->optionsButton->Object());
+    Tap(*Named(*settings->options, "Close"));
+    EXPECT_TRUE(card.ActiveSelf());
+}
+
+// Every showing listens anew: hiding the card must not leave its controls dead the next time.
+TEST_F(SettingsPanelTest, EveryControlStillWorksAfterTheCardWasClosedAndReopened) {
+    preferences::SettingsPrefs::SetControllerType(InputType::Joystick);
+    OpenSettings();
+    for (int showing = 2; showing <= 3; ++showing) {
+        SCOPED_TRACE(showing);
+        navigator->OpenSettings(false);
+        Frames(30);
+        ASSERT_FALSE(settings->Object().ActiveSelf());
+        navigator->OpenSettings(true);
+        Frames(30);
+        ASSERT_TRUE(settings->IsShown());
+
+        Tap(settings->musicToggle->Object());
+        EXPECT_EQ(Mixer(AudioManager::MusicVolumeKey), AudioManager::MuteVolume);
+        EXPECT_EQ(Stored(AudioManager::MusicVolumeKey), AudioManager::MuteVolume);
+        Tap(settings->musicToggle->Object());
+        EXPECT_EQ(Stored(AudioManager::MusicVolumeKey), AudioManager::NormalVolume);
+        Tap(settings->soundToggle->Object());
+        EXPECT_EQ(Mixer(AudioManager::SoundsVolumeKey), AudioManager::MuteVolume);
+        EXPECT_EQ(Stored(AudioManager::SoundsVolumeKey), AudioManager::MuteVolume);
+        Tap(settings->soundToggle->Object());
+        EXPECT_EQ(Mixer(AudioManager::SoundsVolumeKey), AudioManager::NormalVolume);
+
+        Tap(settings->configureControl->Object());
+        EXPECT_TRUE(settings->joystickSettings->ActiveSelf()) << "Adjust the joystick opens its card";
+        Press(engine::Key::Escape);
+        ASSERT_FALSE(settings->joystickSettings->ActiveSelf());
+
+        reports.clear();
+        Tap(settings->controlToggle->Object());
+        EXPECT_EQ(preferences::SettingsPrefs::GetControllerType(), InputType::Buttons);
+        EXPECT_EQ(ReportNames(), (std::vector<std::string>{"user_property"}));
+        Tap(settings->controlToggle->Object());
+        EXPECT_EQ(preferences::SettingsPrefs::GetControllerType(), InputType::Joystick);
+    }
 }
 
 TEST_F(SettingsPanelTest, TheFullScreenToggleIsTheWindowsOnADesktop) {

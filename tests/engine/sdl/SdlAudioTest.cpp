@@ -19,6 +19,7 @@
 #include "engine/audio/AudioCatalog.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/sdl/OggStream.h"
 
 namespace {
 
@@ -145,6 +146,50 @@ TEST_F(SdlAudioTest, TheSoundPausesWhileTheGameIsHeld) {
     EXPECT_EQ(peakOfWhatPlaysNow(), 0.0f) << "still minimised";
     window(SDL_WINDOWEVENT_RESTORED);
     EXPECT_GT(peakOfWhatPlaysNow(), 0.4f) << "the loop goes on";
+}
+
+TEST_F(SdlAudioTest, MusicStreamsThroughItsChannelAndStopsWithItsVoice) {
+    const fs::path music = fs::path(RINGBOUND_ASSETS_DIR) / "audio" / "music_menu.ogg";
+    catalog.Add(MakeClip("music", 45.7143f, music));
+    const fs::path output = folder / "out.raw";
+    auto samplesFrom = [&](std::uintmax_t from) {
+        std::ifstream in(output, std::ios::binary);
+        in.seekg(static_cast<std::streamoff>(from));
+        std::vector<float> samples;
+        for (float s; in.read(reinterpret_cast<char*>(&s), sizeof s);) samples.push_back(s);
+        return samples;
+    };
+    engine::World world;
+    world.Service<AudioSystem>().Mixer().AddGroup("Music", "Music Volume");
+    engine::sdl::SdlAudio audio(catalog);
+    ASSERT_TRUE(audio.IsOpen());
+    audio.Attach(world);
+    auto& source = world.CreateObject("Speaker").AddComponent<AudioSource>();
+    source.clip = catalog.Find("music");
+    source.output = "Music";
+    source.loop = true;
+    source.Play();
+    SDL_Delay(400);
+
+    // What the device played is the file from its first sound on, sample for sample.
+    std::vector<float> played = samplesFrom(0), decoded(2 * 44100);
+    engine::sdl::OggStream stream(music, engine::sdl::SdlAudio::Rate, false);
+    stream.Read(decoded.data(), 44100);
+    auto sounding = [](const std::vector<float>& samples) {
+        return std::find_if(samples.begin(), samples.end(), [](float s) { return s != 0; });
+    };
+    auto playedFrom = sounding(played), decodedFrom = sounding(decoded);
+    ASSERT_GT(played.end() - playedFrom, 4096) << "the music sounds";
+    for (int i = 0; i < 4096; ++i) ASSERT_NEAR(playedFrom[i], decodedFrom[i], 1e-4f) << "sample " << i;
+
+    source.Stop();
+    SDL_Delay(120);  // what was queued goes out
+    const auto stoppedAt = fs::file_size(output);
+    SDL_Delay(150);
+    std::vector<float> after = samplesFrom(stoppedAt);
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(*std::max_element(after.begin(), after.end()), 0.0f);
+    EXPECT_EQ(*std::min_element(after.begin(), after.end()), 0.0f) << "stopped: silence";
 }
 
 TEST_F(SdlAudioTest, WithoutADeviceTheGameGoesOnSilentWithOneWarning) {

@@ -21,6 +21,7 @@
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/preferences/OptionsPrefs.h"
 #include "engine/ui/Elements.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -322,6 +323,21 @@ TEST_F(GameControllerTest, ExitRestoresTimeForTheMainMenuWhileMainMenuLeavesItAs
         EXPECT_EQ(world.Scenes().ActiveName(), "MainMenu");
         EXPECT_EQ(engine::Time::TimeScale(), c.timeScaleInMenu);
     }
+}
+
+TEST_F(GameControllerTest, TheBattleRunsAtThePlayersGameSpeedAndTheMenuAfterItAtFullSpeed) {
+    preferences::OptionsPrefs::SetGameSpeed(0.8f);
+    MakeLevels({1});
+    RegisterEmptyScene("MainMenu");
+    OpenBattle();
+    EXPECT_EQ(engine::Time::TimeScale(), 0.8f);
+    controller->PauseGame();
+    controller->ResumeGame();
+    EXPECT_EQ(engine::Time::TimeScale(), 0.8f) << "a pause gives back the battle's speed";
+    controller->MainMenu();
+    StepFrames(1);
+    EXPECT_EQ(world.Scenes().ActiveName(), "MainMenu");
+    EXPECT_EQ(engine::Time::TimeScale(), 1);
 }
 
 TEST_F(GameControllerTest, NextBattleFightsTheNextLevelOfTheChapter) {

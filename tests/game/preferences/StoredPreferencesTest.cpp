@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "game/preferences/GameDataUtils.h"
+#include "game/preferences/OptionsPrefs.h"
 #include "game/preferences/SettingsPrefs.h"
 #include "game/preferences/TutorialPrefs.h"
 
@@ -19,6 +20,7 @@ namespace fs = std::filesystem;
 using control::InputType;
 using engine::Preferences;
 using preferences::GameDataUtils;
+using preferences::OptionsPrefs;
 using preferences::SettingsPrefs;
 using preferences::TutorialPrefs;
 
@@ -118,6 +120,45 @@ TEST_F(StoredPreferencesTest, AValueOfTheWrongKindReadsAsTheDefaultWithOneWarnin
     EXPECT_EQ(file, nlohmann::json::parse(R"({"shootArea": 0.5, "joystickWidthScaleFactorKey": 1e39,)"
                                           R"( "currentControllerId": 1.5, "tutorialCompleted": [1], "gameStoryWatched": 1})"));
     EXPECT_EQ(SettingsPrefs::GetNeutralArea(), 0.5f);
+}
+
+TEST_F(StoredPreferencesTest, OptionsReadOnlyTheOfferedValuesAndWarnOnceAboutAnyOther) {
+    EXPECT_EQ(OptionsPrefs::Describe().dump(), R"({"Master Volume":0.0,"reducedFlashing":0,"highContrastBullets":0,)"
+                                               R"("textScale":1.0,"gameSpeed":1.0})")
+        << "a first start";
+
+    struct Case {
+        const char* file;
+        const char* described;
+        int warnings;
+    };
+    const Case cases[] = {
+        {R"({"Master Volume": -36, "reducedFlashing": 1, "highContrastBullets": 1, "textScale": 1.25, "gameSpeed": 0.7})",
+         R"({"Master Volume":-36.0,"reducedFlashing":1,"highContrastBullets":1,"textScale":1.25,"gameSpeed":0.7})", 0},
+        // Out of the range, or between the offered steps: held to the range, or the default.
+        {R"({"Master Volume": -300, "reducedFlashing": 2, "highContrastBullets": -1, "textScale": 3, "gameSpeed": 0.75})",
+         R"({"Master Volume":-80.0,"reducedFlashing":0,"highContrastBullets":0,"textScale":1.0,"gameSpeed":1.0})", 4},
+        // Of the wrong kind: the store's own warning, once per key.
+        {R"({"Master Volume": "loud", "reducedFlashing": "yes", "textScale": [1.5], "gameSpeed": null})",
+         R"({"Master Volume":0.0,"reducedFlashing":0,"highContrastBullets":0,"textScale":1.0,"gameSpeed":1.0})", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Reopen(c.file);
+        int warnings = 0;
+        engine::ScopedLogSink sink([&](engine::LogLevel level, std::string_view) { warnings += level == engine::LogLevel::Warning; });
+        for (int read = 0; read < 2; ++read) EXPECT_EQ(OptionsPrefs::Describe().dump(), c.described);
+        EXPECT_EQ(warnings, c.warnings);
+    }
+
+    OptionsPrefs::SetGameSpeed(0.8f);
+    OptionsPrefs::SetTextScale(1.5f);
+    OptionsPrefs::SetMasterVolume(12);
+    Reopen();
+    EXPECT_EQ(OptionsPrefs::GetGameSpeed(), 0.8f);
+    EXPECT_FALSE(OptionsPrefs::IsFullSpeed());
+    EXPECT_EQ(OptionsPrefs::GetTextScale(), 1.5f);
+    EXPECT_EQ(OptionsPrefs::GetMasterVolume(), 0);
 }
 
 }  // namespace

@@ -68,6 +68,40 @@ TEST_F(AudioManagerTest, MasterAndMusicMutesTouchOnlyTheMixerAndASceneChangeRest
     EXPECT_FALSE(Preferences::Instance().HasKey(AudioManager::MasterVolumeKey));
 }
 
+TEST_F(AudioManagerTest, ThePlayersMasterIsStoredAndThePanelsMovesActOnTopWithoutOverwritingIt) {
+    Preferences::Instance().SetFloat(AudioManager::MasterVolumeKey, -30);
+    auto& manager = MakeManager();
+    Run(0.1f);
+    EXPECT_EQ(Level(AudioManager::MasterVolumeKey), -30) << "the stored level reaches the mixer at start";
+
+    // The welcome panel's half, the pause panel's mute and the way back, each on top of the player's level.
+    struct Move {
+        void (AudioManager::*move)();
+        float mixer;
+    };
+    for (auto [move, mixer] : {Move{&AudioManager::MuteMasterByHalf, -50}, Move{&AudioManager::MuteMaster, -80},
+                               Move{&AudioManager::ResetMasterVolume, -30}}) {
+        (manager.*move)();
+        EXPECT_EQ(Level(AudioManager::MasterVolumeKey), mixer);
+        EXPECT_EQ(manager.PlayerMasterVolume(), -30);
+    }
+
+    // Changing it while paused keeps the pause's silence until the pause ends.
+    manager.MuteMaster();
+    manager.SetPlayerMasterVolume(-10);
+    EXPECT_EQ(Level(AudioManager::MasterVolumeKey), -80);
+    manager.ResetMasterVolume();
+    EXPECT_EQ(Level(AudioManager::MasterVolumeKey), -10);
+    EXPECT_EQ(Preferences::Instance().GetFloat(AudioManager::MasterVolumeKey, 1), -10);
+
+    // Off stays off under the panels' moves, and a damaged stored level is held to the range.
+    manager.SetPlayerMasterVolume(-80);
+    manager.MuteMasterByHalf();
+    EXPECT_EQ(Level(AudioManager::MasterVolumeKey), -80);
+    Preferences::Instance().SetFloat(AudioManager::MasterVolumeKey, 12);
+    EXPECT_EQ(manager.PlayerMasterVolume(), 0);
+}
+
 TEST_F(AudioManagerTest, WithSoundSwitchedOffLevelsReadSilentAndOnlyTheMusicMutesAct) {
     auto& manager = MakeManager(false);
     Run(0.1f);

@@ -72,9 +72,10 @@ std::shared_ptr<Callback> AttackMaker::FromToAttackSequence(IFromToBullet& bulle
 
 std::shared_ptr<Callback> AttackMaker::FromToAttackSequence(IFromToBullet& bullet, const data::PositionData& from,
                                                             const data::PositionData& to, float speedScale,
-                                                            Action onDestroy) {
-    return FireLater(bullet, [from, to, speedScale, onDestroy = std::move(onDestroy)](IFromToBullet& bulletTemplate) {
-        FromToAttackOnce(bulletTemplate, from, to, speedScale, onDestroy, nullptr);
+                                                            Action onDestroy, Action onCollideDestroy) {
+    return FireLater(bullet, [from, to, speedScale, onDestroy = std::move(onDestroy),
+                              onCollideDestroy = std::move(onCollideDestroy)](IFromToBullet& bulletTemplate) {
+        FromToAttackOnce(bulletTemplate, from, to, speedScale, onDestroy, onCollideDestroy);
     });
 }
 

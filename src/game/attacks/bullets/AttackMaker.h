@@ -45,7 +45,8 @@ public:
     static std::shared_ptr<sequence::impl::Callback> FromToAttackSequence(IFromToBullet& bullet,
                                                                           const data::PositionData& from,
                                                                           const data::PositionData& to,
-                                                                          float speedScale, Action onDestroy);
+                                                                          float speedScale, Action onDestroy,
+                                                                          Action onCollideDestroy);
 
     static void FromToAttackOnce(IFromToBullet& bullet, const data::PositionData& to, float speedScale,
                                  Action onDestroy, Action onCollideDestroy);

@@ -3,11 +3,20 @@
 #include "game/attacks/sequence/impl/Callback.h"
 #include "game/attacks/sequence/impl/Wait.h"
 #include "game/attacks/sequence/impl/WaitUntil.h"
+#include "game/attacks/bullets/core/state/processors/common/impl/ViewTweens.h"
 #include "game/common/FieldPositionHelper.h"
 
 namespace attacks::sequence::script {
 
 const data::PositionData& PlayerCell() { return ::common::FieldPositionHelper::FindPlayerPos(0); }
+
+const data::PositionData& ArenaCenter() { return bullets::AttackMaker::ArenaCenter; }
+
+const data::PositionData& AroundPlayer(int offset) { return ::common::FieldPositionHelper::FindPlayerPos(offset); }
+
+const data::PositionData& AroundPlayer(::common::FieldLayer layer, int offset) {
+    return ::common::FieldPositionHelper::FindPlayerPos(layer, offset);
+}
 
 Item Repeat(Items items) { return std::make_shared<AttackSequence>(std::move(items), true); }
 
@@ -29,6 +38,16 @@ Item Do(std::function<void()> action) { return impl::Callback::From(std::move(ac
 
 Item Lazy(impl::LazyAttackSequenceItem::Factory createAttack) {
     return std::make_shared<impl::LazyAttackSequenceItem>(std::move(createAttack));
+}
+
+Item Nothing() { return Do([] {}); }
+
+void ClearBullets(const std::vector<engine::Ref<bullets::core::Bullet>>& templates) {
+    bullets::AttackMaker::DestroyAllBulletsByTag(templates);
+}
+
+void FadeTo(engine::Ref<engine::SpriteRenderer> sprite, float alpha, float seconds) {
+    if (sprite) bullets::core::state::processors::common::impl::ViewTweens::Fade(*sprite, alpha, seconds);
 }
 
 }  // namespace attacks::sequence::script

@@ -6,10 +6,17 @@
 
 namespace control::controllers {
 
+namespace {
+
+// Held now, or pressed since the last frame: a tap quicker than a frame is up again already.
+bool Asks(const engine::Input& input, engine::Key key) { return input.IsKeyHeld(key) || input.WasKeyPressed(key); }
+
+}  // namespace
+
 void KeyboardController::Update() {
     const engine::Input& input = engine::World::Current().GetInput();
-    if (input.IsKeyHeld(engine::Key::A) || input.IsKeyHeld(engine::Key::Left)) controllablePlayer->GoLeft();
-    if (input.IsKeyHeld(engine::Key::D) || input.IsKeyHeld(engine::Key::Right)) controllablePlayer->GoRight();
+    if (Asks(input, engine::Key::A) || Asks(input, engine::Key::Left)) controllablePlayer->GoLeft();
+    if (Asks(input, engine::Key::D) || Asks(input, engine::Key::Right)) controllablePlayer->GoRight();
 }
 
 }  // namespace control::controllers

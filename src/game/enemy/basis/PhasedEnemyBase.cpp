@@ -14,7 +14,11 @@ void PhasedEnemyBase::Start() {
 }
 
 void PhasedEnemyBase::TickCurrAttack() {
-    if (!IsLocked() && *_currAttack) (*_currAttack)->Update();
+    if (!IsLocked()) TickCurrAttackUnlocked();
+}
+
+void PhasedEnemyBase::TickCurrAttackUnlocked() {
+    if (*_currAttack) (*_currAttack)->Update();
 }
 
 void PhasedEnemyBase::OnDestroyed() { _healthDisposable->Dispose(); }

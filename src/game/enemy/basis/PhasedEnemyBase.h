@@ -21,6 +21,8 @@ protected:
     virtual void AddAttacks(AttacksHolder& attacksHolder) = 0;
     // Once per tick of the boss; nothing while locked or before the first program.
     void TickCurrAttack();
+    // The same for a boss that holds its attacks by a flag of its own and not by its lock.
+    void TickCurrAttackUnlocked();
     void OnDestroyed() override;
 
 private:

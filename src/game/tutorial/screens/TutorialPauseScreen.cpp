@@ -4,27 +4,21 @@
 #include "engine/ui/Button.h"
 #include "game/battle/TutorialGameController.h"
 #include "game/preferences/TutorialPrefs.h"
-#include "game/sound/AudioManager.h"
 #include "game/ui/screens/game/GameScreenNavigator.h"
 
 namespace tutorial::screens {
 
-namespace {
+void TutorialPauseScreen::OnEnable() { _hold.Hold(GetWorld()); }
 
-void SetMasterVolume(float volume) {
-    if (auto* audio = sound::AudioManager::Instance()) audio->SetMasterVolume(volume);
-}
+// Leaving the scene under the panel also brings time and sound back, for the next scene.
+void TutorialPauseScreen::OnDisable() { _hold.Release(GetWorld(), 1); }
 
-}  // namespace
-
-void TutorialPauseScreen::OnEnable() {
-    SetMasterVolume(sound::AudioManager::MuteVolume);
-    GetWorld().GetClock().SetTimeScale(0);
-}
-
-void TutorialPauseScreen::OnDisable() {
-    SetMasterVolume(sound::AudioManager::NormalVolume);
-    GetWorld().GetClock().SetTimeScale(1);
+// The battle goes on from the press that hides the panel, not once it has faded.
+void TutorialPauseScreen::OnShowing(bool show) {
+    if (show)
+        _hold.Hold(GetWorld());
+    else
+        _hold.Release(GetWorld(), 1);
 }
 
 void TutorialPauseScreen::Start() {

@@ -4,6 +4,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/PointerHandler.h"
 #include "game/ui/screens/base/Screen.h"
+#include "game/ui/screens/game/PauseHold.h"
 #include "rx/SubscriptionBag.h"
 
 namespace battle {
@@ -36,10 +37,12 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnShowing(bool show) override;
     void Start() override;
     void OnDestroyed() override;
 
 private:
+    ::ui::screens::game::PauseHold _hold;
     engine::Fresh<rx::SubscriptionBag> _buttonsDisposable;
 };
 

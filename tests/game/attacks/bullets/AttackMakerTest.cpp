@@ -127,7 +127,7 @@ TEST_F(AttackMakerTest, AnEmptyPatternMakesNothing) {
 
 TEST_F(AttackMakerTest, SingleBulletItemsFireOnTheirFirstUpdateAndAgainAfterAReset) {
     auto fromCentre = AttackMaker::FromToAttackSequence(probe, CellA, 3, nullptr, nullptr);
-    auto fromCell = AttackMaker::FromToAttackSequence(probe, CellB, CellC, 0.5f, nullptr);
+    auto fromCell = AttackMaker::FromToAttackSequence(probe, CellB, CellC, 0.5f, nullptr, nullptr);
     auto onto = AttackMaker::PositionAttackSequence(probe, CellA, nullptr, nullptr);
     EXPECT_TRUE(probe.shots->empty()) << "nothing is made before the program reaches the items";
 

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "content/BulletTemplates.h"
+#include "engine/CircleCollider.h"
 #include "engine/Log.h"
 #include "game/Ticker.h"
 #include "game/attacks/BattleField.h"
+#include "game/attacks/bullets/ProbeBullet.h"
 #include "game/attacks/bullets/fromToBullet/PlainFromToBullet.h"
 
 namespace {
@@ -78,6 +80,27 @@ TEST_F(ScriptBoss, ShotsAreAimedWhenReachedAndAGoneTemplateFiresNothing) {
     Steps(3);
     EXPECT_EQ(ShotAngles().size(), 1u);
     EXPECT_EQ(fired.back(), (Fired{"after", 12}));
+}
+
+// The named options reach the bullet: its start, its speed and which ending runs
+// which action; a missing template makes a step that only takes its tick.
+TEST_F(ScriptBoss, OptionsReachTheBulletAndAMissingTemplateOnlyTakesItsTick) {
+    bullettest::ProbeBullet& probe = bullettest::MakeProbeTemplate(world, "Probe", "Probe");
+    engine::Ref<bullettest::ProbeBullet> ref(probe);
+    engine::Ref<bullettest::ProbeBullet> missing;
+    std::vector<std::string> endings;
+    auto note = [&endings](std::string what) { return [&endings, what] { endings.push_back(what); }; };
+    program = Once({ShotAt(missing, Cell(90)), PlaceOn(missing, Cell(90)), Record("after missing"),
+                    ShotAt(ref, Cell(180), {.speed = 2, .from = Cell(0), .onLand = note("landed"), .onHit = note("shot hit")}),
+                    PlaceOn(ref, Cell(90), {.onEnd = note("placed ended"), .onHit = note("placed hit")})});
+    Steps(5);
+
+    EXPECT_EQ(fired, (std::vector<Fired>{{"after missing", 3}}));
+    EXPECT_EQ(*probe.shots, (std::vector<bullettest::ProbeShot>{{Cell(0), Cell(180), 2}, {Cell(90), Cell(90), 0}}));
+    auto& wall = world.CreateObject("wall").AddComponent<engine::CircleCollider>();
+    world.FindAllWithTag("Probe").back()->GetComponent<bullettest::ProbeBullet>()->OnTriggerEnter(wall);
+    Steps(60);
+    EXPECT_EQ(endings, (std::vector<std::string>{"placed hit", "landed"}));
 }
 
 }  // namespace

@@ -51,6 +51,18 @@ TEST_P(HeldKeys, AskForAStepEveryFrameWhileHeld) {
     EXPECT_EQ(listener.requests, "");
 }
 
+// A tap that goes down and up again between two frames still asks once, in the frame after it.
+TEST_P(HeldKeys, AskForOneStepForATapBetweenFrames) {
+    for (Key key : GetParam().held) {
+        input.PressKey(key);
+        input.ReleaseKey(key);
+    }
+    world.Step(1.0f / 60);
+    EXPECT_EQ(listener.requests, GetParam().requestsPerFrame);
+    world.Step(1.0f / 60);
+    EXPECT_EQ(listener.requests, GetParam().requestsPerFrame);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Keys, HeldKeys,
     ::testing::Values(KeysCase{"A", {Key::A}, "L"}, KeysCase{"D", {Key::D}, "R"},

@@ -7,6 +7,7 @@
 #include "engine/Preferences.h"
 #include "engine/World.h"
 #include "game/analytics/LevelAnalytics.h"
+#include "game/enemy/common/enemiesList/AssistedGrades.h"
 
 namespace enemy::common::enemiesList {
 
@@ -65,6 +66,7 @@ void EnemiesList::SetCurrentEnemy(int groupId, int enemyId) {
     }
     _currEnemyGroupId = groupId;
     _currEnemyId = enemyId;
+    _practicePhase.reset();
 }
 
 void EnemiesList::InitEnemiesTemplates(std::vector<EnemyTemplateGroup> enemyTemplates) {
@@ -106,16 +108,21 @@ void EnemiesList::KeepDamagedSaveAside(const nlohmann::json& stored, const Enemi
                          "\"; every grade that reads well stays, the damaged levels read None");
 }
 
-void EnemiesList::OnEnemyDefeated(int playerHealthCount) {
+void EnemiesList::OnEnemyDefeated(int playerHealthCount, float gameSpeed) {
     _lastWinType = WinTypeFromHealthCount(playerHealthCount);
+    // Practice is no result: nothing is reported or stored.
+    if (_practicePhase) return;
     analytics::LevelAnalytics::LevelCompleted(_currEnemyId, _currEnemyGroupId, _lastWinType);
     EnemyData* current = CurrentEnemy();
-    if (!current || _lastWinType <= current->winType) return;
+    if (!current) return;
+    AssistedGrades::OnWin(_currEnemyGroupId, _currEnemyId, _lastWinType, current->winType, gameSpeed >= 1);
+    if (_lastWinType <= current->winType) return;
     current->winType = _lastWinType;
     SaveEnemiesState();
 }
 
 void EnemiesList::NextAvailableEnemy() {
+    _practicePhase.reset();
     const EnemyGroupData* group = CurrEnemyGroupData();
     if (!group || !IsIndexOf(group->enemies, _currEnemyId)) {
         engine::Log::Warning("levels: " + LevelName(_currEnemyGroupId, _currEnemyId) +

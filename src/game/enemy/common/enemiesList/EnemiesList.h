@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,8 +43,12 @@ public:
     int GetCurrentEnemyId() const { return _currEnemyId; }
     int GetCurrentEnemyGroupId() const { return _currEnemyGroupId; }
 
-    // Indices that name no level are ignored: the current level stays.
+    // Indices that name no level are ignored: the current level stays. A new level ends practice.
     void SetCurrentEnemy(int groupId, int enemyId);
+    // Battles of the current level practise the phase of this index (0 the first)
+    // until another level is chosen; nothing fights the whole battle.
+    void SetPracticePhase(std::optional<int> phase) { _practicePhase = phase; }
+    std::optional<int> PracticePhase() const { return _practicePhase; }
     void InitEnemiesTemplates(std::vector<EnemyTemplateGroup> enemyTemplates);
 
     // Takes the authored chapters (every grade None) and lays the saved grades over
@@ -55,8 +60,9 @@ public:
     const EnemiesData& GetEnemiesData() const { return _enemiesData; }
 
     // Records the win on the current level and reports it, whatever the grade; the
-    // stored grade only ever rises, and saves when it does.
-    void OnEnemyDefeated(int playerHealthCount);
+    // stored grade only ever rises, and saves when it does. A win at a game speed
+    // under 1 marks the grade it raises as assisted (AssistedGrades).
+    void OnEnemyDefeated(int playerHealthCount, float gameSpeed = 1);
     // The next level of the chapter; after its last level, the next chapter once this
     // one is complete, otherwise this chapter's first level not won yet.
     void NextAvailableEnemy();
@@ -83,6 +89,7 @@ private:
     EnemiesData _enemiesData;
     EnemiesData _savedData;  // the save as last read, in its own shape
     WinType _lastWinType = WinType::None;
+    std::optional<int> _practicePhase;
 };
 
 }  // namespace enemy::common::enemiesList

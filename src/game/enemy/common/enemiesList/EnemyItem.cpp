@@ -1,16 +1,18 @@
 #include "game/enemy/common/enemiesList/EnemyItem.h"
 
 #include "engine/ui/Image.h"
+#include "game/enemy/common/enemiesList/AssistedGrades.h"
 #include "game/ui/screens/menu/SelectLevelScreen.h"
 
 namespace enemy::common::enemiesList {
 
 void EnemyItem::ShowWin(WinType winType) {
     _winType = winType;
-    engine::ui::Image* badge = winTypeImage.Get();
-    if (!badge) return;
     auto place = static_cast<std::size_t>(winType) - 1;
     bool shown = winType != WinType::None && place < winTypes.size();
+    if (auto* mark = assistedMark.Get()) mark->SetActive(shown && AssistedGrades::IsAssisted(groupId, enemyId));
+    engine::ui::Image* badge = winTypeImage.Get();
+    if (!badge) return;
     if (shown) badge->sprite = winTypes[place];
     badge->Object().SetActive(shown);
 }

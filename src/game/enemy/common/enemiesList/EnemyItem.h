@@ -33,10 +33,13 @@ public:
     engine::Ref<engine::ui::Image> winTypeImage;
     // The badges of Bronze, Silver and Gold, in this order.
     std::vector<engine::Sprite> winTypes;
+    // Beside the badge while the grade was won below full game speed (AssistedGrades).
+    engine::Ref<engine::SceneObject> assistedMark;
     // The boss of this level.
     engine::Ref<engine::SceneObject> enemyTemplate;
 
-    // Shows the badge of a won level (none for None) and keeps the grade for the selection.
+    // Shows the badge of a won level (none for None), with the assisted mark when its
+    // grade is marked, and keeps the grade for the selection.
     void ShowWin(WinType winType);
     WinType ShownWin() const { return _winType; }
     void SetId(int group, int enemy);

@@ -35,6 +35,7 @@ void Screen::Show(bool show) {
         _transition->Kill();
         _hiding = false;
         object.SetActive(true);
+        OnShowing(true);
         if (auto* selectable = firstSelected.Get()) GetWorld().Service<engine::ui::EventSystem>().SetSelected(selectable);
         if (!group) return;
         group->interactable = true;
@@ -49,6 +50,7 @@ void Screen::Show(bool show) {
     }
     if (!IsShown()) return;
     _transition->Kill();
+    OnShowing(false);
     if (!group) {
         object.SetActive(false);
         return;

@@ -29,6 +29,8 @@ public:
     bool IsShown() const;
 
 protected:
+    // As the panel starts to come up (true) or to go away (false), before its fade.
+    virtual void OnShowing(bool /*show*/) {}
     void OnDestroyed() override;
 
 private:

@@ -5,17 +5,12 @@
 #include "game/analytics/LevelAnalytics.h"
 #include "game/battle/GameController.h"
 #include "game/enemy/common/enemiesList/EnemiesList.h"
-#include "game/sound/AudioManager.h"
 #include "game/ui/screens/game/GameScreenNavigator.h"
 #include "game/ui/screens/game/PauseSettingsCard.h"
 
 namespace ui::screens::game {
 
 namespace {
-
-void SetMasterVolume(float volume) {
-    if (auto* audio = sound::AudioManager::Instance()) audio->SetMasterVolume(volume);
-}
 
 void OnClick(const engine::Ref<engine::ui::Button>& button, rx::SubscriptionBag& bag, std::function<void()> action) {
     if (auto* target = button.Get())
@@ -24,14 +19,22 @@ void OnClick(const engine::Ref<engine::ui::Button>& button, rx::SubscriptionBag&
 
 }  // namespace
 
-void PauseScreen::OnEnable() {
-    SetMasterVolume(sound::AudioManager::MuteVolume);
-    GetWorld().GetClock().SetTimeScale(0);
+void PauseScreen::OnEnable() { _hold.Hold(GetWorld()); }
+
+float PauseScreen::BattleTimeScale() const {
+    auto* controller = gameController.Get();
+    return controller ? controller->BattleTimeScale() : 1;
 }
 
-void PauseScreen::OnDisable() {
-    SetMasterVolume(sound::AudioManager::NormalVolume);
-    GetWorld().GetClock().SetTimeScale(1);
+// Leaving the scene under the panel also brings time and sound back, for the next scene.
+void PauseScreen::OnDisable() { _hold.Release(GetWorld(), BattleTimeScale()); }
+
+// The battle goes on from the press that hides the panel, not once it has faded.
+void PauseScreen::OnShowing(bool show) {
+    if (show)
+        _hold.Hold(GetWorld());
+    else
+        _hold.Release(GetWorld(), BattleTimeScale());
 }
 
 void PauseScreen::Start() {

@@ -5,6 +5,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/PointerHandler.h"
 #include "game/ui/screens/base/Screen.h"
+#include "game/ui/screens/game/PauseHold.h"
 #include "rx/SubscriptionBag.h"
 
 namespace battle {
@@ -43,10 +44,15 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnShowing(bool show) override;
     void Start() override;
     void OnDestroyed() override;
 
 private:
+    // The pace the battle behind the panel runs at once it goes on.
+    float BattleTimeScale() const;
+
+    PauseHold _hold;
     engine::Fresh<rx::SubscriptionBag> _buttonsDisposable;
 };
 

@@ -6,14 +6,8 @@
 #include "game/control/menu/FakePlayer.h"
 #include "game/ui/screens/base/Screen.h"
 #include "game/ui/screens/menu/MainMenuEntry.h"
-#include "game/ui/widgets/SceneFader.h"
 
 namespace ui::screens::menu {
-
-void MainMenuNavigator::LoadWithSelectLevel(engine::World& world) {
-    world.Service<MainMenuEntry>().openSelectLevel = true;
-    widgets::SceneFader::Load(world, SceneName);
-}
 
 void MainMenuNavigator::Start() {
     Show(settingsScreen, false);

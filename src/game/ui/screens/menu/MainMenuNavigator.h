@@ -26,9 +26,6 @@ public:
     engine::Ref<base::Screen> selectLevelScreen;
     engine::Ref<control::menu::FakePlayer> fakePlayer;
 
-    // Loads "MainMenu" opened on the level board (after a battle or the tutorial).
-    static void LoadWithSelectLevel(engine::World& world);
-
     // The menu itself is up with no other panel over it: the keys that send the hero off are its own.
     bool IsMenuInFront() const;
 

@@ -26,8 +26,9 @@ void Listen(const engine::Ref<engine::ui::Toggle>& toggle, rx::SubscriptionBag& 
 }  // namespace
 
 void SettingsScreen::OnEnable() {
-    // The joystick settings stay behind their button until it is pressed.
+    // The joystick settings and the options stay behind their buttons until one is pressed.
     OpenJoystickSettings(false);
+    OpenOptions(false);
     // Shown inside another panel it is not Show()n, so it takes the focus itself.
     if (auto* first = firstSelected.Get()) GetWorld().Service<engine::ui::EventSystem>().SetSelected(first);
     rx::SubscriptionBag& bag = *_shownDisposable;
@@ -39,6 +40,10 @@ void SettingsScreen::OnEnable() {
     Listen(controlToggle, bag, [this](bool isJoystick) { OnControlChanged(isJoystick); });
     if (auto* button = configureControl.Get())
         button->ObserveClick().Subscribe([this](rx::Unit) { OpenJoystickSettings(true); }).AddTo(bag);
+    if (auto* button = optionsButton.Get())
+        button->ObserveClick().Subscribe([this](rx::Unit) { OpenOptions(true); }).AddTo(bag);
+    if (auto* button = optionsClose.Get())
+        button->ObserveClick().Subscribe([this](rx::Unit) { OpenOptions(false); }).AddTo(bag);
 
     if (auto* toggle = languageToggle.Get())
         toggle->SetIsOnWithoutNotify(engine::Localization::Instance().SelectedLocale().sortOrder == 0);
@@ -62,7 +67,8 @@ void SettingsScreen::OnEnable() {
     }
 }
 
-void SettingsScreen::OnDisable() { _shownDisposable->Dispose(); }
+// Hidden, it stops listening but keeps its bag open for the next showing; only its end closes the bag.
+void SettingsScreen::OnDisable() { _shownDisposable->Clear(); }
 
 void SettingsScreen::OnDestroyed() {
     _shownDisposable->Dispose();
@@ -85,10 +91,12 @@ void SettingsScreen::OnLanguageChanged(bool isFirst) {
 }
 
 void SettingsScreen::OnMusicEnabled(bool isEnabled) {
+    if (_showingSoundSwitches) return;
     if (auto* audio = AudioManager::Instance()) audio->SetMusicEnabled(isEnabled);
 }
 
 void SettingsScreen::OnSoundsEnabled(bool isEnabled) {
+    if (_showingSoundSwitches) return;
     if (auto* audio = AudioManager::Instance()) audio->SetSoundsEnabled(isEnabled);
 }
 
@@ -106,7 +114,36 @@ void SettingsScreen::OpenJoystickSettings(bool show) {
     }
 }
 
+void SettingsScreen::OpenOptions(bool show) {
+    engine::SceneObject* card = options.Get();
+    if (!card) return;
+    bool wasShown = card->ActiveSelf();
+    if (auto* content = settings.Get()) content->SetActive(!show);
+    card->SetActive(show);
+    auto& events = GetWorld().Service<engine::ui::EventSystem>();
+    if (show) {
+        if (auto* first = card->GetComponentInChildren<engine::ui::Selectable>()) events.SetSelected(first);
+    } else if (wasShown) {
+        ShowSoundSwitches();
+        if (auto* button = optionsButton.Get()) events.SetSelected(button);
+    }
+}
+
+void SettingsScreen::ShowSoundSwitches() {
+    auto* audio = AudioManager::Instance();
+    if (!audio) return;
+    // The switches redraw, but what they show is stored already: the level a slider left stays.
+    _showingSoundSwitches = true;
+    if (auto* toggle = musicToggle.Get()) toggle->SetIsOn(audio->MusicVolume() > AudioManager::MuteVolume);
+    if (auto* toggle = soundToggle.Get()) toggle->SetIsOn(audio->SoundsVolume() > AudioManager::MuteVolume);
+    _showingSoundSwitches = false;
+}
+
 void SettingsScreen::OnCancel() {
+    if (engine::SceneObject* card = options.Get(); card && card->ActiveSelf()) {
+        OpenOptions(false);
+        return;
+    }
     engine::SceneObject* panel = joystickSettings.Get();
     if (panel && panel->ActiveSelf()) {
         OpenJoystickSettings(false);

@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/World.h"
+#include "game/enemy/common/enemiesList/AssistedGrades.h"
 
 namespace {
 
@@ -119,6 +120,50 @@ TEST_F(EnemiesListTest, AGradeIsNeverLoweredAndAnEqualOrLowerWinWritesNothing) {
         EXPECT_EQ(Saved(), goldSave);
         EXPECT_TRUE(writtenKeys.empty());
     }
+}
+
+TEST_F(EnemiesListTest, ASlowerWinThatRaisesTheGradeMarksItAssistedUntilAFullSpeedWinAtLeastAsGood) {
+    auto& list = MakeList({2});
+    const std::string gradesBefore = Saved();
+    struct Win {
+        float speed;
+        int health;
+        WinType stored;
+        bool assisted;
+    };
+    const Win wins[] = {
+        {0.8f, 1, B, true},   // the first win, slower: marked
+        {1.0f, 1, B, false},  // as good at full speed: cleared
+        {0.7f, 3, G, true},   // better, slower: marked again
+        {1.0f, 2, G, true},   // worse at full speed: the gold is still the slower one's
+        {0.9f, 1, G, true},   // worse and slower: nothing changes
+        {1.0f, 3, G, false},  // as good at full speed: cleared
+        {0.8f, 3, G, false},  // as good but slower: the full-speed gold stands
+    };
+    for (const Win& win : wins) {
+        SCOPED_TRACE(std::to_string(win.speed) + " with " + std::to_string(win.health));
+        list.OnEnemyDefeated(win.health, win.speed);
+        EXPECT_EQ(list.CurrEnemyData()->winType, win.stored);
+        EXPECT_EQ(AssistedGrades::IsAssisted(0, 0), win.assisted);
+        EXPECT_FALSE(AssistedGrades::IsAssisted(0, 1));
+    }
+    EXPECT_NE(Saved(), gradesBefore);
+    EXPECT_EQ(Saved().find("assist"), std::string::npos) << "the grades' own format stays as it is";
+
+    // A damaged list reads as no marks, with one warning, and a win writes a sound one.
+    std::vector<std::string> warnings;
+    engine::ScopedLogSink sink([&](engine::LogLevel, std::string_view message) { warnings.emplace_back(message); });
+    for (const char* damaged : {R"(["0:0", 7, "x:1"])", "{not json"}) {
+        SCOPED_TRACE(damaged);
+        warnings.clear();
+        Preferences::Instance().SetString(AssistedGrades::AssistedKey, damaged);
+        EXPECT_EQ(AssistedGrades::IsAssisted(0, 0), std::string(damaged).starts_with("[")) << "readable entries stay";
+        EXPECT_FALSE(AssistedGrades::IsAssisted(1, 0));
+        EXPECT_EQ(warnings.size(), 1u);
+    }
+    list.SetCurrentEnemy(0, 1);
+    list.OnEnemyDefeated(1, 0.7f);
+    EXPECT_EQ(Preferences::Instance().GetString(AssistedGrades::AssistedKey), R"(["0:1"])");
 }
 
 TEST_F(EnemiesListTest, AHealthCountAboveGoldStoresGold) {
