@@ -58,7 +58,12 @@ ringbound_web_libraries() {
   local sdl=$!
   build_one freetype 'freetype-2*' -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
-  build_one ogg 'libogg-1*' -DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF
+  # libogg's type-size checks cannot read emscripten's output; wasm32's sizes are known.
+  local sizes=() t
+  for t in INT16:2 UINT16:2 U_INT16:2 INT32:4 UINT32:4 U_INT32:4 INT64:8 SHORT:2 INT:4 LONG:4 LONG_LONG:8; do
+    sizes+=(-DHAVE_${t%%:*}_SIZE=TRUE -D${t%%:*}_SIZE=${t##*:})
+  done
+  build_one ogg 'libogg-1*' -DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF "${sizes[@]}"
   build_one vorbis 'libvorbis-1*' -DBUILD_TESTING=OFF
   wait "$sdl" || exit 1
   build_one sdl2_image 'libsdl2-image-*' -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_SAMPLES=OFF \
