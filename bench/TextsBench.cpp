@@ -5,7 +5,7 @@
 
 #include "app/GameSetup.h"
 #include "engine/Localization.h"
-#include "engine/PoCatalog.h"
+#include "engine/MoCatalog.h"
 
 namespace {
 
@@ -20,11 +20,11 @@ BENCHMARK(BM_LocalisedTextWithArguments);
 
 // Reading the English catalogue, as the game does once at start-up.
 void BM_ReadEnglishCatalogue(benchmark::State& state) {
-    std::ifstream in(app::GameSetup::AssetsDirectory() / "locale" / "en.po", std::ios::binary);
+    std::ifstream in(app::GameSetup::LocaleDirectory() / "en.mo", std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    std::string po = text.str();
-    for (auto _ : state) benchmark::DoNotOptimize(engine::PoCatalog::Parse(po));
+    std::string mo = text.str();
+    for (auto _ : state) benchmark::DoNotOptimize(engine::MoCatalog::Parse(mo));
 }
 BENCHMARK(BM_ReadEnglishCatalogue)->Unit(benchmark::kMicrosecond);
 

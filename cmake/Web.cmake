@@ -14,7 +14,9 @@ if(NOT RINGBOUND_HAS_COROUTINE_HEADER)
   add_compile_options(-Wno-deprecated-experimental-coroutine)
 endif()
 
+# Where the page's packed files live in its file system.
 set(RINGBOUND_WEB_ASSETS_DIR "/assets")
+set(RINGBOUND_WEB_LOCALE_DIR "/locale")
 
 function(ringbound_web_sdl_target target)
   find_package(SDL2 CONFIG REQUIRED)
@@ -35,11 +37,13 @@ function(ringbound_web_programs)
   target_link_options(ringbound PRIVATE ${common} -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=1 -lidbfs.js
     -sEXPORTED_RUNTIME_METHODS=FS --pre-js ${CMAKE_SOURCE_DIR}/web/page-pre.js
     --preload-file ${CMAKE_SOURCE_DIR}/assets@${RINGBOUND_WEB_ASSETS_DIR}
-    --exclude-file ${CMAKE_SOURCE_DIR}/assets/README.md)
+    --preload-file ${RINGBOUND_LOCALE_BUILD_DIR}@${RINGBOUND_WEB_LOCALE_DIR}
+    --exclude-file ${CMAKE_SOURCE_DIR}/assets/README.md --exclude-file "*.po")
   set_property(TARGET ringbound APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/page-pre.js)
 
   add_executable(ringbound_sim src/app/main.cpp)
   target_link_libraries(ringbound_sim PRIVATE ringbound_app)
+  add_dependencies(ringbound_sim ringbound_locale)
   set_target_properties(ringbound_sim PROPERTIES OUTPUT_NAME sim SUFFIX ".js")
   configure_file(${CMAKE_SOURCE_DIR}/web/sim-pre.js.in ${CMAKE_BINARY_DIR}/sim-pre.js @ONLY)
   target_link_options(ringbound_sim PRIVATE ${common} -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1

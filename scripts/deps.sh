@@ -1,10 +1,10 @@
 # Sourced by the scripts: makes sure the Debian packages Ringbound builds with are present.
 ringbound_packages=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libgtest-dev libgmock-dev
-  libbenchmark-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev)
+  libbenchmark-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev gettext)
 
 # Only for the browser build (scripts/web) and its tests: emscripten, dpkg-dev for apt-get source,
 # librsvg2-bin for the icons, chromium for the browser tests.
-ringbound_web_packages=(emscripten cmake ninja-build dpkg-dev librsvg2-bin python3)
+ringbound_web_packages=(emscripten cmake ninja-build dpkg-dev gettext librsvg2-bin python3)
 ringbound_browser_test_packages=(chromium nodejs)
 
 # Optional, only for scripts/fuzz: clang and its libFuzzer runtime.

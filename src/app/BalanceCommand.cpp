@@ -142,6 +142,7 @@ int Balance(const CommandLine& line) {
     if (auto out = line.Value("out")) {
         std::ofstream file(*out, std::ios::binary | std::ios::trunc);
         file << Document(markdown, seeds, skills);
+        file.close();  // what is still buffered is written here, and may fail here
         if (!file) throw std::runtime_error("cannot write " + *out);
     }
     return 0;

@@ -172,6 +172,8 @@ void BattleObserver::OnCreated(engine::Component& component) {
         return;
     }
     if (auto* controller = dynamic_cast<battle::GameController*>(&component)) {
+        if (auto* levels = enemy::common::enemiesList::EnemiesList::Instance(); levels && levels->PracticePhase())
+            _log.Write("practice_started", {{"phase", *levels->PracticePhase()}});
         // The controller stores the grade in its own watch of the boss's death, made while
         // it was created; a watch made after that one reads the grade just stored.
         controller->WaitForEnemyInit().First().Subscribe([this](const engine::Ref<enemy::basis::EnemyBase>& boss) {

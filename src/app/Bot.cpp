@@ -1,6 +1,7 @@
 #include "app/Bot.h"
 
 #include "app/BotPlanner.h"
+#include "engine/Input.h"
 #include "engine/World.h"
 #include "game/control/IPlayerControl.h"
 
@@ -69,6 +70,14 @@ void Bot::NoticeConfusion() {
 void Bot::Act() {
     _tutorial.PressWaitingButton();
     control::IPlayerControl* hero = _sight.Control();
+    if (_stepsByKeys) {
+        const int keys = !hero || _press == 0 ? 0 : _swapped ? -_press : _press;
+        if (keys != 0) _lastAsked = _press;
+        engine::Input& input = _world.GetInput();
+        input.SetKey(engine::Key::A, keys < 0);
+        input.SetKey(engine::Key::D, keys > 0);
+        return;
+    }
     if (!hero || _press == 0) return;
     _lastAsked = _press;
     const int keys = _swapped ? -_press : _press;

@@ -29,6 +29,10 @@ public:
     Bot(const Bot&) = delete;
     Bot& operator=(const Bot&) = delete;
 
+    // Steps by holding the keys the keyboard steps with (A, D), as a player at the keys
+    // does, instead of asking the hero: a recorded run then holds every step in its input.
+    void StepByKeys() { _stepsByKeys = true; }
+
 private:
     void Look();
     void Act();
@@ -50,6 +54,7 @@ private:
     bool _swapped = false;
     int _lastAsked = 0;
     int _stepsSeen = 0;
+    bool _stepsByKeys = false;
     std::uint64_t _lookHook = 0;
     std::uint64_t _actHook = 0;
     rx::SubscriptionBag _subscriptions;

@@ -6,7 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/EventLog.h"
+#include "content/Chapters.h"
 #include "engine/HeadlessInput.h"
+#include "engine/Preferences.h"
 #include "engine/Key.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -16,6 +18,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "game/enemy/common/enemiesList/EnemiesList.h"
+#include "game/enemy/common/enemiesList/EnemiesSave.h"
 #include "game/enemy/common/enemiesList/EnemyItem.h"
 #include "game/enemy/common/enemiesList/WinType.h"
 
@@ -188,6 +192,18 @@ engine::SceneObject* CampaignDriver::FindShown(const std::string& name) const {
         if (root->GetComponent<engine::ui::Canvas>())
             if (auto* found = FindShownIn(*root, name)) return found;
     return nullptr;
+}
+
+bool CampaignDriver::HasLevelToPlay() {
+    using enemy::common::enemiesList::EnemiesList;
+    std::optional<nlohmann::json> stored = engine::Preferences::Instance().GetValue(EnemiesList::EnemiesSaveKey);
+    if (!stored) return true;
+    enemy::common::enemiesList::EnemiesData grades = content::Chapters::Data();
+    grades.TakeGradesFrom(enemy::common::enemiesList::EnemiesSave::Read(*stored).data);
+    for (const auto& chapter : grades.enemyGroupList)
+        for (const auto& level : chapter.enemies)
+            if (!level.IsFinished()) return true;
+    return false;
 }
 
 }  // namespace app

@@ -31,6 +31,9 @@ class EventLog;
 class CampaignDriver {
 public:
     CampaignDriver(engine::World& world, engine::HeadlessInput& input, EventLog& log);
+    // Whether the open preferences leave a level of the game without a grade: with every
+    // level won there is nothing for the driver to pick on the board.
+    static bool HasLevelToPlay();
     CampaignDriver(const CampaignDriver&) = delete;
     CampaignDriver& operator=(const CampaignDriver&) = delete;
 

@@ -16,6 +16,8 @@ struct Command {
     std::vector<OptionSpec> options;
     // Returns the process's exit code.
     std::function<int(const CommandLine&)> run;
+    // Words after the name, before any option, read in turn as the values of these options.
+    std::vector<std::string> operands = {};
 };
 
 }  // namespace app

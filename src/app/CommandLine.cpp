@@ -1,7 +1,6 @@
 #include "app/CommandLine.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -18,7 +17,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, const 
         if (argument.rfind("--", 0) != 0) throw CommandLineError("unexpected argument \"" + argument + "\"");
         std::string name = argument.substr(2);
         auto option = std::find_if(accepted.begin(), accepted.end(), [&](const OptionSpec& o) { return o.name == name; });
-        if (option == accepted.end()) throw CommandLineError("unknown option " + argument);
+        if (option == accepted.end()) {
+            std::string known;
+            for (const OptionSpec& o : accepted) known += (known.empty() ? "" : ", ") + ("--" + o.name);
+            throw CommandLineError("unknown option " + argument +
+                                   (known.empty() ? "; it takes no options" : "; its options are " + known));
+        }
         if (line.Has(name)) throw CommandLineError("option " + argument + " given twice");
         if (!option->takesValue) {
             line._values[name] = "";
@@ -48,8 +52,9 @@ std::string CommandLine::Required(const std::string& name) const {
 
 namespace {
 
+// Decimal numbers only, as a person writes them: 12, -0.5, 1e3; no hexadecimal, no inf or nan.
 bool ReadFiniteNumber(const std::string& text, double& number) {
-    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return false;
+    if (text.empty() || text.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
     char* end = nullptr;
     number = std::strtod(text.c_str(), &end);
     return *end == '\0' && std::isfinite(number);

@@ -44,6 +44,11 @@ std::filesystem::path GameSetup::AssetsDirectory() {
     return RINGBOUND_ASSETS_DIR;
 }
 
+std::filesystem::path GameSetup::LocaleDirectory() {
+    if (const char* overridden = std::getenv("RINGBOUND_LOCALE")) return overridden;
+    return RINGBOUND_LOCALE_DIR;
+}
+
 std::filesystem::path GameSetup::FontFile() { return AssetsDirectory() / "fonts" / "DejaVuSans.ttf"; }
 
 std::filesystem::path GameSetup::BoldFontFile() { return AssetsDirectory() / "fonts" / "DejaVuSans-Bold.ttf"; }
@@ -55,7 +60,7 @@ void GameSetup::LoadSprites() {
 
 void GameSetup::LoadTexts() {
     auto& texts = engine::Localization::Instance();
-    if (texts.AvailableLocales().empty()) texts.LoadFolder(AssetsDirectory() / "locale");
+    if (texts.AvailableLocales().empty()) texts.LoadFolder(LocaleDirectory());
     texts.SelectPreferred(SystemLanguages());
 }
 

@@ -20,6 +20,8 @@ public:
 
     // RINGBOUND_ASSETS from the environment, or the source tree's assets folder.
     static std::filesystem::path AssetsDirectory();
+    // RINGBOUND_LOCALE from the environment, or where the build put the compiled catalogues.
+    static std::filesystem::path LocaleDirectory();
     static std::filesystem::path FontFile();
     static std::filesystem::path BoldFontFile();
 

@@ -12,6 +12,7 @@
 #include "app/FrameTimeStats.h"
 #include "app/GameSetup.h"
 #include "content/BattleOptions.h"
+#include "engine/Preferences.h"
 #include "engine/Screen.h"
 #include "engine/SpriteCatalog.h"
 #include "engine/WindowSettings.h"
@@ -126,6 +127,8 @@ struct PlaySession {
 };
 
 int Play(const CommandLine& line) {
+    // The saves and settings of this play, and the window's place, come from the folder asked for.
+    if (auto folder = line.Value("prefs")) engine::Preferences::Open(*folder);
     auto game = std::make_shared<PlaySession>(line);
 #ifdef __EMSCRIPTEN__
     // The browser calls each frame; the game lives on in the driver after this returns.
@@ -147,6 +150,8 @@ Command MakePlayCommand() {
             {{"scene", true, "the scene to open (default: the main menu, or the battle when --level is given)"},
              {"level", true, "the first battle's level, CHAPTER:LEVEL (default 0:0)"},
              {"events", true, "write what happens, one JSON object per line, to FILE (- for standard output)"},
+             {"prefs", true, "the preferences folder to play with: saved grades, settings, the window's place "
+                             "(default: the player's own)"},
              {"stats", false, "print at the end the time per frame of the game's work, the present, the pacing wait and the whole frame, the draw calls and sprites, and the frame rate"}},
             Play};
 }

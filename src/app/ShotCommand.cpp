@@ -30,6 +30,7 @@
 #include "game/battle/GameController.h"
 #include "game/ui/screens/game/GameScreenNavigator.h"
 #include "game/ui/screens/game/PauseScreen.h"
+#include "game/ui/widgets/SceneFader.h"
 #include "game/ui/screens/menu/MainMenuNavigator.h"
 #include "game/ui/screens/settings/SettingsScreen.h"
 
@@ -39,6 +40,9 @@ namespace {
 
 // A shot is reproducible: frames of exactly this length, whatever the machine.
 constexpr double FrameDelta = 1.0 / 60.0;
+// Without --at the picture waits for the curtain that every scene rises out of: the start
+// scene's frame, the rise, and a frame to spare.
+constexpr double CurtainRisenInSec = ui::widgets::SceneFader::FadeInInSec + 2 * FrameDelta;
 
 // Panels a shot can show, with the game time they take to settle (the win
 // panel's badge lands 1.5 s after it comes up).
@@ -98,7 +102,6 @@ void CopyPreferences(const std::filesystem::path& from, const std::filesystem::p
 }
 
 int Shot(const CommandLine& line) {
-    double at = line.Number("at", 0, CommandLine::LongestGameTimeInSec).value_or(0);
     std::string out = line.Required("out");
     PixelSize size = PixelSize::Parse(line.ValueOr("size", "540x960"));
     InputChoice inputType = InputChoice::Parse(line.Value("input"));
@@ -107,6 +110,8 @@ int Shot(const CommandLine& line) {
     if (line.Has("pad")) keys.FromDevice(engine::InputDevice::Gamepad);
     if (line.Has("mouse")) touches.FromDevice(engine::InputDevice::Mouse);
     std::optional<std::string> panel = line.Value("ui");
+    // A panel is pictured once it has settled, long after the curtain.
+    double at = line.Number("at", 0, CommandLine::LongestGameTimeInSec).value_or(panel ? 0 : CurtainRisenInSec);
     auto seed = line.WholeNumber("seed");
     double settle = 0;
     if (panel) {
@@ -177,7 +182,8 @@ Command MakeShotCommand() {
             "render a scene offscreen after some game time and save it as a PNG",
             {{"scene", true, "the scene to render: MainMenu, Intro, Outro, Credits or Game (default: the battle)"},
              {"level", true, "the battle's level, CHAPTER:LEVEL (default 0:0)"},
-             {"at", true, "game seconds of a run in 1/60 s frames before the picture (default 0)"},
+             {"at", true, "game seconds of a run in 1/60 s frames before the picture (default: once the scene's "
+                     "curtain has risen, 0.383 s; 0 with --ui)"},
              {"out", true, "the PNG file to write (required)"},
              {"size", true, "image size WIDTHxHEIGHT (default 540x960)"},
              {"input", true, "input type shown: buttons or joystick (default: the stored one)"},

@@ -22,6 +22,11 @@
 #include "app/KeyScript.h"
 #include "app/LevelChoice.h"
 #include "app/PrefsFolder.h"
+#include "game/enemy/common/enemiesList/EnemiesList.h"
+#include "app/Replay.h"
+#include "app/ReplayInput.h"
+#include "app/ReplayRecorder.h"
+#include "app/ReplayWatch.h"
 #include "app/TouchScript.h"
 #include "content/BattleOptions.h"
 #include "content/GameScene.h"
@@ -68,6 +73,9 @@ struct SimOptions {
     bool campaign;
     std::optional<std::string> prefs;
     std::string events;
+    std::optional<std::string> record;  // the replay file to write of the battle
+    std::optional<Replay> replay;       // the battle to play again and check
+    std::optional<int> practicePhase;   // the boss's phase the battle starts in, as practice
 };
 
 // What the closing line reports.
@@ -81,6 +89,8 @@ struct SimSummary {
     std::optional<bool> campaignFinished;
     std::size_t graded;
     std::size_t levels;
+    // A replay's check: where and how the run left the recording; nothing when it matched.
+    std::optional<std::string> divergence;
 };
 
 SimOptions ReadSimOptions(const CommandLine& line) {
@@ -116,6 +126,26 @@ SimOptions ReadSimOptions(const CommandLine& line) {
         throw CommandLineError("--campaign starts at the start and plays every level in turn; it takes no --level or --scene");
     if (campaign && (until == "win" || until == "loss"))
         throw CommandLineError("--campaign goes on after each battle: --until takes game seconds or scene:NAME with it");
+    std::optional<Replay> replay;
+    if (auto file = line.Value("replay")) {
+        for (const char* other : {"level", "seed", "fps", "keys", "touches", "bot", "bot-skill", "input", "pad", "mouse",
+                                  "welcome", "campaign", "scene", "until", "record", "practice"})
+            if (line.Has(other))
+                throw CommandLineError(std::string("--replay plays the recorded battle as it was; it takes no --") +
+                                       other);
+        replay = Replay::Read(*file);
+        level = replay->level;
+        seed = replay->seed;
+    }
+    std::optional<int> practice;
+    if (line.Has("practice")) {
+        if (campaign || line.Has("scene")) throw CommandLineError("--practice is a battle of --level; it takes no --campaign or --scene");
+        practice = static_cast<int>(*line.Number("practice", 0, 9));
+        if (*practice != *line.Number("practice")) throw CommandLineError("option --practice needs a phase's index: 0, 1, 2...");
+    }
+    if (replay) practice = replay->practicePhase;
+    if (line.Has("record") && (campaign || line.Has("scene")))
+        throw CommandLineError("--record records one battle: it takes no --campaign or --scene");
     return {.level = level,
             .fps = fps,
             .seed = seed.value_or(0),
@@ -126,27 +156,43 @@ SimOptions ReadSimOptions(const CommandLine& line) {
             .touches = std::move(touches),
             .bot = line.Has("bot") ? std::optional<BotSkill>(skill) : std::nullopt,
             .inputType = inputType,
-            .welcome = line.Has("welcome"),
+            .welcome = replay ? replay->welcome : line.Has("welcome"),
             .campaign = campaign,
             .prefs = line.Value("prefs"),
-            .events = line.ValueOr("events", "")};
+            .events = line.ValueOr("events", ""),
+            .record = line.Value("record"),
+            .replay = std::move(replay),
+            .practicePhase = practice};
 }
 
 SimSummary RunSim(SimOptions options) {
     PrefsFolder prefs(options.prefs);
     engine::Preferences::Open(prefs.Path());
+    if (options.campaign && !CampaignDriver::HasLevelToPlay())
+        throw CommandLineError("--campaign plays every level that has no grade yet, and every level in " +
+                               prefs.Path().string() + " has one; give it a fresh --prefs folder, or none");
     engine::Random::Seed(options.seed);
     options.inputType.Store();
+    const Replay* replay = options.replay ? &*options.replay : nullptr;
+    if (replay) ReplayRecorder::RestoreSettings(replay->settings);
 
     EventLog log(options.events);
     engine::ScopedAnalyticsService analytics(std::make_shared<EventLogAnalytics>(log));
     engine::World world;
     engine::HeadlessInput input;
-    world.SetInputBackend(&input);
+    std::optional<ReplayInput> replayInput;
+    if (replay) replayInput.emplace(world, *replay);
+    world.SetInputBackend(replay ? static_cast<engine::InputBackend*>(&*replayInput) : &input);
     BattleObserver observer(world, log);
     log.Write("options", preferences::OptionsPrefs::Describe());
     std::optional<Bot> bot;
     if (options.bot) bot.emplace(world, *options.bot, options.seed);
+    std::optional<ReplayRecorder> recorder;
+    if (options.record) recorder.emplace(world, options.level, options.seed, options.welcome, options.practicePhase);
+    // A recorded bot steps by the keys, so that its steps are in the recorded input.
+    if (bot && recorder) bot->StepByKeys();
+    std::optional<ReplayWatch> replayWatch;
+    if (replay) replayWatch.emplace(world, world.GetClock().FrameCount());
     if (options.welcome) world.Service<content::BattleOptions>().welcome = content::BattleOptions::Welcome::FirstBattle;
     std::optional<CampaignDriver> driver;
     if (options.campaign) {
@@ -162,6 +208,7 @@ SimSummary RunSim(SimOptions options) {
             if (name == *untilScene) sceneReached = true;
         }).AddTo(watches);
     GameSetup::Open(world, options.scene, options.level);
+    if (options.practicePhase) enemy::common::enemiesList::EnemiesList::Instance()->SetPracticePhase(options.practicePhase);
     if (untilScene && !world.Scenes().IsRegistered(*untilScene))
         throw CommandLineError("option --until names no scene: there is no scene \"" + *untilScene + "\"");
 
@@ -169,13 +216,25 @@ SimSummary RunSim(SimOptions options) {
     const double fps = options.fps;
     const float delta = static_cast<float>(1.0 / fps);
     const double limit = options.untilSeconds.value_or(options.campaign ? LongestCampaignInSec : LongestRunInSec);
+    std::optional<std::string> divergence;
     for (std::int64_t frame = 0;; ++frame) {
+        if (replay) {
+            // The recorded frames, each with its own step, checked as they go.
+            if (frame >= replay->FrameCount()) break;
+            world.Step(replay->deltas[static_cast<std::size_t>(frame)]);
+            replayWatch->AfterFrame();
+            divergence = replayWatch->FirstDifference(replay->checks, false);
+            if (divergence) break;
+            continue;
+        }
         double next = static_cast<double>(frame + 1) / fps;
         if (next > limit + 1e-9) break;
         options.keys.Apply(next, input);
         options.touches.Apply(next, world.Service<engine::Screen>().Size(), input);
         if (driver) driver->Act();
+        if (recorder) recorder->BeforeStep(delta);
         world.Step(delta);
+        if (recorder) recorder->AfterStep();
         if (sceneReached) break;
         if (driver) {
             if (!options.untilSeconds && driver->IsFinished()) break;
@@ -185,6 +244,21 @@ SimSummary RunSim(SimOptions options) {
         if (!options.untilSeconds && !untilScene && observer.GetOutcome() != BattleObserver::Outcome::None) break;
     }
     log.Close();
+    if (recorder) recorder->Finish(OutcomeName(observer.GetOutcome()), observer.Grade(), observer.PlayerHits()).Write(*options.record);
+    if (replay && !divergence) divergence = replayWatch->FirstDifference(replay->checks, true);
+    if (replay && divergence)
+        divergence = "replay diverged at frame " + std::to_string(replayWatch->DifferenceFrame(replay->checks)) + ": " +
+                     *divergence;
+    if (replay && !divergence) {
+        auto differs = [&](const char* what, const std::string& now, const std::string& was) {
+            if (!divergence && now != was)
+                divergence = "replay diverged at frame " + std::to_string(replay->FrameCount()) + ": " + what + " " +
+                             now + ", recorded " + was;
+        };
+        differs("outcome", OutcomeName(observer.GetOutcome()), replay->outcome);
+        differs("grade", observer.Grade(), replay->grade);
+        differs("hits", std::to_string(observer.PlayerHits()), std::to_string(replay->hits));
+    }
     SimSummary summary{.simulated = world.GetClock().UnscaledTime(),
                        .wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(),
                        .hits = observer.PlayerHits(),
@@ -192,7 +266,8 @@ SimSummary RunSim(SimOptions options) {
                        .grade = observer.Grade(),
                        .campaignFinished = std::nullopt,
                        .graded = 0,
-                       .levels = 0};
+                       .levels = 0,
+                       .divergence = divergence};
     if (driver) {
         summary.campaignFinished = driver->IsFinished();
         summary.graded = std::count_if(driver->Grades().begin(), driver->Grades().end(),
@@ -216,7 +291,16 @@ void PrintSummary(const SimSummary& summary) {
 }
 
 int Sim(const CommandLine& line) {
-    PrintSummary(RunSim(ReadSimOptions(line)));
+    SimOptions options = ReadSimOptions(line);
+    const bool isReplay = options.replay.has_value();
+    SimSummary summary = RunSim(std::move(options));
+    PrintSummary(summary);
+    if (!isReplay) return 0;
+    if (summary.divergence) {
+        std::printf("%s\n", summary.divergence->c_str());
+        return 3;
+    }
+    std::printf("replay matches: the same outcome, grade and hits\n");
     return 0;
 }
 
@@ -249,7 +333,14 @@ Command MakeSimCommand() {
               "the credits, back to the menu, its panels pressed as a player does and its battles left to --bot "
               "or the scripts; ends with \"campaign_finished\" {\"grades\"} read off the level board "
               "(default limit 3600 s)"},
-             {"events", true, "JSON Lines event log to write, - for standard output"}},
+             {"events", true, "JSON Lines event log to write, - for standard output"},
+             {"practice", true,
+              "practise the boss's phase of this index (0 the first) on --level: the battle starts there, "
+              "logs \"practice_started\" {\"phase\"} and saves no grade or record"},
+             {"record", true, "write the battle's replay to this file (a bot steps by the keys then)"},
+             {"replay", true,
+              "play a replay file's battle again and check it ends as recorded: exit 0 when it does, 3 with "
+              "\"replay diverged at frame N\" and what differed when it does not"}},
             Sim};
 }
 

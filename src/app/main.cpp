@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -7,6 +8,7 @@
 #include "app/Command.h"
 #include "app/CommandLineError.h"
 #include "app/PlayCommand.h"
+#include "app/ProgressCommand.h"
 #include "app/ShotCommand.h"
 #include "app/SimCommand.h"
 
@@ -19,16 +21,30 @@ std::vector<app::Command> Commands() {
         app::MakeShotCommand(),
         app::MakeSimCommand(),
         app::MakeBalanceCommand(),
+        app::MakeProgressCommand(),
     };
+}
+
+void PrintCommand(const app::Command& command) {
+    std::printf("\n  %s  %s\n", command.name.empty() ? "(none)" : command.name.c_str(), command.summary.c_str());
+    for (const app::OptionSpec& option : command.options)
+        std::printf("      --%s%s  %s\n", option.name.c_str(), option.takesValue ? " VALUE" : "", option.help.c_str());
 }
 
 void PrintUsage(const std::vector<app::Command>& commands) {
     std::printf("usage: ringbound [COMMAND] [OPTIONS]\n");
-    for (const app::Command& command : commands) {
-        std::printf("\n  %s  %s\n", command.name.empty() ? "(none)" : command.name.c_str(), command.summary.c_str());
-        for (const app::OptionSpec& option : command.options)
-            std::printf("      --%s%s  %s\n", option.name.c_str(), option.takesValue ? " VALUE" : "", option.help.c_str());
-    }
+    for (const app::Command& command : commands) PrintCommand(command);
+}
+
+bool AsksForHelp(const std::vector<std::string>& arguments) {
+    return std::find(arguments.begin(), arguments.end(), "--help") != arguments.end();
+}
+
+// What a command printed must have reached its reader: a full disk or a closed pipe fails the run.
+int Finished(int exitCode) {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return exitCode;
+    std::fprintf(stderr, "ringbound: cannot write the standard output\n");
+    return exitCode == 0 ? 1 : exitCode;
 }
 
 }  // namespace
@@ -38,20 +54,31 @@ int main(int argc, char** argv) {
     auto commands = Commands();
     if (!arguments.empty() && (arguments[0] == "--help" || arguments[0] == "help")) {
         PrintUsage(commands);
-        return 0;
+        return Finished(0);
     }
+    // The first argument names the command unless it is an option; an empty one names none that exists.
     std::string name;
-    if (!arguments.empty() && arguments[0].rfind("--", 0) != 0) {
+    bool named = !arguments.empty() && arguments[0].rfind("--", 0) != 0;
+    if (named) {
         name = arguments[0];
         arguments.erase(arguments.begin());
     }
     for (const app::Command& command : commands) {
-        if (command.name != name) continue;
+        if (command.name != name || (named && name.empty())) continue;
+        if (AsksForHelp(arguments)) {
+            std::printf("usage: ringbound%s%s [OPTIONS]\n", name.empty() ? "" : " ", name.c_str());
+            PrintCommand(command);
+            return Finished(0);
+        }
+        for (std::size_t i = 0; i < command.operands.size() && i * 2 < arguments.size(); ++i) {
+            if (arguments[i * 2].rfind("--", 0) == 0) break;
+            arguments.insert(arguments.begin() + static_cast<std::ptrdiff_t>(i * 2), "--" + command.operands[i]);
+        }
         try {
-            return command.run(app::CommandLine::Parse(arguments, command.options));
+            return Finished(command.run(app::CommandLine::Parse(arguments, command.options)));
         } catch (const app::CommandLineError& e) {
-            std::fprintf(stderr, "ringbound%s%s: %s (see ringbound --help)\n", name.empty() ? "" : " ", name.c_str(),
-                         e.what());
+            std::fprintf(stderr, "ringbound%s%s: %s (see ringbound%s%s --help)\n", name.empty() ? "" : " ",
+                         name.c_str(), e.what(), name.empty() ? "" : " ", name.c_str());
             return 2;
         } catch (const std::exception& e) {
             std::fprintf(stderr, "ringbound: %s\n", e.what());

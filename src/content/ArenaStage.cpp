@@ -1,5 +1,6 @@
 #include "content/ArenaStage.h"
 
+#include "content/Layers.h"
 #include "content/PlayerTemplate.h"
 #include "engine/Camera.h"
 #include "engine/SceneObject.h"
@@ -7,6 +8,7 @@
 #include "engine/World.h"
 #include "game/battle/CameraRatioController.h"
 #include "game/battle/FrameRateController.h"
+#include "game/battle/HighContrastHazards.h"
 #include "game/common/FieldPositionHelper.h"
 #include "game/player/Player.h"
 
@@ -21,6 +23,11 @@ player::Player& ArenaStage::Build(engine::World& world) {
     auto& arena = world.CreateObject("Arena").AddComponent<engine::SpriteRenderer>();
     arena.sprite = engine::Sprite{"arena"};
     arena.sortingOrder = ArenaOrder;
+    // With the player's high-contrast bullets the floor steps back and the boss's bullets get an outline.
+    auto& contrast = arena.Object().AddComponent<battle::HighContrastHazards>();
+    contrast.floor = arena;
+    contrast.hurtingLayers = engine::LayerMask::FromLayers({Layers::EnemyBullet, Layers::ShootableBullet});
+    contrast.plainSprites = {"shadow", "shadow_large"};
 
     auto& player = *world.Clone(world.Templates().Get(PlayerTemplate::Name)).GetComponent<player::Player>();
     // Created after the player, so the rings are measured from where it stands.

@@ -22,7 +22,9 @@
 #include "game/control/menu/MainMenuTouchController.h"
 #include "game/sound/music/MainMusic.h"
 #include "game/ui/screens/menu/MainMenuNavigator.h"
+#include "engine/WindowSettings.h"
 #include "game/ui/screens/menu/MainMenuScreen.h"
+#include "game/ui/screens/menu/QuitScreen.h"
 #include "game/ui/screens/menu/PlayHint.h"
 #include "game/ui/screens/menu/SelectLevelScreen.h"
 #include "game/ui/screens/settings/SettingsScreen.h"
@@ -36,6 +38,7 @@ using namespace content::ui;
 using ::control::menu::FakePlayer;
 using ::ui::screens::menu::MainMenuNavigator;
 using ::ui::screens::menu::MainMenuScreen;
+using ::ui::screens::menu::QuitScreen;
 
 // The hero stands low on the road and walks up it towards the ring on the
 // horizon: an easy stroll of a second and a half, then a second to vanish.
@@ -99,6 +102,8 @@ MainMenuScreen& BuildMenu(SceneObject& canvas, MainMenuNavigator& navigator, Fak
 
     menu.authorsButton = IconButton(safe.Object(), "AuthorsButton", "icon_credits", TopLeft, {100, -100}, 140);
     menu.settingsButton = IconButton(safe.Object(), "SettingsButton", "icon_settings", TopRight, {-100, -100}, 140);
+    if (engine::WindowSettings::HasWindow)
+        menu.quitButton = IconButton(safe.Object(), "QuitButton", "icon_quit", TopRight, {-260, -100}, 140);
     auto& title = Label(safe.Object(), "Title", "", Top, {0, -300}, {900, 200}, 170);
     title.text = "Ringbound";
     title.color = TitleGold;
@@ -118,6 +123,20 @@ MainMenuScreen& BuildMenu(SceneObject& canvas, MainMenuNavigator& navigator, Fak
     words.Object().AddComponent<::ui::screens::menu::PlayHint>().text = words;
     figure.arrowHint = hint;
     return menu;
+}
+
+// Asked before a desktop game closes; stay has the focus, so a second Enter does not quit.
+QuitScreen& BuildQuitQuestion(SceneObject& canvas) {
+    Panel panel = MakePanel(canvas, "QuitScreen", "ui_panel", {860, 620}, "ui_ribbon", "quit_title", SettingsBackdrop);
+    auto& question = panel.root.AddComponent<QuitScreen>();
+    question.window = panel.window;
+    question.stayButton = TextButton(panel.window, "Stay", ButtonStyle::Primary, "icon_back", "stay", Centre, {0, 40},
+                                     {620, 150});
+    question.quitButton = TextButton(panel.window, "Quit", ButtonStyle::Secondary, "icon_quit", "quit", Centre,
+                                     {0, -150}, {620, 150});
+    question.firstSelected = question.stayButton;
+    panel.root.SetActive(false);
+    return question;
 }
 
 }  // namespace
@@ -140,11 +159,13 @@ void MainMenuScene::Build(engine::World& world) {
     auto& navigator = canvas.AddComponent<MainMenuNavigator>();
     navigator.fakePlayer = figure;
     figure.mainMenuNavigator = navigator;
-    navigator.mainMenuScreen = BuildMenu(canvas, navigator, figure);
+    MainMenuScreen& menu = BuildMenu(canvas, navigator, figure);
+    navigator.mainMenuScreen = menu;
 
     auto board = LevelBoardPanel::Build(canvas);
     navigator.selectLevelScreen = board.screen;
     board.screen.mainMenuNavigator = navigator;
+    if (engine::WindowSettings::HasWindow) menu.quitScreen = BuildQuitQuestion(canvas);
     auto settings = SettingsPanel::Build(canvas, SettingsBackdrop);
     navigator.settingsScreen = settings.screen;
     engine::Ref<MainMenuNavigator> owner = navigator;

@@ -1,5 +1,7 @@
 #include "engine/AnalyticsFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -32,6 +34,17 @@ std::string RandomSessionId() {
 
 std::string ErrnoText() { return std::generic_category().message(errno); }
 
+bool WriteAll(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 nlohmann::ordered_json ToJson(const AnalyticsParameter::Value& value) {
     if (const auto* number = std::get_if<std::int64_t>(&value)) return *number;
     return std::get<std::string>(value);
@@ -55,12 +68,20 @@ AnalyticsFile::AnalyticsFile(Options options)
 }
 
 AnalyticsFile::~AnalyticsFile() {
+    std::size_t dropped = 0;
     {
-        std::lock_guard lock(_mutex);
+        std::unique_lock lock(_mutex);
         _isStopping = true;
+        _wake.notify_one();
+        // Quitting waits for the queue a second at most; what is left then is dropped.
+        if (!_idle.wait_for(lock, MaxQuitWait, [this] { return _tasks.empty() && !_isBusy; })) {
+            dropped = _tasks.size();
+            _tasks.clear();
+        }
     }
-    _wake.notify_one();
     if (_worker.joinable()) _worker.join();
+    ReportProblems();
+    if (dropped > 0) Log::Warning("analytics: " + std::to_string(dropped) + " reports were not written in time at quit");
 }
 
 std::string AnalyticsFile::UtcTimestamp() {
@@ -144,7 +165,10 @@ AnalyticsStatus AnalyticsFile::Check() {
     std::error_code error;
     std::filesystem::create_directories(_folder, error);
     if (error) return {false, "cannot make the folder " + _folder.string() + ": " + error.message()};
-    bool exists = std::filesystem::exists(FilePath(), error);
+    auto status = std::filesystem::status(FilePath(), error);
+    bool exists = status.type() != std::filesystem::file_type::not_found;
+    if (exists && status.type() != std::filesystem::file_type::regular)
+        return {false, FilePath().string() + " is not a regular file"};
     std::filesystem::path target = exists ? FilePath() : _folder;
     if (::access(target.c_str(), W_OK) != 0) {
         std::string reason = ErrnoText();
@@ -153,55 +177,104 @@ AnalyticsStatus AnalyticsFile::Check() {
     return {true, "available"};
 }
 
-void AnalyticsFile::Append(const std::string& line) {
-    if (!_size) {
-        std::error_code error;
-        std::filesystem::create_directories(_folder, error);  // the check is not asked while analytics is off
-        auto size = std::filesystem::file_size(FilePath(), error);
-        _size = error ? 0 : size;
+int AnalyticsFile::OpenRegular(int flags, std::string& problem) const {
+    std::error_code error;
+    auto type = std::filesystem::status(FilePath(), error).type();
+    if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found && !error) {
+        problem = FilePath().string() + " is not a regular file";
+        return -1;
     }
-    if (*_size + line.size() > _maxBytes) {
+    // Non-blocking, so a pipe or device put in the file's place can never hold the worker.
+    int fd = ::open(FilePath().c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        problem = "cannot open " + FilePath().string() + ": " + ErrnoText();
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        problem = FilePath().string() + " is not a regular file";
+        return -1;
+    }
+    return fd;
+}
+
+void AnalyticsFile::Append(const std::string& line) {
+    std::string problem;
+    std::error_code ignored;
+    std::filesystem::create_directories(_folder, ignored);  // the check is not asked while analytics is off
+    int fd = OpenRegular(O_RDWR | O_APPEND | O_CREAT, problem);  // read too: its last byte tells a torn line
+    if (fd < 0) return Fail(problem);
+    if (!_size) {
+        struct stat info {};
+        _size = ::fstat(fd, &info) == 0 ? static_cast<std::uintmax_t>(info.st_size) : 0;
+        // A line cut short by a killed run gets no event glued to it.
+        char last = '\n';
+        _startsFreshLine = *_size > 0 && ::pread(fd, &last, 1, static_cast<off_t>(*_size - 1)) == 1 && last != '\n';
+    }
+    std::string text = _startsFreshLine ? "\n" + line : line;
+    if (*_size + text.size() > _maxBytes) {
+        ::close(fd);
         Trim(line);
         return;
     }
-    std::FILE* file = std::fopen(FilePath().c_str(), "ab");
-    if (!file) return Fail("cannot open " + FilePath().string() + ": " + ErrnoText());
-    bool written = std::fwrite(line.data(), 1, line.size(), file) == line.size();
-    if (std::fclose(file) != 0) written = false;
+    bool written = WriteAll(fd, text);
+    if (::close(fd) != 0) written = false;
     if (!written) {
         _size.reset();  // a part may have landed; measure again next time
         return Fail("cannot write " + FilePath().string() + ": " + ErrnoText());
     }
-    *_size += line.size();
+    _startsFreshLine = false;
+    *_size += text.size();
     StorageSync::AfterWrite();
 }
 
-// Keeps the newest lines that fill at most half the cap, with `pending` as the last.
+// Keeps the newest whole lines that fill at most half the cap, with `pending` as the last.
+// Only the file's tail within that budget is ever read, so a file of any size costs no
+// more memory than the cap.
 void AnalyticsFile::Trim(const std::string& pending) {
-    std::vector<std::string> lines;
-    {
-        std::ifstream in(FilePath(), std::ios::binary);
-        for (std::string line; std::getline(in, line);) lines.push_back(std::move(line) + "\n");
-    }
     const std::uintmax_t budget = _maxBytes / 2;
-    std::uintmax_t kept = pending.size() <= budget ? pending.size() : 0;
-    std::size_t first = lines.size();
-    while (first > 0 && kept + lines[first - 1].size() <= budget) kept += lines[--first].size();
+    const std::uintmax_t room = pending.size() <= budget ? budget - pending.size() : 0;
+    std::string problem;
+    int fd = OpenRegular(O_RDONLY, problem);
+    if (fd < 0) return Fail(problem);
+    std::string tail;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && room > 0) {
+        auto size = static_cast<std::uintmax_t>(info.st_size);
+        std::uintmax_t from = size > room ? size - room : 0;
+        tail.resize(static_cast<std::size_t>(size - from));
+        std::size_t got = 0;
+        while (got < tail.size()) {
+            ssize_t n = ::pread(fd, tail.data() + got, tail.size() - got, static_cast<off_t>(from + got));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        tail.resize(got);
+        // Whole lines only: the one the cut fell into goes, and so does a torn last one.
+        std::size_t lastEnd = tail.rfind('\n');
+        tail.resize(lastEnd == std::string::npos ? 0 : lastEnd + 1);
+        if (from > 0) {
+            std::size_t firstEnd = tail.find('\n');
+            tail.erase(0, firstEnd == std::string::npos ? tail.size() : firstEnd + 1);
+        }
+    }
+    ::close(fd);
+    if (pending.size() <= budget) tail += pending;
 
     auto temp = _folder / (std::string(FileName) + ".tmp");
-    std::FILE* file = std::fopen(temp.c_str(), "wb");
-    if (!file) return Fail("cannot write " + temp.string() + ": " + ErrnoText());
-    bool written = true;
-    for (std::size_t i = first; i < lines.size(); ++i)
-        written = written && std::fwrite(lines[i].data(), 1, lines[i].size(), file) == lines[i].size();
-    if (pending.size() <= budget) written = written && std::fwrite(pending.data(), 1, pending.size(), file) == pending.size();
-    if (std::fclose(file) != 0) written = false;
+    int out = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    bool written = out >= 0 && WriteAll(out, tail);
+    if (out >= 0 && ::close(out) != 0) written = false;
     if (!written || std::rename(temp.c_str(), FilePath().c_str()) != 0) {
+        std::string reason = ErrnoText();
         std::remove(temp.c_str());
         _size.reset();
-        return Fail("cannot rotate " + FilePath().string() + ": " + ErrnoText());
+        return Fail("cannot rotate " + FilePath().string() + ": " + reason);
     }
-    _size = kept;
+    _startsFreshLine = false;
+    _size = tail.size();
     StorageSync::AfterWrite();
 }
 
@@ -216,9 +289,9 @@ void AnalyticsFile::ReportProblems() {
         std::lock_guard lock(_mutex);
         problem = _problem;
     }
-    if (problem.empty() || problem == _reportedProblem) return;
-    _reportedProblem = problem;
-    Log::Warning("analytics: " + problem + "; the report is lost");
+    if (problem.empty() || _hasReportedProblem) return;
+    _hasReportedProblem = true;
+    Log::Warning("analytics: " + problem + "; reports are lost until it can be written again");
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -17,14 +18,17 @@ namespace engine {
 
 // The default analytics service: appends one JSON object per event to
 // analytics.jsonl, {"name", "params", "user_properties", "timestamp", "session_id"}.
-// A worker thread does the writing from a queue (or the caller, where there are no threads). When the file would grow past
-// its cap, the oldest lines are dropped so that the newest half remains.
+// A worker thread does the writing from a queue (or the caller, where there are no
+// threads); it opens only a regular file, and never blocks in the open. When the file
+// would grow past its cap, the oldest lines are dropped so that the newest half
+// remains. The first failure is warned once.
 class AnalyticsFile : public AnalyticsService {
 public:
     static constexpr const char* FileName = "analytics.jsonl";
     // Preferences key of the player's choice: 0 turns analytics off, nothing is written.
     static constexpr const char* EnabledKey = "analytics";
     static constexpr std::uintmax_t DefaultMaxBytes = 512 * 1024;
+    static constexpr std::chrono::milliseconds MaxQuitWait{1000};
 
     struct Options {
         std::filesystem::path folder;
@@ -40,7 +44,7 @@ public:
     };
 
     explicit AnalyticsFile(Options options);
-    // Writes what is still queued, then stops the worker.
+    // Writes what is still queued, waiting MaxQuitWait at most, then stops the worker.
     ~AnalyticsFile() override;
     AnalyticsFile(const AnalyticsFile&) = delete;
     AnalyticsFile& operator=(const AnalyticsFile&) = delete;
@@ -66,6 +70,8 @@ private:
     void RunWorker();
     // Worker side.
     AnalyticsStatus Check();
+    // The file opened with the flags when it is a regular one; -1 with the problem otherwise.
+    int OpenRegular(int flags, std::string& problem) const;
     void Append(const std::string& line);
     void Trim(const std::string& pending);
     void Fail(const std::string& problem);
@@ -86,9 +92,10 @@ private:
     bool _isBusy = false;
     bool _isStopping = false;
     std::string _problem;  // guarded by _mutex
-    std::string _reportedProblem;
+    bool _hasReportedProblem = false;
 
     std::optional<std::uintmax_t> _size;  // worker only: the file's size as last seen
+    bool _startsFreshLine = false;         // worker only: the file ends in a torn line
     std::thread _worker;
 };
 

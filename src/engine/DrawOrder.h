@@ -42,8 +42,17 @@ public:
 
     // In creation order; the place of one that has left since the last close reads null.
     const std::vector<T*>& Items() {
-        if (TimeToClose(_holes, _items.size())) Compact();
+        CloseIfDue();
         return _items;
+    }
+
+    // Every place, the empty ones too: what the list holds in memory.
+    std::size_t PlaceCount() const { return _items.size(); }
+
+    // Closes the places of those that left once they are as many as the ones still here, so
+    // the list stays within twice its entries whether or not anything reads it.
+    void CloseIfDue() {
+        if (TimeToClose(_holes, _items.size())) Compact();
     }
 
 private:

@@ -33,6 +33,8 @@ public:
     std::vector<ui::Canvas*>& Canvases() { return _canvases; }
     DrawOrder<SpriteRenderer>& Sprites() { return _sprites; }
     DrawOrder<TextRenderer>& Texts() { return _texts; }
+    // At the end of a frame: a world that nobody draws (a headless run) keeps its lists short too.
+    void CloseDueSlots();
 
     // Called in creation order, after the world's sprites and texts are in the frame;
     // an overlay appends its layers to `frame.overlays`.

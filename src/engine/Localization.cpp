@@ -41,6 +41,7 @@ int Localization::LoadFolder(const std::filesystem::path& folder) {
     if (error) Log::Warning("localisation: cannot read " + folder.string() + " (" + error.message() + ")");
     std::sort(files.begin(), files.end());
 
+    int read = 0;
     for (const auto& file : files) {
         std::ifstream in(file, std::ios::binary);
         std::ostringstream text;
@@ -49,15 +50,19 @@ int Localization::LoadFolder(const std::filesystem::path& folder) {
             Log::Warning("localisation: cannot read " + file.string());
             continue;
         }
-        PoCatalog catalogue = PoCatalog::Parse(text.str(), file.filename().string());
-        for (const std::string& problem : catalogue.Problems()) Log::Warning("localisation: " + problem);
+        MoCatalog catalogue = MoCatalog::Parse(text.str(), file.string());
+        if (!catalogue.Problem().empty()) {
+            Log::Warning("localisation: " + catalogue.Problem() + "; its language is left out");
+            continue;
+        }
         AddCatalogue(catalogue, file.stem().string());
+        ++read;
     }
     if (SelectedLocale().code.empty() && !_locales.empty()) _selected.Set(_locales.front());
-    return static_cast<int>(files.size());
+    return read;
 }
 
-void Localization::AddCatalogue(const PoCatalog& catalogue, std::string_view defaultCode) {
+void Localization::AddCatalogue(const MoCatalog& catalogue, std::string_view defaultCode) {
     Locale locale;
     locale.code = catalogue.HeaderField(CodeField);
     if (locale.code.empty()) locale.code = defaultCode;
@@ -74,7 +79,7 @@ void Localization::AddCatalogue(const PoCatalog& catalogue, std::string_view def
 
     auto& texts = _texts[locale.code];
     texts.clear();
-    for (const PoCatalog::Entry& entry : catalogue.Entries())
+    for (const MoCatalog::Entry& entry : catalogue.Entries())
         if (!entry.text.empty()) texts.emplace(KeyOf(entry.context, entry.id), entry.text);
 
     std::erase_if(_locales, [&](const Locale& known) { return known.code == locale.code; });

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/Locale.h"
-#include "engine/PoCatalog.h"
+#include "engine/MoCatalog.h"
 #include "engine/TextFormat.h"
 #include "rx/Observable.h"
 #include "rx/ObservableValue.h"
@@ -18,15 +18,15 @@
 namespace engine {
 
 // The game's texts in every language it offers. Each locale comes from one
-// catalogue (a .po file) whose header names it; the message context of an entry
-// is its string table, the msgid its key.
+// catalogue (a .mo file, compiled by msgfmt from its .po) whose header names it;
+// the message context of an entry is its string table, the msgid its key.
 //
 // A text missing from the selected locale (absent, or with an empty msgstr) is
 // taken from the fallback locale, and failing that the key itself is shown; each
 // missing key is logged once.
 class Localization {
 public:
-    static constexpr const char* CatalogueExtension = ".po";
+    static constexpr const char* CatalogueExtension = ".mo";
     // Header fields of a catalogue that describe its locale.
     static constexpr const char* CodeField = "Language";
     static constexpr const char* NameField = "X-Language-Name";
@@ -40,12 +40,12 @@ public:
     static Localization& Instance();
 
     // Adds every catalogue of the folder and selects the first locale when none is
-    // selected yet. Problems in the files are logged as warnings, never thrown.
-    // Returns the number of locales read.
+    // selected yet. A file that cannot be read is left out with a warning naming it,
+    // never thrown. Returns the number of locales read.
     int LoadFolder(const std::filesystem::path& folder);
     // Adds the catalogue's locale, replacing one of the same code. `defaultCode`
     // serves when its header names no language.
-    void AddCatalogue(const PoCatalog& catalogue, std::string_view defaultCode = "");
+    void AddCatalogue(const MoCatalog& catalogue, std::string_view defaultCode = "");
     // No locales, nothing selected, no fallback set.
     void Clear();
 

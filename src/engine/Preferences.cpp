@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -14,6 +15,7 @@
 #include <limits>
 #include <utility>
 
+#include "engine/Crc32.h"
 #include "engine/JsonParse.h"
 #include "engine/JsonRecord.h"
 #include "engine/Log.h"
@@ -130,6 +132,19 @@ RawRead ReadRegularFile(const std::filesystem::path& path, std::size_t limit) {
     return read;
 }
 
+// The file's text of a set of values. Bytes that are not UTF-8 are replaced rather than
+// refused, so a write never fails on content.
+std::string DumpValues(const nlohmann::json& values) {
+    return values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+// The checksum of the values as the file would hold them without it.
+std::string ChecksumText(const nlohmann::json& values) {
+    char text[9];
+    std::snprintf(text, sizeof text, "%08x", static_cast<unsigned>(Crc32(DumpValues(values))));
+    return text;
+}
+
 }  // namespace
 
 Preferences::Preferences(std::filesystem::path folder) : _folder(std::move(folder)) { Load(); }
@@ -169,23 +184,33 @@ void Preferences::Load() {
     if (main.missing) return;  // first start
     if (main.damage.empty()) {
         _values = std::move(main.values);
-        KeepBackup(main.text);
         return;
     }
 
+    // Damage: whatever happens next, the backup is not written from this start's values
+    // unless they are the backup's own.
+    _backupHeld = true;
+    _damagedValues = std::move(main.values);
     std::string warning = "preferences: " + FilePath().string() + " " + main.damage + MoveAside(FilePath());
     FileRead backup = ReadStoreFile(BackupPath());
-    if (backup.missing) {
-        Log::Warning(warning + "; starting with default settings");
-        return;
-    }
-    if (!backup.damage.empty()) {
-        Log::Warning(warning + "; the backup " + BackupPath().string() + " " + backup.damage + MoveAside(BackupPath()) +
-                     "; starting with default settings");
+    if (backup.missing || !backup.damage.empty()) {
+        std::string noBackup = backup.missing ? "; there is no backup"
+                                              : "; the backup " + BackupPath().string() + " " + backup.damage +
+                                                    MoveAside(BackupPath());
+        if (_damagedValues.is_object()) {
+            _values = _damagedValues;
+            _loadState = LoadState::Unverified;
+            Log::Warning(warning + noBackup + "; its values that still read serve, unverified");
+            Save();
+        } else {
+            _loadState = LoadState::Unverified;
+            Log::Warning(warning + noBackup + "; starting with default settings");
+        }
         return;
     }
     _values = std::move(backup.values);
-    Log::Warning(warning + "; restored the settings of the last good start from " + BackupPath().string());
+    _loadState = LoadState::Restored;
+    Log::Warning(warning + "; restored the settings of the last good save from " + BackupPath().string());
     Save();
 }
 
@@ -200,11 +225,46 @@ Preferences::FileRead Preferences::ReadStoreFile(const std::filesystem::path& pa
     if (!parsed.Ok()) read.damage = parsed.error;
     else if (!parsed.value.is_object()) read.damage = "is not a JSON object of settings";
     else read.values = std::move(parsed.value);
+    if (read.damage.empty()) {
+        // A file from before the checksum has none; one that has it must match it.
+        auto checksum = read.values.find(ChecksumKey);
+        if (checksum != read.values.end()) {
+            bool matches = checksum->is_string() && checksum->get<std::string>() == ChecksumText([&] {
+                               nlohmann::json values = read.values;
+                               values.erase(ChecksumKey);
+                               return values;
+                           }());
+            read.values.erase(ChecksumKey);
+            if (!matches) read.damage = "fails its integrity check (its checksum does not match its content)";
+        }
+    }
     read.text = std::move(raw.text);
     return read;
 }
 
+std::optional<nlohmann::json> Preferences::GetDamagedValue(const std::string& key) const {
+    if (!_damagedValues.is_object()) return std::nullopt;
+    auto found = _damagedValues.find(key);
+    if (found == _damagedValues.end()) return std::nullopt;
+    return *found;
+}
+
+std::optional<nlohmann::json> Preferences::GetBackupValue(const std::string& key) const {
+    FileRead backup = ReadStoreFile(BackupPath());
+    if (!backup.damage.empty() || backup.missing) return std::nullopt;
+    auto found = backup.values.find(key);
+    if (found == backup.values.end()) return std::nullopt;
+    return *found;
+}
+
 void Preferences::KeepBackup(const std::string& text) {
+    FileRead saved = ReadStoreFile(FilePath());
+    if (!saved.damage.empty() || saved.missing || saved.text != text) {
+        Log::Warning("preferences: " + FilePath().string() + " did not read back as it was written" +
+                     (saved.damage.empty() ? std::string() : " (it " + saved.damage + ")") +
+                     "; the backup keeps the last good save");
+        return;
+    }
     RawRead current = ReadRegularFile(BackupPath(), MaxFileBytes);
     if (current.damage.empty() && !current.missing && current.text == text) return;
     if (auto error = WriteAtomically(BackupPath(), text); !error.empty())
@@ -311,12 +371,16 @@ void Preferences::WroteKey(const std::string& key) {
 void Preferences::OnWrite(WriteListener listener) { _onWrite = std::move(listener); }
 
 bool Preferences::Save() {
-    // Bytes that are not UTF-8 are replaced rather than refused, so a write never fails on content.
-    std::string text = _values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    nlohmann::json stored = _values;
+    stored[ChecksumKey] = ChecksumText(_values);
+    std::string text = DumpValues(stored);
     std::string error = text.size() > MaxFileBytes
                             ? "the settings would be larger than " + std::to_string(MaxFileBytes / (1024 * 1024)) + " MB"
                             : WriteAtomically(FilePath(), text);
-    if (error.empty()) return true;
+    if (error.empty()) {
+        if (!_backupHeld) KeepBackup(text);
+        return true;
+    }
     Log::Warning("preferences: " + error + "; the change is not saved yet, the next change tries again");
     return false;
 }

@@ -15,14 +15,28 @@ namespace engine {
 // What the game remembers between runs: integers, floats and strings by key, kept as
 // one readable JSON file, preferences.json, in a preferences folder. Every change is
 // written through at once, atomically, so a crash leaves the old or the new file whole.
-// The file of the last start that read well is kept as preferences.json.bak; a damaged
-// file is moved aside and the backup serves instead. One game process per folder.
+// The file carries the CRC-32 of its values under ChecksumKey; a file that fails it, or
+// cannot be read at all, is damage: it is moved aside verbatim with a warning and the
+// backup serves instead. The backup, preferences.json.bak, is only ever a known-good
+// file: after a save whose file reads back whole, that file is copied to it; a start
+// that found damage leaves it alone. One game process per folder.
 class Preferences {
 public:
     using WriteListener = std::function<void(const std::string& key)>;
 
     static constexpr const char* FileName = "preferences.json";
     static constexpr const char* BackupFileName = "preferences.json.bak";
+    // The file's own key for the checksum of every other value (eight hex digits). A
+    // file without it, written before it existed, reads as it stands and gains it at
+    // its next save.
+    static constexpr const char* ChecksumKey = "preferences.crc32";
+
+    // How the main file served at this start.
+    enum class LoadState {
+        Clean,       // it read whole and passed its check, or there was none yet
+        Restored,    // it was damaged; the values are the backup's
+        Unverified,  // it was damaged and no good backup was there: its readable values serve
+    };
     // A larger file is damage: the store is a few settings and the grades.
     static constexpr std::size_t MaxFileBytes = 16 * 1024 * 1024;
 
@@ -49,6 +63,9 @@ public:
     // The stored value whatever its kind, for a reader with rules of its own; nothing when the key is missing.
     std::optional<nlohmann::json> GetValue(const std::string& key) const;
 
+    // Every stored value by key, as a JSON object.
+    const nlohmann::json& Values() const { return _values; }
+
     void SetInt(const std::string& key, int value);
     // A non-finite value cannot be kept: it is refused with a warning and the old value stays.
     void SetFloat(const std::string& key, float value);
@@ -58,6 +75,17 @@ public:
     // Writes the whole store to disk; false (with a warning logged) when it could not.
     // The values stay in memory, so the next save writes them again.
     bool Save();
+
+    LoadState GetLoadState() const { return _loadState; }
+    // The value the damaged main file of this start held under the key, when that file
+    // could still be read as JSON; nothing otherwise.
+    std::optional<nlohmann::json> GetDamagedValue(const std::string& key) const;
+    // The value under the key in the backup file as it is on disk now; nothing when the
+    // key, the file or its good state is missing.
+    std::optional<nlohmann::json> GetBackupValue(const std::string& key) const;
+    // A reader found damage in what this start loaded: the backup stays as it is for the
+    // rest of the run, so nothing damaged can reach it.
+    void HoldBackup() { _backupHeld = true; }
 
     // One listener, told the key after each change that reached the disk. Empty clears it.
     void OnWrite(WriteListener listener);
@@ -77,6 +105,7 @@ private:
 
     void Load();
     FileRead ReadStoreFile(const std::filesystem::path& path) const;
+    // Copies the file just saved to the backup once it reads back whole and as written.
     void KeepBackup(const std::string& text);
     // Moves a damaged file out of the way; the words to add to the warning about it.
     std::string MoveAside(const std::filesystem::path& path) const;
@@ -93,6 +122,9 @@ private:
     std::filesystem::path _folder;
     nlohmann::json _values = nlohmann::json::object();  // keys kept sorted
     WriteListener _onWrite;
+    LoadState _loadState = LoadState::Clean;
+    nlohmann::json _damagedValues;  // the damaged main file's values, when it read as an object
+    bool _backupHeld = false;
     mutable std::set<std::string> _reportedKeys;  // keys whose unusable value was warned about
 };
 

@@ -42,7 +42,7 @@ SpriteQuad ToQuad(const SpriteRenderer& renderer, const SpriteInfo& info, Vec2 c
 
     const Vec2 position = placement.position.xy();
     const Turn turn = placement.turn;
-    SpriteQuad quad{&info, {}, renderer.FinalColor()};
+    SpriteQuad quad{&info, {}, renderer.FinalColor(), renderer.outlineColor, renderer.outlineWidth, renderer.glow};
     for (int i = 0; i < 4; ++i) {
         Vec2 world = position + Rotate(local[i], turn);
         quad.corners[i] = (world - cameraCentre) * pixelsPerUnit + screenCentre;

@@ -1,11 +1,14 @@
 #include "engine/SpriteCatalog.h"
 
 #include <fstream>
-#include <regex>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/Log.h"
+#include "engine/SvgSize.h"
 
 namespace engine {
 
@@ -19,20 +22,16 @@ std::string ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-// The size an SVG file declares on its root element, in SVG pixels.
-Vec2 SvgSize(const std::filesystem::path& path) {
-    std::string text = ReadFile(path);
-    std::smatch root;
-    if (!std::regex_search(text, root, std::regex("<svg[^>]*>")))
-        throw std::runtime_error(path.string() + ": no <svg> element");
-    std::string element = root.str();
-    auto attribute = [&](const char* name) {
-        std::smatch value;
-        if (!std::regex_search(element, value, std::regex(std::string("\\s") + name + "=\"([0-9.]+)(px)?\"")))
-            throw std::runtime_error(path.string() + ": no numeric " + name + " on <svg>");
-        return std::stof(value[1].str());
-    };
-    return {attribute("width"), attribute("height")};
+// The size an SVG file declares on its root element, in SVG pixels; nothing, after a
+// warning naming the file, for a sprite too large to draw. Other damage stops the load.
+std::optional<Vec2> SpriteSize(const std::filesystem::path& path) {
+    SvgSize read = SvgSize::Of(ReadFile(path));
+    if (read.Ok()) return read.size;
+    if (read.error.starts_with("is larger")) {
+        Log::Warning("sprites: " + path.string() + " " + read.error + "; the sprite is left out");
+        return std::nullopt;
+    }
+    throw std::runtime_error(path.string() + " " + read.error);
 }
 
 SpriteCatalog& SharedCatalog() {
@@ -58,7 +57,9 @@ SpriteCatalog SpriteCatalog::Load(const std::filesystem::path& spritesDirectory)
             info.file = spritesDirectory / entry.at("file").get<std::string>();
             auto& pivot = entry.at("pivot");
             info.pivot = {pivot.at(0).get<float>(), pivot.at(1).get<float>()};
-            info.size = SvgSize(info.file) / PixelsPerUnit;
+            auto size = SpriteSize(info.file);
+            if (!size) continue;
+            info.size = *size / PixelsPerUnit;
             catalog._sprites.emplace(name, std::move(info));
         } catch (const nlohmann::json::exception& e) {
             throw std::runtime_error(manifestPath.string() + ", sprite \"" + name + "\": " + e.what());

@@ -29,6 +29,12 @@ public:
     int sortingOrder = 0;
     bool flipX = false;
     bool flipY = false;
+    // A silhouette of the sprite in this colour drawn `outlineWidth` screen pixels around
+    // it, under it; none while its alpha is 0.
+    Color outlineColor = Color::Clear();
+    float outlineWidth = 3;
+    // Lights the picture: it is drawn once more over itself, added at this strength (0 none, 1 doubled).
+    float glow = 0;
 
     Color FinalColor() const { return color * materialColor; }
     // Increases with each renderer created; ties of sortingOrder are drawn in this order.

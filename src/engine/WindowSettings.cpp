@@ -20,7 +20,11 @@ void WindowSettings::SetFullscreen(bool fullscreen) {
 std::optional<WindowSettings::Placement> WindowSettings::StoredPlacement() {
     const Preferences& store = Preferences::Instance();
     if (!store.HasKey(WidthKey) || !store.HasKey(HeightKey)) return std::nullopt;
-    Placement placement{store.GetInt(XKey), store.GetInt(YKey), store.GetInt(WidthKey), store.GetInt(HeightKey)};
+    // A hand-edited or damaged file may hold anything: the values are brought within reach of
+    // any desktop before a sum of two can overflow.
+    auto clamped = [&](const char* key, int low) { return std::clamp(store.GetInt(key), low, FarthestPoint); };
+    Placement placement{clamped(XKey, -FarthestPoint), clamped(YKey, -FarthestPoint), clamped(WidthKey, 0),
+                        clamped(HeightKey, 0)};
     if (placement.width <= 0 || placement.height <= 0) return std::nullopt;
     return placement;
 }
@@ -39,13 +43,18 @@ std::optional<WindowSettings::Placement> WindowSettings::FitOnto(const Placement
     constexpr int GripWidth = 80;
     constexpr int GripHeight = 24;
     for (const Placement& display : displays) {
-        int left = std::max(stored.x, display.x);
-        int right = std::min(stored.x + stored.width, display.x + display.width);
-        bool topOnDisplay = stored.y >= display.y && stored.y + GripHeight <= display.y + display.height;
-        if (!topOnDisplay || right - left < GripWidth) continue;
+        // Shrunk to the display first: a window larger than its display is shown at the display's size.
         Placement fitted = stored;
         fitted.width = std::min(stored.width, display.width);
         fitted.height = std::min(stored.height, display.height);
+        long long left = std::max(fitted.x, display.x);
+        long long right = std::min<long long>(1LL * fitted.x + fitted.width, 1LL * display.x + display.width);
+        long long top = std::max(fitted.y, display.y);
+        long long bottom = std::min<long long>(1LL * fitted.y + fitted.height, 1LL * display.y + display.height);
+        bool topOnDisplay = fitted.y >= display.y && 1LL * fitted.y + GripHeight <= 1LL * display.y + display.height;
+        if (!topOnDisplay || right - left < GripWidth) continue;
+        // And enough of the window itself to play in: a quarter of it.
+        if (4 * (right - left) * std::max(0LL, bottom - top) < 1LL * fitted.width * fitted.height) continue;
         return fitted;
     }
     return std::nullopt;

@@ -52,9 +52,13 @@ public:
     // or when what is stored is no window (a size of nothing).
     static std::optional<Placement> StoredPlacement();
     static void StorePlacement(const Placement& placement);
+    // Stored values beyond this many points from the desktop's origin are taken as this far.
+    static constexpr int FarthestPoint = 1 << 20;
+
     // Where a stored window may open on displays with these usable areas (y down, as
-    // desktops count): as it was when its title bar lies on a display, else none (the
-    // display it stood on is gone); a window larger than its display shrinks to fit.
+    // desktops count): as it was when its title bar and a quarter of it lie on a display,
+    // else none (the display it stood on is gone, and it opens centred); a window larger
+    // than its display shrinks to fit.
     static std::optional<Placement> FitOnto(const Placement& stored, const std::vector<Placement>& displays);
 
 private:

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/Component.h"
+#include "engine/DrawRegistry.h"
 #include "engine/GameTimeScheduler.h"
 #include "engine/ObjectArena.h"
 #include "engine/Prefetch.h"
@@ -517,6 +518,8 @@ void World::Step(float unscaledDelta) {
     DestroyMarked();
     _scenes.RunEndOfFrame();
     Compact();
+    if (auto draw = _services.find(std::type_index(typeid(DrawRegistry))); draw != _services.end())
+        static_cast<DrawRegistry*>(draw->second.get())->CloseDueSlots();
     _clock._phase = FramePhase::Idle;
 }
 

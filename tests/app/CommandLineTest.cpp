@@ -36,7 +36,7 @@ TEST(CommandLine, NumbersAreFiniteAndWithinTheirRange) {
         EXPECT_NO_THROW(number(fine).Number("n", 0, 86400)) << fine;
         EXPECT_EQ(number(fine).Number("n"), std::strtod(fine, nullptr)) << fine;
     }
-    for (const char* wrong : {"nan", "-nan", "inf", "-inf", "infinity", "1e400", "", " 1", "1 ", "0x"})
+    for (const char* wrong : {"nan", "-nan", "inf", "-inf", "infinity", "1e400", "", " 1", "1 ", "0x", "0x10", "0X1p3"})
         EXPECT_THROW(number(wrong).Number("n"), app::CommandLineError) << wrong;
     for (const char* outside : {"-1", "86400.5", "1e9", "nan", "inf"})
         EXPECT_THROW(number(outside).Number("n", 0, 86400), app::CommandLineError) << outside;

@@ -10,6 +10,7 @@
 #include "app/ShotCommand.h"
 #include "app/SimCommand.h"
 #include "app/SimRig.h"
+#include "content/Chapters.h"
 
 namespace {
 
@@ -61,6 +62,26 @@ TEST(CommandRefusal, AnOutputThatCannotBeWrittenFailsTheCommand) {
     EXPECT_THROW(RunCommand(app::MakeSimCommand(), {"--until", "0.5", "--events", "/dev/full"}), std::runtime_error);
     EXPECT_THROW(RunCommand(app::MakeShotCommand(), {"--out", "/dev/full"}), std::runtime_error);
     EXPECT_THROW(RunCommand(app::MakeShotCommand(), {"--out", "/nonexistent-folder/shot.png"}), std::runtime_error);
+}
+
+// A campaign on a game already won has no level left to pick: it is refused at once
+// instead of waiting on the board until its time runs out.
+TEST(CommandRefusal, ACampaignOnAFolderWithEveryLevelGradedIsRefused) {
+    ScratchFolder folder;
+    nlohmann::json chapters = nlohmann::json::array();
+    for (const auto& levels : content::Chapters::Levels()) {
+        nlohmann::json enemies = nlohmann::json::array();
+        for (std::size_t i = 0; i < levels.size(); ++i) enemies.push_back({{"winType", 2}});
+        chapters.push_back({{"enemies", enemies}});
+    }
+    nlohmann::json save{{"enemyGroupList", chapters}};
+    std::ofstream(folder / "preferences.json") << nlohmann::json{{"enemiesSavedState", save.dump()}}.dump();
+    try {
+        RunCommand(app::MakeSimCommand(), {"--campaign", "--bot", "--prefs", folder.Path().string()});
+        ADD_FAILURE() << "accepted";
+    } catch (const app::CommandLineError& error) {
+        EXPECT_NE(std::string(error.what()).find("every level"), std::string::npos) << error.what();
+    }
 }
 
 TEST(CommandRefusal, TheSimShowsItsWarningsOnStandardErrorWithOrWithoutAnEventLog) {

@@ -10,18 +10,19 @@
 
 #include "app/GameSetup.h"
 #include "engine/Localization.h"
-#include "engine/PoCatalog.h"
+#include "engine/MoCatalog.h"
 #include "engine/sdl/SdlSession.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-engine::PoCatalog ReadCatalogue(const fs::path& file) {
+// A catalogue as the build compiled it.
+engine::MoCatalog ReadCatalogue(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    return engine::PoCatalog::Parse(text.str(), file.filename().string());
+    return engine::MoCatalog::Parse(text.str(), file.filename().string());
 }
 
 std::set<std::string> Placeholders(const std::string& text) {
@@ -50,11 +51,11 @@ std::vector<char32_t> CodePoints(const std::string& text) {
     return out;
 }
 
-fs::path LocaleFolder() { return app::GameSetup::AssetsDirectory() / "locale"; }
+fs::path LocaleFolder() { return app::GameSetup::LocaleDirectory(); }
 
 TEST(GameTexts, EveryLocaleParsesCleanlyAndTranslatesEveryEnglishEntryWithItsPlaceholders) {
-    auto english = ReadCatalogue(LocaleFolder() / "en.po");
-    ASSERT_TRUE(english.Problems().empty()) << english.Problems().front();
+    auto english = ReadCatalogue(LocaleFolder() / "en.mo");
+    ASSERT_TRUE(english.Problem().empty()) << english.Problem();
     ASSERT_FALSE(english.Entries().empty());
 
     app::GameSetup::LoadTexts();
@@ -66,8 +67,8 @@ TEST(GameTexts, EveryLocaleParsesCleanlyAndTranslatesEveryEnglishEntryWithItsPla
     EXPECT_NE(texts.FindText("en", "UI Localization", "intro_page_1"), nullptr);
 
     for (const auto& locale : texts.AvailableLocales()) {
-        auto catalogue = ReadCatalogue(LocaleFolder() / (locale.code + ".po"));
-        EXPECT_TRUE(catalogue.Problems().empty()) << locale.code << ": " << catalogue.Problems().front();
+        auto catalogue = ReadCatalogue(LocaleFolder() / (locale.code + ".mo"));
+        EXPECT_TRUE(catalogue.Problem().empty()) << catalogue.Problem();
         EXPECT_EQ(catalogue.Entries().size(), english.Entries().size()) << locale.code << " has entries English lacks";
         for (const auto& entry : english.Entries()) {
             const std::string* text = texts.FindText(locale.code, entry.context, entry.id);
@@ -89,7 +90,7 @@ TEST(GameTexts, TheGamesFontsDrawEveryLetterOfEveryLocale) {
         TTF_Font* font = TTF_OpenFont((app::GameSetup::AssetsDirectory() / "fonts" / file).c_str(), 24);
         ASSERT_NE(font, nullptr) << file;
         for (const auto& locale : texts.AvailableLocales()) {
-            auto catalogue = ReadCatalogue(LocaleFolder() / (locale.code + ".po"));
+            auto catalogue = ReadCatalogue(LocaleFolder() / (locale.code + ".mo"));
             for (const auto& entry : catalogue.Entries()) {
                 for (char32_t point : CodePoints(entry.text)) {
                     if (point == '\n') continue;

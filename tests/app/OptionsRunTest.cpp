@@ -34,6 +34,7 @@ TEST(OptionsRun, ASlowerBattleTakesLongerToTheSameMomentsAndItsGradeIsAssistedUn
 
     Json again = StoredPrefs(prefs);
     again["gameSpeed"] = 1;
+    again.erase("preferences.crc32");  // an edited file goes without the checksum, as one written before it
     WritePrefs(prefs, again.dump());
     Events full = Sim(battle, logs / "full.jsonl");
     ASSERT_EQ(Select(full, "battle_won").size(), 1u);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/ShotCommand.h"
+#include "app/PngPicture.h"
 #include "app/SimRig.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
@@ -45,6 +47,23 @@ TEST(ShotCommand, TheSameCommandGivesTheSamePictureWhateverRanBefore) {
     // Compared whole: a failure would otherwise print two pictures' bytes.
     EXPECT_TRUE(pictured[1] == pictured[0]) << "the picture after a generator seeded with 5 differs";
     EXPECT_TRUE(pictured[2] == pictured[0]) << "the picture after a generator seeded with 6 differs";
+}
+
+// Without --at a picture waits for the curtain every scene rises out of: it is never black.
+TEST(ShotCommand, APictureWithoutATimeShowsTheSceneOnceItsCurtainHasRisen) {
+    ScratchFolder pictures;
+    app::Command shot = app::MakeShotCommand();
+    for (const char* scene : {"Game", "MainMenu", "Credits"}) {
+        SCOPED_TRACE(scene);
+        std::string out = pictures / (std::string(scene) + ".png");
+        ASSERT_EQ(shot.run(app::CommandLine::Parse({"--scene", scene, "--size", "135x240", "--out", out}, shot.options)), 0);
+        png_picture::Picture picture(out);
+        double brightest = 0;
+        for (int y = 0; y < picture.Height(); ++y)
+            for (int x = 0; x < picture.Width(); ++x)
+                brightest = std::max(brightest, png_picture::Luminance(picture.At(x, y)));
+        EXPECT_GT(brightest, 0.3) << "the curtain is still down";
+    }
 }
 
 }  // namespace

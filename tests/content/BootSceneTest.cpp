@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "CompiledCatalogue.h"
 #include "content/BossTemplates.h"
 #include "content/ContentRig.h"
 #include "content/GameScene.h"
@@ -100,7 +101,7 @@ TEST_F(BootSceneTest, TheBootMakesTheRunsSettingsOnceAndTheyApplyTheStoredLangua
     auto& texts = engine::Localization::Instance();
     texts.Clear();
     for (const char* code : {"en", "de"})
-        texts.AddCatalogue(engine::PoCatalog::Parse(std::string("msgid \"\"\nmsgstr \"X-Sort-Order: ") +
+        texts.AddCatalogue(testing_support::CompiledCatalogue(std::string("msgid \"\"\nmsgstr \"X-Sort-Order: ") +
                                                     (code[0] == 'e' ? "0" : "1") + "\\n\"\n"), code);
     texts.SelectLocale("en");
     engine::Preferences::Instance().SetInt(preferences::GameSettings::CurrentLanguageKey, 1);

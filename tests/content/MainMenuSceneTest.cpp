@@ -10,11 +10,13 @@
 #include "content/GameScene.h"
 #include "content/MainMenuScene.h"
 #include "content/StoryScenes.h"
+#include "engine/Application.h"
 #include "engine/HeadlessInput.h"
 #include "engine/Localization.h"
 #include "engine/Preferences.h"
 #include "engine/Screen.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/WindowSettings.h"
 #include "engine/World.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/Button.h"
@@ -190,7 +192,7 @@ TEST_F(MainMenuSceneTest, KeysPressedInTheSettingsDoNotSendTheHeroOff) {
 // of playing from one scene into the next.
 TEST_F(MainMenuSceneTest, TheInvitationsFollowTheLastWayOfPlayingIntoTheStory) {
     auto& texts = engine::Localization::Instance();
-    if (texts.AvailableLocales().empty()) texts.LoadFolder(std::filesystem::path(RINGBOUND_ASSETS_DIR) / "locale");
+    if (texts.AvailableLocales().empty()) texts.LoadFolder(std::filesystem::path(RINGBOUND_LOCALE_DIR));
     texts.SelectLocale("en");
     Start();
     auto* words = Find<ui::screens::menu::PlayHint>();
@@ -264,6 +266,39 @@ TEST_F(MainMenuSceneTest, TheFirstDirectionalPressFocusesTheSettingsButtonWithIt
         EXPECT_TRUE(button->focusFrame->ActiveSelf());
         EXPECT_FALSE(figure->IsWalking());
     }
+}
+
+// On a desktop back and the quit button ask first; stay and back keep the game, quit ends it.
+TEST_F(MainMenuSceneTest, BackOrQuitOnTheMenuAsksWhetherToLeaveTheGame) {
+    Start();
+    auto* menu = Find<ui::screens::menu::MainMenuScreen>();
+    if (!engine::WindowSettings::HasWindow) {
+        EXPECT_FALSE(menu->quitButton) << "a phone's game is left as every app is";
+        return;
+    }
+    auto& application = rig.world.Service<engine::Application>();
+    ASSERT_TRUE(menu->quitButton && menu->quitScreen);
+    auto& question = *menu->quitScreen;
+
+    Press(engine::Key::Escape);
+    Frames(20);
+    EXPECT_TRUE(question.IsShown());
+    EXPECT_FALSE(figure->IsWalking());
+    Press(engine::Key::Escape);
+    Frames(20);
+    EXPECT_FALSE(question.IsShown()) << "back stays";
+    Tap("QuitButton");
+    Frames(20);
+    ASSERT_TRUE(question.IsShown());
+    Press(engine::Key::Enter);  // the focus starts on stay
+    Frames(20);
+    EXPECT_FALSE(question.IsShown());
+    EXPECT_FALSE(application.IsQuitting());
+
+    Tap("QuitButton");
+    Frames(20);
+    Tap("Quit");
+    EXPECT_TRUE(application.IsQuitting());
 }
 
 // A swipe sends the hero off only when it goes up by at least 100 pixels (screen y up).

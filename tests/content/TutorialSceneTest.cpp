@@ -50,7 +50,7 @@ class TutorialSceneTest : public ::testing::Test {
 protected:
     TutorialSceneTest() : rig("tutorial-scene") {
         auto& texts = engine::Localization::Instance();
-        if (texts.AvailableLocales().empty()) texts.LoadFolder(std::filesystem::path(RINGBOUND_ASSETS_DIR) / "locale");
+        if (texts.AvailableLocales().empty()) texts.LoadFolder(std::filesystem::path(RINGBOUND_LOCALE_DIR));
         texts.SelectLocale("en");
         rig.world.SetInputBackend(&input);
         rig.world.Service<engine::Screen>().SetSize(540, 960);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -148,6 +149,64 @@ TEST_F(AnalyticsFileTest, AFolderThatCannotBeMadeAnswersUnavailableAndWritesWarn
         file.Flush();
     }
     EXPECT_EQ(warnings.size(), 1u);
+}
+
+TEST_F(AnalyticsFileTest, SomethingOtherThanAFileInItsPlaceIsWarnedOnceAndNeverWaitedFor) {
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path&);
+    } cases[] = {
+        {"a pipe nobody reads", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        {"a folder", [](const fs::path& p) { fs::create_directories(p); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        fs::create_directories(folder / "nested");
+        c.make(folder / "nested" / AnalyticsFile::FileName);
+        std::vector<std::string> warnings;
+        engine::ScopedLogSink sink([&](engine::LogLevel, std::string_view message) { warnings.emplace_back(message); });
+        auto started = std::chrono::steady_clock::now();
+        {
+            AnalyticsFile file(Options());
+            EXPECT_FALSE(file.CheckDependencies().get().isAvailable);
+            for (int i = 0; i < 3; ++i) LevelEvent(file, i);
+            file.Flush();
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find("not a regular file"), std::string::npos) << warnings[0];
+    }
+}
+
+TEST_F(AnalyticsFileTest, ATornLineOrAHugeOneNeverJoinsTheNextEvent) {
+    constexpr std::uintmax_t cap = 4096;
+    struct Case {
+        const char* name;
+        std::string left;  // what an earlier run left in the file
+        std::size_t linesAfter;
+    } cases[] = {
+        {"a line cut short by a kill", R"({"name":"level_started","params":{"lev)", 2},
+        {"one line far past the cap", std::string(1 << 20, 'x'), 1},
+        {"lines past the cap ending torn", std::string(3000, 'y') + "\n" + std::string(3000, 'z'), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        fs::create_directories(folder / "nested");
+        std::ofstream(folder / "nested" / AnalyticsFile::FileName, std::ios::binary) << c.left;
+        {
+            AnalyticsFile file(Options(cap));
+            LevelEvent(file, 7);
+            file.Flush();
+            EXPECT_LE(fs::file_size(file.FilePath()), cap);
+        }
+        std::ifstream in(folder / "nested" / AnalyticsFile::FileName);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        ASSERT_EQ(lines.size(), c.linesAfter);
+        EXPECT_EQ(nlohmann::json::parse(lines.back())["params"]["level_id"], 7);
+    }
 }
 
 TEST_F(AnalyticsFileTest, AFreshSessionIdAndATimestampInUtc) {

@@ -9,13 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "CompiledCatalogue.h"
 #include "engine/Log.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::Localization;
-using engine::PoCatalog;
+using testing_support::CompiledBytes;
+using testing_support::CompiledCatalogue;
 
 std::string Catalogue(const std::string& code, int sortOrder, const std::string& entries) {
     return "msgid \"\"\nmsgstr \"\"\n\"Language: " + code + "\\n\"\n\"X-Language-Name: " + code + " name\\n\"\n" +
@@ -25,11 +27,11 @@ std::string Catalogue(const std::string& code, int sortOrder, const std::string&
 class LocalizationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        texts.AddCatalogue(PoCatalog::Parse(Catalogue("en", 0,
+        texts.AddCatalogue(CompiledCatalogue(Catalogue("en", 0,
                                                       "msgctxt \"Battle\"\nmsgid \"retry\"\nmsgstr \"Retry\"\n\n"
                                                       "msgctxt \"Battle\"\nmsgid \"only_en\"\nmsgstr \"English only\"\n\n"
                                                       "msgctxt \"Battle\"\nmsgid \"level\"\nmsgstr \"Level {0} of {1}\"\n")));
-        texts.AddCatalogue(PoCatalog::Parse(Catalogue("de", 1,
+        texts.AddCatalogue(CompiledCatalogue(Catalogue("de", 1,
                                                       "msgctxt \"Battle\"\nmsgid \"retry\"\nmsgstr \"Nochmal\"\n\n"
                                                       "msgctxt \"Battle\"\nmsgid \"only_en\"\nmsgstr \"\"\n\n"
                                                       "msgctxt \"Battle\"\nmsgid \"level\"\nmsgstr \"Stufe {0} von {1}\"\n")));
@@ -100,8 +102,8 @@ TEST_F(LocalizationTest, ThePreferredLanguageIsMatchedBySystemNamesAndElseTheFir
     };
     for (const Case& c : cases) {
         Localization fresh;
-        fresh.AddCatalogue(PoCatalog::Parse(Catalogue("de", 1, "")));
-        fresh.AddCatalogue(PoCatalog::Parse(Catalogue("en", 0, "")));
+        fresh.AddCatalogue(CompiledCatalogue(Catalogue("de", 1, "")));
+        fresh.AddCatalogue(CompiledCatalogue(Catalogue("en", 0, "")));
         fresh.SelectPreferred(c.languages);
         EXPECT_EQ(fresh.SelectedLocale().code, c.selected) << c.languages.front();
     }
@@ -124,26 +126,27 @@ TEST(LocalizationFolderTest, AFolderGivesOneLocalePerCatalogueAndSelectsTheFirst
     fs::path folder = fs::temp_directory_path() / ("ringbound-locale-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
-    std::ofstream(folder / "de.po") << Catalogue("de", 1, "msgid \"k\"\nmsgstr \"broken\n\nmsgid \"j\"\nmsgstr \"J\"\n");
+    // A catalogue cut short is left out, naming its file.
+    std::string german = CompiledBytes(Catalogue("de", 1, "msgid \"j\"\nmsgstr \"J\"\n"));
+    std::ofstream(folder / "de.mo", std::ios::binary) << german.substr(0, german.size() - 4);
     // No header: the file's name is the code.
-    std::ofstream(folder / "pl.po") << "msgid \"k\"\nmsgstr \"Zażółć\"\n";
-    std::ofstream(folder / "en.po") << Catalogue("en", 0, "msgid \"k\"\nmsgstr \"K\"\n");
+    std::ofstream(folder / "pl.mo", std::ios::binary) << CompiledBytes("msgid \"k\"\nmsgstr \"Zażółć\"\n");
+    std::ofstream(folder / "en.mo", std::ios::binary) << CompiledBytes(Catalogue("en", 0, "msgid \"k\"\nmsgstr \"K\"\n"));
     std::ofstream(folder / "notes.txt") << "not a catalogue";
+    std::ofstream(folder / "en.po") << "msgid \"k\"\nmsgstr \"from the source, not read\"\n";
 
     std::vector<std::string> warnings;
     engine::ScopedLogSink sink([&](engine::LogLevel, std::string_view message) { warnings.emplace_back(message); });
     Localization texts;
-    EXPECT_EQ(texts.LoadFolder(folder), 3);
-    ASSERT_EQ(texts.AvailableLocales().size(), 3u);
+    EXPECT_EQ(texts.LoadFolder(folder), 2);
+    ASSERT_EQ(texts.AvailableLocales().size(), 2u);
     EXPECT_EQ(texts.AvailableLocales()[1].code, "pl");  // no sort order: 0, after "en"
     EXPECT_EQ(texts.SelectedLocale().code, "en");
     ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_NE(warnings[0].find("de.po:"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find((folder / "de.mo").string()), std::string::npos) << warnings[0];
+    EXPECT_EQ(texts.GetString("", "k"), "K");
     texts.SelectLocale("pl");
     EXPECT_EQ(texts.GetString("", "k"), "Zażółć");
-    texts.SelectLocale("de");
-    EXPECT_EQ(texts.GetString("", "j"), "J");
-    EXPECT_EQ(texts.GetString("", "k"), "K");
 
     EXPECT_EQ(Localization().LoadFolder(folder / "missing"), 0);
     fs::remove_all(folder);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -21,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/Crc32.h"
 #include "engine/Log.h"
 
 namespace {
@@ -68,8 +70,13 @@ TEST_F(PreferencesTest, ValuesSurviveIntoANewInstanceAsReadableSortedJson) {
         prefs.SetInt("gone", 1);
         prefs.DeleteKey("gone");
     }
+    // The checksum covers the file as it would read without it.
+    std::string body = "{\n  \"alpha\": -42,\n  \"mid\": 0.3,\n  \"zeta\": \"last \\\"quoted\\\"\"\n}\n";
+    char checksum[9];
+    std::snprintf(checksum, sizeof checksum, "%08x", static_cast<unsigned>(engine::Crc32(body)));
     EXPECT_EQ(ReadFile(folder / "preferences.json"),
-              "{\n  \"alpha\": -42,\n  \"mid\": 0.3,\n  \"zeta\": \"last \\\"quoted\\\"\"\n}\n");
+              "{\n  \"alpha\": -42,\n  \"mid\": 0.3,\n  \"preferences.crc32\": \"" + std::string(checksum) +
+                  "\",\n  \"zeta\": \"last \\\"quoted\\\"\"\n}\n");
 
     Preferences reopened(folder);
     EXPECT_EQ(reopened.GetInt("alpha", 0), -42);
@@ -187,7 +194,7 @@ TEST_F(PreferencesTest, ADamagedFileIsKeptAsideWithAWarningAndTheStoreStartsWith
     EXPECT_EQ(Backups().size(), std::size(DamagedFiles));
 }
 
-TEST_F(PreferencesTest, ADamagedFileFallsBackToTheFileOfTheLastGoodStart) {
+TEST_F(PreferencesTest, ADamagedFileFallsBackToTheLastGoodSave) {
     fs::create_directories(folder);
     std::vector<std::string> warnings;
     engine::ScopedLogSink sink([&](engine::LogLevel level, std::string_view message) {
@@ -195,9 +202,7 @@ TEST_F(PreferencesTest, ADamagedFileFallsBackToTheFileOfTheLastGoodStart) {
     });
     for (const auto& damaged : DamagedFiles) {
         SCOPED_TRACE(damaged.name);
-        WriteFile(folder / "preferences.json", R"({"currentLang": 1})");
-        Preferences{folder};  // a good start keeps its file as the backup
-        Preferences(folder).SetInt("currentLang", 0);  // written after that start: not in the backup
+        Preferences(folder).SetInt("currentLang", 1);  // a save that reads back whole is the backup
         fs::remove(folder / "preferences.json");
         damaged.make(folder / "preferences.json");
         warnings.clear();
@@ -390,6 +395,7 @@ std::string Payload(long counter) {
 // The counter of a whole payload, or nothing when the file is anything else.
 std::optional<long> CounterOfCompleteFile(const std::string& text) {
     auto json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_object()) json.erase(Preferences::ChecksumKey);
     if (json.is_discarded() || !json.is_object() || json.size() != 1 || !json.contains("payload") ||
         !json["payload"].is_string())
         return std::nullopt;

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
 
 #include "SpriteManifestFixture.h"
 
@@ -49,6 +53,19 @@ TEST_F(SpriteCatalogTest, BrokenManifestsAreErrorsThatNameTheProblem) {
             EXPECT_NE(std::string(e.what()).find(c.mentioned), std::string::npos) << e.what();
         }
     }
+}
+
+TEST_F(SpriteCatalogTest, ASpriteTooLargeIsLeftOutWithAWarningNamingItsFile) {
+    WriteSvg("ok.svg", 10, 10);
+    WriteSvg("huge.svg", 100000, 10);
+    Write("sprites.json", R"({"ok": {"file": "ok.svg", "pivot": [0, 0]}, "huge": {"file": "huge.svg", "pivot": [0, 0]}})");
+    std::vector<std::string> warnings;
+    engine::ScopedLogSink sink([&](engine::LogLevel, std::string_view message) { warnings.emplace_back(message); });
+    auto catalog = engine::SpriteCatalog::Load(directory);
+    EXPECT_NE(catalog.Find("ok"), nullptr);
+    EXPECT_EQ(catalog.Find("huge"), nullptr);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find((directory / "huge.svg").string()), std::string::npos) << warnings[0];
 }
 
 TEST(SpriteCatalog, TheGamesManifestLoads) {

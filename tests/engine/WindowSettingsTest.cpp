@@ -60,6 +60,15 @@ TEST_F(WindowSettingsTest, ThePlaceAndFullScreenComeBackAtTheNextStart) {
 
     Preferences::Instance().SetInt(WindowSettings::WidthKey, 0);
     EXPECT_EQ(WindowSettings::StoredPlacement(), std::nullopt) << "a window of no size is none";
+
+    // Values no desktop has are brought near before anything adds to them.
+    for (auto [key, value] : {std::pair{WindowSettings::XKey, 2147483647}, {WindowSettings::YKey, -2147483647 - 1},
+                              {WindowSettings::WidthKey, 2147483647}, {WindowSettings::HeightKey, 2147483647}})
+        Preferences::Instance().SetInt(key, value);
+    const Placement far{WindowSettings::FarthestPoint, -WindowSettings::FarthestPoint, WindowSettings::FarthestPoint,
+                        WindowSettings::FarthestPoint};
+    EXPECT_EQ(WindowSettings::StoredPlacement(), far);
+    EXPECT_EQ(WindowSettings::FitOnto(far, {{0, 0, 1920, 1050}}), std::nullopt);
 }
 
 TEST_F(WindowSettingsTest, AStoredWindowOpensWhereItWasWhileADisplayShowsItsTitleBar) {
@@ -76,6 +85,10 @@ TEST_F(WindowSettingsTest, AStoredWindowOpensWhereItWasWhileADisplayShowsItsTitl
         {{100, -300, 540, 960}, std::nullopt},                     // title bar above every display
         {{100, 1040, 540, 960}, std::nullopt},                     // title bar below them
         {{100, 20, 540, 3000}, Placement{100, 20, 540, 1050}},      // taller than its display
+        {{1700, 30, 540, 960}, Placement{1700, 30, 540, 960}},     // most of it on the first display
+        {{-450, 30, 540, 960}, std::nullopt},                      // title bar seen, but little of the window
+        {{100, 900, 540, 960}, std::nullopt},                      // only its top strip on screen
+        {{2147483000, 30, 540, 960}, std::nullopt},                // far beyond, with no overflow
     };
     for (const Case& c : cases)
         EXPECT_EQ(WindowSettings::FitOnto(c.stored, displays), c.opened) << c.stored.x << "," << c.stored.y;

@@ -104,6 +104,10 @@ MainScreen& BuildMain(SceneObject& canvas, battle::GameController& controller) {
     bar.healthImage = bars.fill;
     bar.gameController = controller;
     BuildProtectionBar(bars.group, hud.Object(), controller);
+    // A practice battle says so for as long as it lasts.
+    auto* levels = enemy::common::enemiesList::EnemiesList::Instance();
+    if (levels && levels->PracticePhase())
+        Label(hud.Object(), "Practice", "practice", Top, {0, -100}, {300, 80}, 48).color = Parchment;
     return main;
 }
 

@@ -1,8 +1,11 @@
 #include "content/ui/OptionsPanel.h"
 
+#include <tuple>
+
 #include "content/ui/UiKit.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "game/ui/screens/settings/ProgressTransfer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -19,7 +22,7 @@ using engine::ui::HorizontalAlign;
 constexpr const char* Table = "Menu";
 constexpr engine::Color CaptionColor{0.87f, 0.95f, 1, 1};
 constexpr engine::Color ValueColor{1, 0.88f, 0.5f, 1};
-constexpr Vec2 CardSize{920, 1300};
+constexpr Vec2 CardSize{920, 1620};
 constexpr float RowWidth = 760;
 
 // A row's name at the left and, when given, its reading at the right.
@@ -106,6 +109,7 @@ OptionsPanel::Parts OptionsPanel::Build(SceneObject& parent) {
         y -= 130;
     };
     choice("ReducedFlashing", "reduced_flashing", card.reducedFlashingButton, card.reducedFlashingValue);
+    choice("HighContrast", "high_contrast_bullets", card.highContrastButton, card.highContrastValue);
     choice("GameSpeed", "game_speed", card.gameSpeedButton, card.gameSpeedValue);
 
     Picture(panel, "AssistedMark", "mark_assisted", Centre, {-RowWidth / 2 + 28, y + 20}, {56, 56});
@@ -116,6 +120,22 @@ OptionsPanel::Parts OptionsPanel::Build(SceneObject& parent) {
     note.wrap = true;
     note.horizontal = HorizontalAlign::Left;
     note.vertical = engine::ui::VerticalAlign::Top;
+
+    // Progress carried to another device, under everything else.
+    y -= 170;
+    auto& transfer = panel.AddComponent<::ui::screens::settings::ProgressTransfer>();
+    for (auto [name, entry, x] : {std::tuple{"ExportProgress", "export_progress", -195.0f},
+                                  {"ImportProgress", "import_progress", 195.0f}}) {
+        auto& button = TextButton(panel, name, ButtonStyle::Secondary, name[0] == 'E' ? "icon_next" : "icon_retry", "",
+                                  Centre, {x, y}, {370, 120});
+        button.Object().GetComponentInChildren<engine::ui::Text>(true)->Localised(Table, entry);
+        (name[0] == 'E' ? transfer.exportButton : transfer.importButton) = button;
+    }
+    auto& status = Label(panel, "ProgressStatus", "", Centre, {0, y - 120}, {RowWidth, 90}, 30);
+    status.color = CaptionColor;
+    status.bold = false;
+    status.wrap = true;
+    transfer.status = status;
 
     // Last, so the focus opens on the first level rather than on the way out.
     auto& close = IconButton(panel, "Close", "controls_close_cross", TopRight, {-84, -150}, 120);

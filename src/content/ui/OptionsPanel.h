@@ -13,7 +13,8 @@ class OptionsCard;
 namespace content::ui {
 
 // The options card as the settings screens show it in their card's place: the
-// master, music and sound levels, then reduced flashing and game speed, what
+// master, music and sound levels, then reduced flashing, high-contrast bullets and
+// game speed, what
 // the board's assisted mark means, and a close
 // button for the screen that opens it to wire. Built hidden.
 class OptionsPanel {

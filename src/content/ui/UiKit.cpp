@@ -79,8 +79,13 @@ engine::ui::Button& TextButton(engine::SceneObject& parent, const char* name, Bu
     float iconSize = size.y * IconShare;
     Picture(rect.Object(), "Icon", icon, {0, 0.5f}, {size.y * 0.55f, 0}, {iconSize, iconSize});
     // The label takes the room right of the icon.
-    Label(rect.Object(), "Label", entry, Centre, {size.y * 0.25f, 2}, {size.x - size.y * 1.4f, size.y * 0.6f},
-          size.y * 0.34f);
+    auto& label = Label(rect.Object(), "Label", entry, Centre, {size.y * 0.25f, 2},
+                        {size.x - size.y * 1.4f, size.y * 0.6f}, size.y * 0.34f);
+    // White on the bright orange face would read at under 2:1; ink reads at well over 4.5:1.
+    if (style == ButtonStyle::Primary) {
+        label.color = {Ink.r, Ink.g, Ink.b, 1};
+        label.shadowColor = {0, 0, 0, 0};
+    }
     return button;
 }
 

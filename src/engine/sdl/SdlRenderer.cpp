@@ -40,6 +40,30 @@ void SdlRenderer::AddQuad(const AtlasRegion& region, const std::array<Vec2, 4>& 
     for (int offset : {0, 1, 3, 1, 2, 3}) _indices.push_back(first + offset);
 }
 
+void SdlRenderer::AddOutline(const AtlasRegion& region, const SpriteQuad& quad) {
+    // The tint multiplies the image: its colour to the outline's, its shape kept by its alpha.
+    const Color silhouette = quad.outline.WithAlpha(quad.outline.a * quad.color.a);
+    const float d = quad.outlineWidth;
+    const float diagonal = d * 0.7071f;
+    const Vec2 shifts[8] = {{d, 0}, {-d, 0}, {0, d}, {0, -d},
+                            {diagonal, diagonal}, {-diagonal, diagonal}, {diagonal, -diagonal}, {-diagonal, -diagonal}};
+    for (Vec2 shift : shifts) {
+        std::array<Vec2, 4> corners = quad.corners;
+        for (Vec2& corner : corners) corner = corner + shift;
+        AddQuad(region, corners, silhouette);
+    }
+}
+
+void SdlRenderer::AddGlow(const AtlasRegion& region, const SpriteQuad& quad) {
+    // Added light needs a batch of its own: the page blends by adding only while it is drawn.
+    Flush();
+    SDL_SetTextureBlendMode(region.page, SDL_BLENDMODE_ADD);
+    const float strength = std::min(quad.glow, 1.0f) * quad.color.a;
+    AddQuad(region, quad.corners, {quad.color.r * strength, quad.color.g * strength, quad.color.b * strength, 1});
+    Flush();
+    SDL_SetTextureBlendMode(region.page, SDL_BLENDMODE_BLEND);
+}
+
 void SdlRenderer::Flush() {
     if (!_indices.empty()) {
         SDL_RenderGeometry(_renderer, _batchPage, _vertices.data(), static_cast<int>(_vertices.size()),
@@ -61,7 +85,9 @@ void SdlRenderer::AddSprites(const std::vector<SpriteQuad>& sprites) {
             region = &*white;
         }
         if (!region) continue;
+        if (quad.outline.a > 0 && quad.sprite) AddOutline(*region, quad);
         AddQuad(*region, quad.corners, quad.color);
+        if (quad.glow > 0 && quad.sprite) AddGlow(*region, quad);
         ++_lastFrame.sprites;
     }
 }

@@ -31,6 +31,10 @@ private:
     void AddSprites(const std::vector<SpriteQuad>& sprites);
     void AddTexts(const std::vector<TextLabel>& texts);
     void AddQuad(const AtlasRegion& region, const std::array<Vec2, 4>& corners, Color color);
+    // The quad's silhouette in its outline colour, shifted its outline width in eight directions.
+    void AddOutline(const AtlasRegion& region, const SpriteQuad& quad);
+    // The quad once more, its light added to what it covers.
+    void AddGlow(const AtlasRegion& region, const SpriteQuad& quad);
     void AddInterface(const std::vector<ui::UiDrawItem>& items);
     void AddTriangles(const AtlasRegion& region, const std::vector<ui::UiVertex>& triangles, Color color);
     void AddInterfaceText(const ui::UiDrawItem& item);

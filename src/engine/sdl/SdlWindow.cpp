@@ -38,10 +38,19 @@ SdlWindow::SdlWindow(const std::string& title, std::optional<Placement> placemen
     } else {
         FitToDisplay(width, height);
     }
-    int x = placement ? placement->x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
-    int y = placement ? placement->y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    // A place that no display shows opens centred on the primary display.
+    int x = placement ? placement->x : static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(0));
+    int y = placement ? placement->y : static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(0));
     _window.reset(SDL_CreateWindow(title.c_str(), x, y, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!_window) throw SdlError("SDL_CreateWindow");
+    // What is stored is the client area's place. A window manager may put its frame there
+    // instead, the client a title bar lower, and the window would creep down at every start;
+    // moving the client area itself where it was undoes that.
+    if (placement) {
+        int shownX = 0, shownY = 0;
+        SDL_GetWindowPosition(_window.get(), &shownX, &shownY);
+        if (shownX != x || shownY != y) SDL_SetWindowPosition(_window.get(), x, y);
+    }
     NotePlacement();
     if (fullscreen) SetFullscreen(true);
     _renderer.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
@@ -83,8 +92,16 @@ void SdlWindow::SetFullscreen(bool fullscreen) {
 void SdlWindow::NotePlacement() {
     // Full screen and maximised sizes are the display's, not the window's own.
     if (SDL_GetWindowFlags(_window.get()) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
-    SDL_GetWindowPosition(_window.get(), &_windowed.x, &_windowed.y);
-    SDL_GetWindowSize(_window.get(), &_windowed.width, &_windowed.height);
+    Placement now;
+    SDL_GetWindowPosition(_window.get(), &now.x, &now.y);
+    SDL_GetWindowSize(_window.get(), &now.width, &now.height);
+    // Leaving full screen, the window may still report the display's whole size for a moment
+    // after its flag is gone; that is not a size the player gave it.
+    SDL_Rect bounds;
+    int display = SDL_GetWindowDisplayIndex(_window.get());
+    if (display >= 0 && SDL_GetDisplayBounds(display, &bounds) == 0 && now.width >= bounds.w && now.height >= bounds.h)
+        return;
+    _windowed = now;
 }
 
 }  // namespace engine::sdl

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <stdexcept>
+
 #include "engine/Log.h"
 
 namespace engine::sdl {
@@ -15,11 +17,18 @@ constexpr std::int64_t FramesKeptUnused = 120;
 constexpr int PageSide = 2048;
 // Pages of their own that may pile up before the atlas starts afresh.
 constexpr std::size_t OwnPagesKept = 8;
+// The size the font is opened at to tell that it is there.
+constexpr int CheckedPixelSize = 24;
 
 }  // namespace
 
 TextAtlas::TextAtlas(SDL_Renderer* renderer, std::filesystem::path fontFile)
-    : _fontFile(std::move(fontFile)), _pages(renderer, PageSide) {}
+    : _fontFile(std::move(fontFile)), _pages(renderer, PageSide) {
+    // A game without its font would run with no text at all: that stops the start instead.
+    TTF_Font* font = TTF_OpenFont(_fontFile.string().c_str(), CheckedPixelSize);
+    if (!font) throw std::runtime_error("the font " + _fontFile.string() + " cannot be read (" + TTF_GetError() + ")");
+    _fonts.emplace(CheckedPixelSize, std::unique_ptr<TTF_Font, void (*)(TTF_Font*)>(font, TTF_CloseFont));
+}
 
 TextAtlas::~TextAtlas() = default;
 

@@ -18,7 +18,8 @@ namespace engine::sdl {
 // Lines of text rendered white with one font, one picture per string and pixel
 // size, packed into atlas pages and kept while they are drawn; colour is applied
 // when drawing. When the lines outgrow one page, the pages start afresh at the
-// end of the frame and the lines still shown are rendered again.
+// end of the frame and the lines still shown are rendered again. A font file that
+// cannot be read is a std::runtime_error that names it, thrown by the constructor.
 class TextAtlas {
 public:
     TextAtlas(SDL_Renderer* renderer, std::filesystem::path fontFile);

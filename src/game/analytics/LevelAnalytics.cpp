@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game/analytics/Analytics.h"
+#include "game/enemy/common/enemiesList/EnemiesList.h"
 
 namespace analytics {
 
@@ -23,6 +24,13 @@ void Send(const char* eventName, std::initializer_list<engine::AnalyticsParamete
     if (Analytics* analytics = Analytics::Instance()) analytics->LogEvent(eventName, parameters);
 }
 
+// A practice battle is no play of the level: it sends nothing.
+void SendOfBattle(const char* eventName, std::initializer_list<engine::AnalyticsParameter> parameters) {
+    auto* levels = enemy::common::enemiesList::EnemiesList::Instance();
+    if (levels && levels->PracticePhase()) return;
+    Send(eventName, parameters);
+}
+
 }  // namespace
 
 void LevelAnalytics::LevelSelected(int id, int groupId, WinType winType) {
@@ -30,19 +38,19 @@ void LevelAnalytics::LevelSelected(int id, int groupId, WinType winType) {
 }
 
 void LevelAnalytics::LevelStarted(int id, int groupId) {
-    Send(LevelStartedEventName, {NewLevelIdParameter(id), NewLevelGroupParameter(groupId)});
+    SendOfBattle(LevelStartedEventName, {NewLevelIdParameter(id), NewLevelGroupParameter(groupId)});
 }
 
 void LevelAnalytics::LevelCompleted(int id, int groupId, WinType winType) {
-    Send(LevelCompletedEventName, {NewLevelIdParameter(id), NewLevelGroupParameter(groupId), NewTrophyCupParameter(winType)});
+    SendOfBattle(LevelCompletedEventName, {NewLevelIdParameter(id), NewLevelGroupParameter(groupId), NewTrophyCupParameter(winType)});
 }
 
 void LevelAnalytics::LevelLost(int id, int groupId) {
-    Send(LevelLostEventName, {NewLevelIdParameter(id), NewLevelGroupParameter(groupId)});
+    SendOfBattle(LevelLostEventName, {NewLevelIdParameter(id), NewLevelGroupParameter(groupId)});
 }
 
 void LevelAnalytics::LevelExit(int id, int groupId) {
-    Send(LevelExitEventName, {NewLevelIdParameter(id), NewLevelGroupParameter(groupId)});
+    SendOfBattle(LevelExitEventName, {NewLevelIdParameter(id), NewLevelGroupParameter(groupId)});
 }
 
 engine::AnalyticsParameter LevelAnalytics::NewLevelIdParameter(int id) {

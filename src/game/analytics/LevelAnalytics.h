@@ -7,7 +7,8 @@ namespace analytics {
 
 // The level reports: which level was chosen, started, won, lost or left. Each
 // goes through Analytics::Instance(), so nothing is sent while there is none.
-// `id` is the level's index in its chapter, `groupId` the chapter's index.
+// `id` is the level's index in its chapter, `groupId` the chapter's index. A practice
+// battle reports nothing of its start, win, loss or exit.
 class LevelAnalytics {
 public:
     static constexpr const char* LevelStartedEventName = "level_started";

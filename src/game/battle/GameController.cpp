@@ -33,6 +33,7 @@ void GameController::OnCreate() {
     engine::SceneObject& enemyObject = GetWorld().Clone(*enemyTemplate, {0, 0, 0}, 0);
     _enemy = enemyObject.GetComponent<EnemyBase>();
     if (!_enemy) throw std::logic_error("Boss template \"" + enemyTemplate->name + "\" must carry an EnemyBase");
+    if (auto phase = EnemiesList::Instance()->PracticePhase()) _enemy->StartAtPhase(*phase);
     _enemySubject->OnNext(_enemy);
 
     // Every value at or below 0 reports the win again; a locked boss takes no more hits, so one arrives.

@@ -32,6 +32,10 @@ void Health::Damage(int value, bool isForced) {
     (*_health)->OnNext(HealthCount() - value);
 }
 
+void Health::SetHealthCount(int value) {
+    (*_health)->OnNext(value);
+}
+
 void Health::Heal(int value) {
     if (HealthCount() < maxHealth) (*_health)->OnNext(HealthCount() + value);
 }

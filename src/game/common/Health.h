@@ -38,6 +38,8 @@ public:
     void Damage(int value, bool isForced);
     // Only below maxHealth; the result is not capped.
     void Heal(int value);
+    // Sets the hit points outright, for a battle that starts part-way; a fall is damage as any other.
+    void SetHealthCount(int value);
 
 protected:
     void OnCreate() override;

@@ -348,7 +348,7 @@ TEST_F(BattleScreensTest, WelcomeTakesEnterSpaceAndThePadsAAndShowsOnlyOnce) {
 // The welcome speaks of one way of steering, the one the player plays with, and follows a change.
 TEST_F(BattleScreensTest, WelcomeTellsOnlyTheWayThePlayerPlays) {
     auto& texts = engine::Localization::Instance();
-    if (texts.AvailableLocales().empty()) texts.LoadFolder(std::filesystem::path(RINGBOUND_ASSETS_DIR) / "locale");
+    if (texts.AvailableLocales().empty()) texts.LoadFolder(std::filesystem::path(RINGBOUND_LOCALE_DIR));
     texts.SelectLocale("en");
     Open(content::BattleOptions::Welcome::FirstBattle, 0);
     ASSERT_TRUE(IsShown("WelcomeScreen"));

@@ -163,7 +163,8 @@ TEST_F(SettingsPanelTest, TheOptionsCardStoresEachChoiceAtOnceByTouchAndKeysAndB
         std::vector<std::string> shown;
     };
     for (const Choice& c : {Choice{options->gameSpeedButton.Get(), options->gameSpeedValue.Get(), {"percent 90", "percent 80", "percent 70", "percent 100"}},
-                            Choice{options->reducedFlashingButton.Get(), options->reducedFlashingValue.Get(), {"option_on", "option_off"}}}) {
+                            Choice{options->reducedFlashingButton.Get(), options->reducedFlashingValue.Get(), {"option_on", "option_off"}},
+                            Choice{options->highContrastButton.Get(), options->highContrastValue.Get(), {"option_on", "option_off"}}}) {
         for (const std::string& shown : c.shown) {
             Tap(c.button->Object());
             EXPECT_EQ(Reading(*c.value), shown);
@@ -252,7 +253,7 @@ protected:
     void SetUp() override {
         auto& texts = engine::Localization::Instance();
         texts.Clear();
-        ASSERT_EQ(texts.LoadFolder(std::filesystem::path(RINGBOUND_ASSETS_DIR) / "locale"), 2);
+        ASSERT_EQ(texts.LoadFolder(std::filesystem::path(RINGBOUND_LOCALE_DIR)), 2);
         texts.SelectLocale("en");
     }
     void TearDown() override { engine::Localization::Instance().Clear(); }

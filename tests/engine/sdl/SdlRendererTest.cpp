@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "../SpriteManifestFixture.h"
@@ -89,6 +90,18 @@ TEST_F(SdlRendererTest, ANewScaleRastersTheSpritesAgain) {
     ExpectColour(At(10, 10), 0, 0, 255);
     ExpectColour(At(140, 140), 0, 0, 255);
     ExpectColour(At(175, 25), 255, 0, 0);
+}
+
+TEST_F(SdlRendererTest, AFontThatCannotBeReadStopsTheStartNamingIt) {
+    for (const char* font : {"missing.ttf", "sprites.json"}) {
+        auto file = directory / font;
+        try {
+            engine::sdl::SdlOffscreen broken(20, 20, catalog, file);
+            ADD_FAILURE() << font << " was taken for a font";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos) << error.what();
+        }
+    }
 }
 
 }  // namespace

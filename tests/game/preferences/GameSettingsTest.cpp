@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CompiledCatalogue.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -30,7 +31,7 @@ protected:
         auto& texts = Localization::Instance();
         texts.Clear();
         for (auto [code, order] : {std::pair{"en", 0}, std::pair{"de", 1}})
-            texts.AddCatalogue(engine::PoCatalog::Parse(std::string("msgid \"\"\nmsgstr \"Language: ") + code +
+            texts.AddCatalogue(testing_support::CompiledCatalogue(std::string("msgid \"\"\nmsgstr \"Language: ") + code +
                                                         "\\nX-Sort-Order: " + std::to_string(order) + "\\n\"\n"));
         texts.SelectLocale("en");
     }

@@ -117,6 +117,7 @@ TEST_F(StoredPreferencesTest, AValueOfTheWrongKindReadsAsTheDefaultWithOneWarnin
     // A write keeps the unusable values of the other keys as they were.
     SettingsPrefs::SetNeutralArea(0.5f);
     auto file = nlohmann::json::parse(std::ifstream(folder / Preferences::FileName));
+    file.erase(Preferences::ChecksumKey);
     EXPECT_EQ(file, nlohmann::json::parse(R"({"shootArea": 0.5, "joystickWidthScaleFactorKey": 1e39,)"
                                           R"( "currentControllerId": 1.5, "tutorialCompleted": [1], "gameStoryWatched": 1})"));
     EXPECT_EQ(SettingsPrefs::GetNeutralArea(), 0.5f);

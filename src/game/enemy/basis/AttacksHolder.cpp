@@ -32,6 +32,13 @@ void AttacksHolder::UpdateHealthValues() {
     _nextHealthPercent = below != _healthPercents.end() ? *below : NoHealthPercent;
 }
 
+bool AttacksHolder::StartPhase(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= _attacksMap.size()) return false;
+    for (int i = 0; i < index; ++i) UpdateHealthValues();
+    _listener(_attacksMap.at(_currHealthPercent));
+    return true;
+}
+
 // A single program never switches: its holder has no next threshold yet.
 bool AttacksHolder::HasNextHealthPercent() const {
     return _attacksMap.size() >= 2 && _nextHealthPercent != NoHealthPercent;

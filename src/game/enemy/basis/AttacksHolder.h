@@ -23,6 +23,9 @@ public:
     void AddAttack(float healthPercent, Program attack);
     void UpdateCurrHealthPercent(float healthPercent);
     void UpdateHealthValues();
+    // Goes straight on to the phase of this index (0 the first) and hands over its program;
+    // false, leaving the phase as it is, when there is no such phase.
+    bool StartPhase(int index);
 
     // The threshold of the phase now running; the listener may read it for the program it is given.
     float CurrHealthPercent() const { return _currHealthPercent; }

@@ -30,6 +30,11 @@ public:
     // watch a battle read the boss's phase here.
     rx::Observable<float> ObservePhase() const;
 
+    // Practice: the battle starts in the phase of this index (0 the first), the boss's hit
+    // points at its threshold. Set before the boss's first frame.
+    void StartAtPhase(int phase) { _startPhase = phase; }
+    int StartPhase() const { return _startPhase; }
+
 protected:
     // Each boss reports the threshold of every program it starts.
     void NotifyPhase(float healthPercent) { _phase->OnNext(healthPercent); }
@@ -41,6 +46,7 @@ protected:
 private:
     // Runtime only, so a clone starts unlocked.
     engine::Fresh<bool> _isLocked;
+    int _startPhase = 0;
     engine::Fresh<rx::ValueStream<std::optional<float>>> _phase;
 };
 

@@ -29,6 +29,7 @@ private:
     engine::Fresh<std::unique_ptr<AttacksHolder>> _attacksHolder;
     engine::Fresh<AttacksHolder::Program> _currAttack;
     engine::Fresh<rx::SubscriptionBag> _healthDisposable;
+    bool _quiet = false;  // while the phases before a practised one are passed over
 };
 
 }  // namespace enemy::basis

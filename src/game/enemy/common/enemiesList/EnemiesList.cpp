@@ -1,5 +1,7 @@
 #include "game/enemy/common/enemiesList/EnemiesList.h"
 
+#include <optional>
+#include <set>
 #include <utility>
 
 #include "engine/JsonRecord.h"
@@ -76,17 +78,111 @@ void EnemiesList::InitEnemiesTemplates(std::vector<EnemyTemplateGroup> enemyTemp
 const EnemiesData& EnemiesList::FillByActualEnemiesData(EnemiesData enemiesData) {
     _enemiesData = std::move(enemiesData);
     _savedData = {};
-    auto stored = engine::Preferences::Instance().GetValue(EnemiesSaveKey);
-    if (!stored || *stored == "") return _enemiesData;  // nothing saved yet
+    auto& preferences = engine::Preferences::Instance();
+    auto stored = preferences.GetValue(EnemiesSaveKey);
+    bool nothingSaved = !stored || *stored == "";
+    auto loadState = preferences.GetLoadState();
+    if (nothingSaved && loadState == engine::Preferences::LoadState::Clean) return _enemiesData;
 
-    EnemiesSave save = EnemiesSave::Read(*stored);
-    if (!save.IsSound()) KeepDamagedSaveAside(*stored, save);
+    EnemiesSave save = nothingSaved ? EnemiesSave{} : EnemiesSave::Read(*stored);
+    if (loadState != engine::Preferences::LoadState::Clean) {
+        ReportGradesOfADamagedFile(save);
+    } else if (!save.IsSound()) {
+        preferences.HoldBackup();  // the backup keeps the grades this start could not read
+        std::string key = KeepDamagedSaveAside(*stored);
+        GradeCount count = RestoreFromBackup(save);
+        engine::Log::Warning("levels: the saved grades are damaged (" + DamageList(save) + "); kept the saved text as \"" +
+                             key + "\"; " + Restored(count));
+    }
     _savedData = std::move(save.data);
     _enemiesData.TakeGradesFrom(_savedData);
     return _enemiesData;
 }
 
-void EnemiesList::KeepDamagedSaveAside(const nlohmann::json& stored, const EnemiesSave& save) {
+namespace {
+
+std::optional<EnemiesSave> ReadIfSaved(const std::optional<nlohmann::json>& stored) {
+    if (!stored || *stored == "") return std::nullopt;
+    return EnemiesSave::Read(*stored);
+}
+
+WinType GradeAt(const EnemiesData& data, std::size_t g, std::size_t i) {
+    return data.enemyGroupList[g].enemies[i].winType;
+}
+
+void PutGrade(EnemiesData& data, std::size_t g, std::size_t i, WinType grade) {
+    if (data.enemyGroupList.size() <= g) data.enemyGroupList.resize(g + 1);
+    auto& levels = data.enemyGroupList[g].enemies;
+    if (levels.size() <= i) levels.resize(i + 1);
+    levels[i].winType = grade;
+}
+
+}  // namespace
+
+std::string EnemiesList::DamageList(const EnemiesSave& save) {
+    std::string what;
+    for (std::size_t i = 0; i < save.damage.size(); ++i) what += (i ? "; " : "") + save.damage[i];
+    if (save.damageCount > save.damage.size())
+        what += "; and " + std::to_string(save.damageCount - save.damage.size()) + " more";
+    return what;
+}
+
+std::string EnemiesList::Restored(const GradeCount& count) {
+    return std::to_string(count.restored) + (count.restored == 1 ? " grade" : " grades") +
+           " restored from the backup, " + std::to_string(count.gone) + (count.gone == 1 ? " level" : " levels") +
+           " whose grade is gone (they read None); every other grade reads as saved";
+}
+
+EnemiesList::GradeCount EnemiesList::RestoreFromBackup(EnemiesSave& save) const {
+    GradeCount count;
+    auto backup = ReadIfSaved(engine::Preferences::Instance().GetBackupValue(EnemiesSaveKey));
+    if (backup) {
+        for (auto [g, i] : backup->readLevels) {
+            if (save.ReadWell(g, i)) continue;
+            PutGrade(save.data, g, i, GradeAt(backup->data, g, i));
+            save.readLevels.insert({g, i});
+            ++count.restored;
+        }
+    }
+    // The levels of the board or of the save that neither the save nor its backup could tell.
+    std::set<std::pair<std::size_t, std::size_t>> unread;
+    for (const EnemiesData* shape : {&_enemiesData, static_cast<const EnemiesData*>(&save.data)})
+        for (std::size_t g = 0; g < shape->enemyGroupList.size(); ++g)
+            for (std::size_t i = 0; i < shape->enemyGroupList[g].enemies.size(); ++i)
+                if (!save.ReadWell(g, i)) unread.insert({g, i});
+    count.gone = unread.size();
+    return count;
+}
+
+void EnemiesList::ReportGradesOfADamagedFile(EnemiesSave& save) {
+    if (_damagedFileReported) return;
+    _damagedFileReported = true;
+    auto& preferences = engine::Preferences::Instance();
+    auto damaged = ReadIfSaved(preferences.GetDamagedValue(EnemiesSaveKey));
+    if (preferences.GetLoadState() == engine::Preferences::LoadState::Unverified) {
+        engine::Log::Warning(
+            "levels: the preferences file was damaged and had no good backup, so the grades cannot be checked: " +
+            std::string(save.readLevels.empty() ? "no grade could be read from it, every saved grade is gone"
+                                                : std::to_string(save.readLevels.size()) +
+                                                      " grades read from it and may be wrong") +
+            (save.IsSound() ? "" : "; its damage: " + DamageList(save)));
+        return;
+    }
+    // The grades come from the backup: count those the damaged file had lost or changed.
+    GradeCount count;
+    for (auto [g, i] : save.readLevels) {
+        bool same = damaged && damaged->ReadWell(g, i) && GradeAt(damaged->data, g, i) == GradeAt(save.data, g, i);
+        if (!same) ++count.restored;
+    }
+    if (damaged)
+        for (auto [g, i] : damaged->readLevels)
+            if (!save.ReadWell(g, i) && GradeAt(damaged->data, g, i) != WinType::None) ++count.gone;
+    if (!save.IsSound()) count.gone += save.damageCount;
+    engine::Log::Warning("levels: the preferences file was damaged; the grades are those of the last good save: " +
+                         Restored(count));
+}
+
+std::string EnemiesList::KeepDamagedSaveAside(const nlohmann::json& stored) {
     auto& preferences = engine::Preferences::Instance();
     std::string text = stored.is_string() ? stored.get<std::string>()
                                           : stored.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -99,13 +195,7 @@ void EnemiesList::KeepDamagedSaveAside(const nlohmann::json& stored, const Enemi
         preferences.SetString(key, text);
         break;
     }
-
-    std::string what;
-    for (std::size_t i = 0; i < save.damage.size(); ++i) what += (i ? "; " : "") + save.damage[i];
-    if (save.damageCount > save.damage.size())
-        what += "; and " + std::to_string(save.damageCount - save.damage.size()) + " more";
-    engine::Log::Warning("levels: the saved grades are damaged (" + what + "); kept the saved text as \"" + key +
-                         "\"; every grade that reads well stays, the damaged levels read None");
+    return key;
 }
 
 void EnemiesList::OnEnemyDefeated(int playerHealthCount, float gameSpeed) {

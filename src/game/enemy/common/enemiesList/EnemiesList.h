@@ -53,8 +53,10 @@ public:
 
     // Takes the authored chapters (every grade None) and lays the saved grades over
     // them level by level; returns the held result, which later wins keep up to date.
-    // A damaged entry of the save reads None with a warning, and the damaged save is
-    // kept aside; every readable grade stays.
+    // A damaged save is kept aside verbatim and each level it cannot tell takes its
+    // grade from the preferences backup, else reads None; the warning counts both.
+    // When the preferences file itself was damaged, the warning says which of its
+    // grades the restored settings changed, or that they could not be checked.
     const EnemiesData& FillByActualEnemiesData(EnemiesData enemiesData);
     // The chapters with the grades as they stand now, wins of this run included.
     const EnemiesData& GetEnemiesData() const { return _enemiesData; }
@@ -81,14 +83,26 @@ protected:
     void OnCreate() override;
 
 private:
+    struct GradeCount {
+        std::size_t restored = 0;
+        std::size_t gone = 0;
+    };
+
     EnemyData* CurrentEnemy();
-    void KeepDamagedSaveAside(const nlohmann::json& stored, const EnemiesSave& save);
+    // Keeps the damaged text under a key of its own; that key.
+    std::string KeepDamagedSaveAside(const nlohmann::json& stored);
+    // Fills the levels the save could not tell from the backup's save.
+    GradeCount RestoreFromBackup(EnemiesSave& save) const;
+    void ReportGradesOfADamagedFile(EnemiesSave& save);
+    static std::string DamageList(const EnemiesSave& save);
+    static std::string Restored(const GradeCount& count);
 
     int _currEnemyId = 0;
     int _currEnemyGroupId = 0;
     EnemiesData _enemiesData;
     EnemiesData _savedData;  // the save as last read, in its own shape
     WinType _lastWinType = WinType::None;
+    bool _damagedFileReported = false;
     std::optional<int> _practicePhase;
 };
 

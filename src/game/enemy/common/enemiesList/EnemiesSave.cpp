@@ -47,7 +47,8 @@ EnemyData ReadLevel(const Json& entry, const std::string& where, EnemiesSave& sa
     return level;
 }
 
-EnemyGroupData ReadChapter(const Json& entry, const std::string& where, EnemiesSave& save) {
+EnemyGroupData ReadChapter(const Json& entry, std::size_t g, EnemiesSave& save) {
+    std::string where = "chapter " + std::to_string(g);
     EnemyGroupData chapter;
     if (!entry.is_object()) {
         save.AddDamage(where + ": " + Shown(entry) + " is not a chapter's record");
@@ -58,8 +59,11 @@ EnemyGroupData ReadChapter(const Json& entry, const std::string& where, EnemiesS
             save.AddDamage(where + ": \"enemies\" " + Shown(levels) + " is not a list of levels");
             return;
         }
-        for (std::size_t i = 0; i < levels.size(); ++i)
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            std::size_t damageBefore = save.damageCount;
             chapter.enemies.push_back(ReadLevel(levels[i], where + " level " + std::to_string(i), save));
+            if (save.damageCount == damageBefore) save.readLevels.insert({g, i});
+        }
     });
     return chapter;
 }
@@ -95,7 +99,7 @@ EnemiesSave EnemiesSave::Read(const Json& stored) {
             return;
         }
         for (std::size_t g = 0; g < chapters.size(); ++g)
-            save.data.enemyGroupList.push_back(ReadChapter(chapters[g], "chapter " + std::to_string(g), save));
+            save.data.enemyGroupList.push_back(ReadChapter(chapters[g], g, save));
     });
     return save;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -21,7 +23,11 @@ struct EnemiesSave {
     std::vector<std::string> damage;
     std::size_t damageCount = 0;
 
+    // The levels, as (chapter, level), whose grade read well.
+    std::set<std::pair<std::size_t, std::size_t>> readLevels;
+
     bool IsSound() const { return damageCount == 0; }
+    bool ReadWell(std::size_t chapter, std::size_t level) const { return readLevels.contains({chapter, level}); }
 
     void AddDamage(std::string what);
 

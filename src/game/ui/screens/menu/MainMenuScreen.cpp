@@ -19,6 +19,8 @@ void MainMenuScreen::Start() {
         button->ObserveClick().Subscribe([this](rx::Unit) { OnSettings(); }).AddTo(*_buttonsDisposable);
     if (auto* button = authorsButton.Get())
         button->ObserveClick().Subscribe([this](rx::Unit) { OnAuthors(); }).AddTo(*_buttonsDisposable);
+    if (auto* button = quitButton.Get())
+        button->ObserveClick().Subscribe([this](rx::Unit) { OnQuit(); }).AddTo(*_buttonsDisposable);
 }
 
 void MainMenuScreen::Update() {
@@ -39,6 +41,10 @@ void MainMenuScreen::OnDestroyed() {
 
 void MainMenuScreen::OnSettings() {
     if (auto* target = navigator.Get()) target->OpenSettings(true);
+}
+
+void MainMenuScreen::OnQuit() {
+    if (auto* question = quitScreen.Get()) question->Show(true);
 }
 
 void MainMenuScreen::OnAuthors() { widgets::SceneFader::Load(GetWorld(), CreditsScene); }

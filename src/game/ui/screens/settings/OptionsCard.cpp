@@ -94,6 +94,10 @@ void OptionsCard::OnEnable() {
         OptionsPrefs::SetReducedFlashing(!OptionsPrefs::IsReducedFlashing());
         ShowChoices();
     });
+    OnPress(highContrastButton, bag, [this] {
+        OptionsPrefs::SetHighContrastBullets(!OptionsPrefs::IsHighContrastBullets());
+        ShowChoices();
+    });
     OnPress(gameSpeedButton, bag, [this] {
         OptionsPrefs::SetGameSpeed(NextChoice(OptionsPrefs::GameSpeeds, OptionsPrefs::GetGameSpeed()));
         ShowChoices();
@@ -103,6 +107,7 @@ void OptionsCard::OnEnable() {
 
 void OptionsCard::ShowChoices() {
     ShowSwitch(reducedFlashingValue, OptionsPrefs::IsReducedFlashing());
+    ShowSwitch(highContrastValue, OptionsPrefs::IsHighContrastBullets());
     ShowPercent(gameSpeedValue, OptionsPrefs::GetGameSpeed());
 }
 

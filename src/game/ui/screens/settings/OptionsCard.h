@@ -15,7 +15,7 @@ namespace ui::screens::settings {
 
 // The options card behind the settings: three sound levels on sliders in steps of
 // 2 dB (the bottom step is off), and buttons that step through the choices of
-// reduced flashing and game speed. Each time it
+// reduced flashing, high-contrast bullets and game speed. Each time it
 // is shown it reads what is stored; every change is stored at once.
 class OptionsCard : public engine::Cloneable<OptionsCard> {
 public:
@@ -32,6 +32,8 @@ public:
     // A press moves on to the next choice; the button's text shows the current one.
     engine::Ref<engine::ui::Button> reducedFlashingButton;
     engine::Ref<engine::ui::Text> reducedFlashingValue;
+    engine::Ref<engine::ui::Button> highContrastButton;
+    engine::Ref<engine::ui::Text> highContrastValue;
     engine::Ref<engine::ui::Button> gameSpeedButton;
     engine::Ref<engine::ui::Text> gameSpeedValue;
 

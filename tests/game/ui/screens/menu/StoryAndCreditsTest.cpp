@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "CompiledCatalogue.h"
 #include "engine/Localization.h"
-#include "engine/PoCatalog.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
@@ -48,7 +48,7 @@ protected:
     StoryScreenTest() {
         auto& texts = engine::Localization::Instance();
         texts.Clear();
-        texts.AddCatalogue(engine::PoCatalog::Parse("msgctxt \"UI Localization\"\nmsgid \"a\"\nmsgstr \"First\"\n\n"
+        texts.AddCatalogue(testing_support::CompiledCatalogue("msgctxt \"UI Localization\"\nmsgid \"a\"\nmsgstr \"First\"\n\n"
                                                     "msgctxt \"UI Localization\"\nmsgid \"b\"\nmsgstr \"Second\"\n\n"
                                                     "msgctxt \"UI Localization\"\nmsgid \"c\"\nmsgstr \"Third\"\n"),
                            "en");

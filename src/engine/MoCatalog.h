@@ -7,37 +7,35 @@
 
 namespace engine {
 
-// One translation catalogue as gettext writes it (a .po file): entries of a
+// One translation catalogue as GNU msgfmt compiles it (a .mo file): entries of a
 // context (the string table), an id (the entry's key) and the translated text.
-// The reader never throws: what it cannot understand it skips and reports in
-// `problems`, each with its line, so a broken file still yields its good entries.
-// Plural forms are read as their first form.
-class PoCatalog {
+// Every offset and length is checked against the file, so a damaged or hostile file
+// is refused with a reason and never read past its end. Plural forms are read as
+// their first form.
+class MoCatalog {
 public:
     struct Entry {
         std::string context;
         std::string id;
         std::string text;
-        int line = 0;  // where the entry's msgid stands
     };
 
-    // `sourceName` prefixes the problems ("de.po:12: ...").
-    static PoCatalog Parse(std::string_view text, std::string_view sourceName = "catalogue");
+    // `sourceName` prefixes the problem ("de.mo: ...").
+    static MoCatalog Parse(std::string_view bytes, std::string_view sourceName = "catalogue");
 
-    // The entries in file order, without the header, fuzzy and obsolete entries.
+    // The entries in the file's order (sorted by id, as msgfmt writes them), without the header.
     const std::vector<Entry>& Entries() const { return _entries; }
     // "Field: value" lines of the header entry (the empty msgid), such as "Language".
     const std::map<std::string, std::string, std::less<>>& Header() const { return _header; }
     // Empty when the header has no such field.
     std::string HeaderField(std::string_view name) const;
-    const std::vector<std::string>& Problems() const { return _problems; }
+    // Why the file could not be read; empty when it was. A refused file has no entries.
+    const std::string& Problem() const { return _problem; }
 
 private:
-    friend class PoParser;
-
     std::vector<Entry> _entries;
     std::map<std::string, std::string, std::less<>> _header;
-    std::vector<std::string> _problems;
+    std::string _problem;
 };
 
 }  // namespace engine

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/GameSetup.h"
+#include "app/PngPicture.h"
+#include "app/SimRig.h"
+#include "content/BattleOptions.h"
+#include "engine/Preferences.h"
+#include "engine/Screen.h"
+#include "engine/SpriteCatalog.h"
+#include "engine/World.h"
+#include "engine/HeadlessInput.h"
+#include "engine/sdl/SdlOffscreen.h"
+#include "engine/sdl/SdlSession.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/battle/GameController.h"
+#include "game/common/Health.h"
+#include "game/enemy/basis/EnemyBase.h"
+#include "game/ui/screens/game/GameScreenNavigator.h"
+#include "game/ui/screens/menu/MainMenuNavigator.h"
+
+namespace {
+
+using png_picture::Rgb;
+
+constexpr int Width = 540;
+constexpr int Height = 960;
+
+template <class T>
+T* Find(engine::World& world) {
+    for (auto& root : world.Scenes().Active().Roots())
+        if (auto* found = root->GetComponentInChildren<T>()) return found;
+    return nullptr;
+}
+
+// Every panel with buttons that carry words, brought up as a player brings it up.
+struct Panel {
+    const char* name;
+    const char* scene;
+    std::function<void(engine::World&)> open;
+};
+
+const Panel Panels[] = {
+    {"pause", "Game", [](engine::World& w) { Find<ui::screens::game::GameScreenNavigator>(w)->OpenPauseMenu(true); }},
+    {"welcome", "Game", [](engine::World&) {}},
+    {"win", "Game",
+     [](engine::World& w) {
+         Find<battle::GameController>(w)->WaitForEnemyInit().Subscribe([](const engine::Ref<enemy::basis::EnemyBase>& e) {
+             e->health->Damage(e->health->HealthCount(), true);
+         });
+     }},
+    {"defeat", "Game",
+     [](engine::World& w) {
+         auto& health = Find<battle::GameController>(w)->PlayerHealth();
+         health.Damage(health.HealthCount(), true);
+     }},
+    {"board", "MainMenu", [](engine::World& w) { Find<ui::screens::menu::MainMenuNavigator>(w)->OpenSelectLevel(true); }},
+    {"settings", "MainMenu", [](engine::World& w) { Find<ui::screens::menu::MainMenuNavigator>(w)->OpenSettings(true); }},
+};
+
+// A label's words against its own button, as drawn: the button's face is the colour most of
+// the label's box shows, the words are the pixels nearest the label's colour. WCAG AA asks
+// 4.5:1 of text this size.
+TEST(LabelContrast, EveryButtonsWordsStandOutFromItsFaceByAtLeastFourAndAHalfToOne) {
+    sim_rig::ScratchFolder prefs;
+    engine::sdl::SdlSession session(engine::sdl::SdlSession::Mode::Offscreen);
+    int measured = 0;
+    for (const Panel& panel : Panels) {
+        SCOPED_TRACE(panel.name);
+        engine::Preferences::Open(prefs.Path() / panel.name);
+        engine::World world;
+        world.Service<engine::Screen>().SetSize(Width, Height);
+        engine::HeadlessInput input;
+        world.SetInputBackend(&input);
+        world.Service<content::BattleOptions>().welcome = std::string(panel.name) == "welcome"
+                                                              ? content::BattleOptions::Welcome::Always
+                                                              : content::BattleOptions::Welcome::Never;
+        app::GameSetup::Open(world, panel.scene);
+        for (int i = 0; i < 30; ++i) world.Step(1.0f / 60);
+        panel.open(world);
+        for (int i = 0; i < 160; ++i) world.Step(1.0f / 60);  // the win panel's continue wakes after a second
+        engine::sdl::SdlOffscreen image(Width, Height, engine::SpriteCatalog::Shared(), app::GameSetup::FontFile(),
+                                        app::GameSetup::BoldFontFile());
+        image.Renderer().Attach(world);
+        world.Step(1.0f / 60);
+        image.Renderer().Detach();
+        image.SavePng(prefs / (std::string(panel.name) + ".png"));
+        png_picture::Picture picture(prefs / (std::string(panel.name) + ".png"));
+
+        engine::ui::Canvas::LayoutAll(world);
+        for (auto& root : world.Scenes().Active().Roots())
+            for (auto* button : root->GetComponentsInChildren<engine::ui::Button>()) {
+                if (!button->Object().ActiveInHierarchy()) continue;
+                auto* label = button->Object().GetComponentInChildren<engine::ui::Text>();
+                if (!label || label->Shown().empty()) continue;
+                SCOPED_TRACE(button->Object().name);
+                engine::Rect box = label->Object().GetComponent<engine::ui::RectTransform>()->ScreenRect();
+                // Screen y counts up from the bottom, the picture's rows down from the top.
+                int x0 = std::max(0, static_cast<int>(box.min.x)), x1 = std::min(Width, static_cast<int>(box.max.x));
+                int y0 = std::max(0, static_cast<int>(Height - box.max.y));
+                int y1 = std::min(Height, static_cast<int>(Height - box.min.y));
+                std::map<std::tuple<int, int, int>, int> counts;
+                for (int y = y0; y < y1; ++y)
+                    for (int x = x0; x < x1; ++x) {
+                        Rgb c = picture.At(x, y);
+                        ++counts[{c.r / 8, c.g / 8, c.b / 8}];
+                    }
+                if (counts.empty()) continue;  // scrolled out of sight
+                auto mode = std::max_element(counts.begin(), counts.end(),
+                                             [](auto& a, auto& b) { return a.second < b.second; })->first;
+                Rgb face{std::get<0>(mode) * 8 + 4, std::get<1>(mode) * 8 + 4, std::get<2>(mode) * 8 + 4};
+                // A see-through colour is what it makes of the face under it.
+                const engine::Color& colour = label->color;
+                auto over = [&](float channel, int under) {
+                    return static_cast<int>(std::lround(colour.a * channel * 255 + (1 - colour.a) * under));
+                };
+                Rgb ink{over(colour.r, face.r), over(colour.g, face.g), over(colour.b, face.b)};
+                // The words were drawn: some pixel in the box is (nearly) their colour.
+                bool drawn = false;
+                for (int y = y0; y < y1 && !drawn; ++y)
+                    for (int x = x0; x < x1 && !drawn; ++x) {
+                        Rgb c = picture.At(x, y);
+                        drawn = std::abs(c.r - ink.r) + std::abs(c.g - ink.g) + std::abs(c.b - ink.b) < 24;
+                    }
+                EXPECT_TRUE(drawn) << "\"" << label->Shown() << "\" is not drawn in its colour";
+                EXPECT_GE(png_picture::Contrast(face, ink), 4.5)
+                    << "\"" << label->Shown() << "\" on face " << face.r << "," << face.g << "," << face.b;
+                ++measured;
+            }
+    }
+    EXPECT_GT(measured, 10) << "the panels' buttons with words";
+    engine::Preferences::Open(engine::Preferences::DefaultFolder());
+}
+
+}  // namespace
