@@ -6,11 +6,13 @@
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
+# emscripten 3.1.6's C++ library (LLVM 13's) lacks a few C++20 headers and names the game
+# uses; web/compat supplies them (the coroutines under their C++20 names, std::bit_cast).
 include(CheckIncludeFileCXX)
 check_include_file_cxx(coroutine RINGBOUND_HAS_COROUTINE_HEADER)
 if(NOT RINGBOUND_HAS_COROUTINE_HEADER)
   include_directories(SYSTEM ${CMAKE_SOURCE_DIR}/web/compat)
-  # clang 14 finds them through their old names and says so at every coroutine.
+  # clang 14 finds the coroutines through their old names and says so at every one.
   add_compile_options(-Wno-deprecated-experimental-coroutine)
 endif()
 
@@ -36,9 +38,10 @@ function(ringbound_web_programs)
   set_target_properties(ringbound PROPERTIES SUFFIX ".js")
   target_link_options(ringbound PRIVATE ${common} -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=1 -lidbfs.js
     -sEXPORTED_RUNTIME_METHODS=FS --pre-js ${CMAKE_SOURCE_DIR}/web/page-pre.js
-    --preload-file ${CMAKE_SOURCE_DIR}/assets@${RINGBOUND_WEB_ASSETS_DIR}
-    --preload-file ${RINGBOUND_LOCALE_BUILD_DIR}@${RINGBOUND_WEB_LOCALE_DIR}
-    --exclude-file ${CMAKE_SOURCE_DIR}/assets/README.md --exclude-file "*.po")
+    # SHELL: keeps each flag with its value (CMake drops a repeated flag otherwise).
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@${RINGBOUND_WEB_ASSETS_DIR}"
+    "SHELL:--preload-file ${RINGBOUND_LOCALE_BUILD_DIR}@${RINGBOUND_WEB_LOCALE_DIR}"
+    "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/assets/README.md" "SHELL:--exclude-file *.po")
   set_property(TARGET ringbound APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/page-pre.js)
 
   add_executable(ringbound_sim src/app/main.cpp)

@@ -1,6 +1,7 @@
 #include "engine/Transform.h"
 
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 #include "engine/SceneObject.h"
 
@@ -44,7 +45,7 @@ void Transform::Refresh() const {
         _world.lossyScale = _localScale;
     }
     // Most things never turn: the same angle keeps its cosine and sine.
-    if (std::memcmp(&_world.rotation, &before, sizeof before) != 0)
+    if (std::bit_cast<std::uint32_t>(_world.rotation) != std::bit_cast<std::uint32_t>(before))
         _world.turn = Turn::Degrees(_world.rotation);
     _refreshedAt = changes;
 }

@@ -175,16 +175,9 @@ async function run(mode) {
     check(mode, 'the battle at 1280x720 is not blank', wide > 40, `${wide} colours`);
     await page.setViewport({ width: 390, height: 844, hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
 
-    // What was saved reaches IndexedDB; a grade the game stored (by the sim, under node) is put beside it.
+    // What was saved reaches IndexedDB and comes back after a reload.
     await page.waitForFunction(() => (Module.persistedWrites || 0) > 0, { timeout: 5000 }).catch(() => {});
     const before = await readPreferences(page);
-    const won = wonPreferences ? JSON.parse(fs.readFileSync(wonPreferences, 'utf8')) : {};
-    await page.evaluate((values) => new Promise((resolve) => {
-      const file = '/persist/ringbound/preferences.json';
-      const current = JSON.parse(new TextDecoder().decode(Module.FS.readFile(file)));
-      Module.FS.writeFile(file, JSON.stringify(Object.assign(current, values), null, 2) + '\n');
-      Module.FS.syncfs(false, resolve);
-    }), won);
     await page.reload();
     await waitEvent(page, { event: 'scene_loaded', scene: 'MainMenu' }, 15000);
     const after = await readPreferences(page);
@@ -192,9 +185,19 @@ async function run(mode) {
     const setting = before ? Object.keys(before).find((key) => /lang/i.test(key)) : undefined;
     check(mode, 'a reload keeps the changed setting', setting !== undefined && kept(setting), setting);
     check(mode, 'a reload keeps the tutorial flag', kept('gameStoryWatched'));
-    // The game itself read the grade: its next write (English again) keeps it.
     await sleep(800);
     await shot(page, browser, `${shotsDir}/${mode}-menu-german-390x844.png`);
+
+    // A grade the game stored (the sim's won level, under node) put in place of the store; the game
+    // reads it at the next start, and its next write (the language, which the sim's store lacks) keeps it.
+    const won = wonPreferences ? JSON.parse(fs.readFileSync(wonPreferences, 'utf8')) : {};
+    await page.evaluate((text) => new Promise((resolve) => {
+      Module.FS.writeFile('/persist/ringbound/preferences.json', text);
+      Module.FS.syncfs(false, resolve);
+    }), JSON.stringify(won, null, 2) + '\n');
+    await page.reload();
+    await waitEvent(page, { event: 'scene_loaded', scene: 'MainMenu' }, 15000);
+    await sleep(800);
     const writesBefore = await persistedWrites(page);
     await tap(cdp, 354, 35);
     await sleep(800);
@@ -204,9 +207,11 @@ async function run(mode) {
     await page.reload();
     await waitEvent(page, { event: 'scene_loaded', scene: 'MainMenu' }, 15000);
     const last = await readPreferences(page);
-    const gradeKeys = Object.keys(won);
+    // The grades, whatever the store keeps beside them (its checksum changes with every write).
+    const gradeKeys = Object.keys(won).filter((key) => /saved|record/i.test(key));
     check(mode, 'a stored grade survives a reload', gradeKeys.length > 0 && last !== null &&
-      gradeKeys.every((key) => JSON.stringify(last[key]) === JSON.stringify(won[key])), gradeKeys.join(','));
+      gradeKeys.every((key) => JSON.stringify(last[key]) === JSON.stringify(won[key])) && setting in last && !(setting in won),
+      gradeKeys.join(','));
 
     // Offline: the service worker serves the whole page.
     await page.evaluate(() => navigator.serviceWorker.ready);
