@@ -16,7 +16,7 @@ if(NOT RINGBOUND_HAS_COROUTINE_HEADER)
   add_compile_options(-Wno-deprecated-experimental-coroutine)
 endif()
 
-# Where the page's packed files live in its file system.
+# Where the page's packed files live in its file system (web/page-pre.js points the game there).
 set(RINGBOUND_WEB_ASSETS_DIR "/assets")
 set(RINGBOUND_WEB_LOCALE_DIR "/locale")
 

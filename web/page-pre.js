@@ -7,6 +7,8 @@ Module['arguments'] = (ringboundQuery.get('args') || '').split(' ').filter(funct
 Module['preRun'] = (Module['preRun'] || []).concat([function () {
   if (ringboundQuery.get('renderer') === 'software') ENV['SDL_RENDER_DRIVER'] = 'software';
   ENV['RINGBOUND_PREFS'] = ringboundPrefs;
+  ENV['RINGBOUND_ASSETS'] = '/assets';
+  ENV['RINGBOUND_LOCALE'] = '/locale';
   ENV['LANG'] = (navigator.language || 'en').replace('-', '_') + '.UTF-8';
   FS.mkdir('/persist');
   FS.mount(IDBFS, {}, '/persist');
