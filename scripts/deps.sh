@@ -2,6 +2,14 @@
 ringbound_packages=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libgtest-dev libgmock-dev
   libbenchmark-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev gettext)
 
+# Optional, only for scripts/package: icons, metainfo and menu entry checks, the package's
+# library dependencies (dpkg-shlibdeps), lintian, and the installed-package test's screen.
+ringbound_package_packages=(librsvg2-bin appstream desktop-file-utils dpkg-dev file lintian xvfb xauth imagemagick)
+
+# Optional, only for scripts/package --windows and its test under wine.
+ringbound_windows_packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix dpkg-dev zip unzip wine wine64
+  xvfb xauth imagemagick)
+
 # Optional, only for scripts/fuzz: clang and its libFuzzer runtime.
 ringbound_fuzz_packages=(clang libclang-rt-dev)
 

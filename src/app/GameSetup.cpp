@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include <SDL.h>
+
 #include "app/CommandLineError.h"
 #include "content/BootScene.h"
 #include "content/GameScene.h"
@@ -35,17 +37,43 @@ std::vector<std::string> SystemLanguages() {
     return languages;
 }
 
+// The folder of the running program, empty when the system cannot tell.
+std::filesystem::path ProgramFolder() {
+    char* base = SDL_GetBasePath();
+    if (!base) return {};
+    std::filesystem::path folder = std::filesystem::u8path(base);
+    SDL_free(base);
+    return folder;
+}
+
 }  // namespace
 
 const char* const GameSetup::StartScene = content::BootScene::Name;
 
 std::filesystem::path GameSetup::AssetsDirectory() {
-    if (const char* overridden = std::getenv("RINGBOUND_ASSETS")) return overridden;
+    static const std::filesystem::path found = FindAssets(std::getenv("RINGBOUND_ASSETS"), ProgramFolder());
+    return found;
+}
+
+std::filesystem::path GameSetup::FindAssets(const char* overridden, const std::filesystem::path& programFolder) {
+    if (overridden && *overridden) return overridden;
+    if (!programFolder.empty()) {
+        // An installed program: bin/games beside share/games/ringbound under the same prefix, so a
+        // moved prefix keeps working; the Windows zip keeps the assets beside the program.
+        for (const auto& candidate : {programFolder / ".." / "share" / "games" / "ringbound", programFolder / "assets"}) {
+            std::error_code error;
+            if (std::filesystem::is_directory(candidate / "sprites", error)) return candidate.lexically_normal();
+        }
+    }
     return RINGBOUND_ASSETS_DIR;
 }
 
 std::filesystem::path GameSetup::LocaleDirectory() {
     if (const char* overridden = std::getenv("RINGBOUND_LOCALE")) return overridden;
+    const std::filesystem::path installed = AssetsDirectory() / "locale";
+    std::error_code error;
+    for (const auto& item : std::filesystem::directory_iterator(installed, error))
+        if (item.path().extension() == engine::Localization::CatalogueExtension) return installed;
     return RINGBOUND_LOCALE_DIR;
 }
 

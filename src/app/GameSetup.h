@@ -18,9 +18,14 @@ public:
     // The scene a plain run opens.
     static const char* const StartScene;
 
-    // RINGBOUND_ASSETS from the environment, or the source tree's assets folder.
+    // FindAssets for this process, looked up once.
     static std::filesystem::path AssetsDirectory();
-    // RINGBOUND_LOCALE from the environment, or where the build put the compiled catalogues.
+    // A non-empty `overridden` (RINGBOUND_ASSETS); else share/games/ringbound under the prefix of
+    // an installed program, or the assets folder beside it; else the source tree's assets folder
+    // (empty in a build for a package).
+    static std::filesystem::path FindAssets(const char* overridden, const std::filesystem::path& programFolder);
+    // RINGBOUND_LOCALE from the environment; else the compiled catalogues installed in the
+    // assets' locale folder; else where the build put them (none in a build for a package).
     static std::filesystem::path LocaleDirectory();
     static std::filesystem::path FontFile();
     static std::filesystem::path BoldFontFile();

@@ -1,7 +1,11 @@
 #include "app/PlayCommand.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <utility>
 
@@ -25,6 +29,18 @@ namespace app {
 
 namespace {
 
+// A Windows program keeps the player's settings in their application data, in SDL's pref path
+// (%APPDATA%\Ringbound); RINGBOUND_PREFS still names another folder.
+void OpenPlayersPreferences() {
+#ifdef _WIN32
+    if (const char* chosen = std::getenv("RINGBOUND_PREFS"); chosen && *chosen) return;
+    if (char* folder = SDL_GetPrefPath("", "Ringbound")) {
+        engine::Preferences::Open(std::filesystem::u8path(folder));
+        SDL_free(folder);
+    }
+#endif
+}
+
 double MillisecondsSinceEpoch() {
     return std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
@@ -33,6 +49,7 @@ int Play(const CommandLine& line) {
     using namespace engine::sdl;
     // The saves and settings of this play, and the window's place, come from the folder asked for.
     if (auto folder = line.Value("prefs")) engine::Preferences::Open(*folder);
+    else OpenPlayersPreferences();
     SdlSession session(SdlSession::Mode::Window);
     SdlWindow window("Ringbound", engine::WindowSettings::StoredPlacement(), engine::WindowSettings::StoredFullscreen());
     engine::World world;

@@ -1,3 +1,9 @@
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#endif
+
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -20,7 +26,9 @@ std::vector<app::Command> Commands() {
         app::MakePlayCommand(),
         app::MakeShotCommand(),
         app::MakeSimCommand(),
+#ifndef _WIN32  // runs its levels as child processes of a POSIX system
         app::MakeBalanceCommand(),
+#endif
         app::MakeProgressCommand(),
     };
 }
@@ -47,9 +55,27 @@ int Finished(int exitCode) {
     return exitCode == 0 ? 1 : exitCode;
 }
 
+#ifdef _WIN32
+// Every file opens in binary mode, as on Linux, so saved files, event logs and the output keep
+// their bytes. The program is a window program, so a double click opens no console; started
+// from a console, it writes there, and started with its output redirected, where it was sent.
+void SetUpWindowsFiles() {
+    _fmode = _O_BINARY;
+    if (!GetStdHandle(STD_OUTPUT_HANDLE) && AttachConsole(ATTACH_PARENT_PROCESS)) {
+        std::freopen("CONOUT$", "w", stdout);
+        std::freopen("CONOUT$", "w", stderr);
+    }
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    SetUpWindowsFiles();
+#endif
     std::vector<std::string> arguments(argv + 1, argv + argc);
     auto commands = Commands();
     if (!arguments.empty() && (arguments[0] == "--help" || arguments[0] == "help")) {

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "engine/PosixOnWindows.h"
 
 namespace engine {
 
@@ -157,7 +158,7 @@ AnalyticsStatus AnalyticsFile::Check() {
     if (exists && status.type() != std::filesystem::file_type::regular)
         return {false, FilePath().string() + " is not a regular file"};
     std::filesystem::path target = exists ? FilePath() : _folder;
-    if (::access(target.c_str(), W_OK) != 0) {
+    if (::access(target.string().c_str(), W_OK) != 0) {
         std::string reason = ErrnoText();
         return {false, "cannot write " + target.string() + ": " + reason};
     }
@@ -172,7 +173,7 @@ int AnalyticsFile::OpenRegular(int flags, std::string& problem) const {
         return -1;
     }
     // Non-blocking, so a pipe or device put in the file's place can never hold the worker.
-    int fd = ::open(FilePath().c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    int fd = ::open(FilePath().string().c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
     if (fd < 0) {
         problem = "cannot open " + FilePath().string() + ": " + ErrnoText();
         return -1;
@@ -250,12 +251,16 @@ void AnalyticsFile::Trim(const std::string& pending) {
     if (pending.size() <= budget) tail += pending;
 
     auto temp = _folder / (std::string(FileName) + ".tmp");
-    int out = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    int out = ::open(temp.string().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
     bool written = out >= 0 && WriteAll(out, tail);
     if (out >= 0 && ::close(out) != 0) written = false;
-    if (!written || std::rename(temp.c_str(), FilePath().c_str()) != 0) {
-        std::string reason = ErrnoText();
-        std::remove(temp.c_str());
+    // The file system's rename replaces the old file on Windows too, where the C library's refuses.
+    std::error_code renamed;
+    if (written) std::filesystem::rename(temp, FilePath(), renamed);
+    if (!written || renamed) {
+        std::string reason = renamed ? renamed.message() : ErrnoText();
+        std::error_code ignored;
+        std::filesystem::remove(temp, ignored);
         _size.reset();
         return Fail("cannot rotate " + FilePath().string() + ": " + reason);
     }

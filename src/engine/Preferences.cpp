@@ -19,6 +19,7 @@
 #include "engine/JsonParse.h"
 #include "engine/JsonRecord.h"
 #include "engine/Log.h"
+#include "engine/PosixOnWindows.h"
 
 namespace engine {
 
@@ -51,13 +52,18 @@ bool WriteAll(int fd, const std::string& text) {
     return true;
 }
 
-// Makes the rename itself survive a power cut, not just the file's bytes.
+// Makes the rename itself survive a power cut, not just the file's bytes. Windows keeps its
+// renames in the file system's journal and opens no folder to sync.
 bool SyncFolder(const std::filesystem::path& folder) {
+#ifdef _WIN32
+    return true;
+#else
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
     bool synced = ::fsync(fd) == 0 || errno == EINVAL;  // some file systems cannot sync folders
     ::close(fd);
     return synced;
+#endif
 }
 
 std::string Timestamp() {
@@ -90,11 +96,11 @@ struct RawRead {
 
 RawRead ReadRegularFile(const std::filesystem::path& path, std::size_t limit) {
     RawRead read;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    int fd = ::open(path.string().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         int error = errno;
         struct stat link {};
-        if (error == ENOENT && ::lstat(path.c_str(), &link) != 0) read.missing = true;
+        if (error == ENOENT && ::lstat(path.string().c_str(), &link) != 0) read.missing = true;
         else if (error == ENOENT) read.damage = "is a link to a file that does not exist";
         else if (error == ELOOP) read.damage = "is a loop of links";
         else read.damage = "cannot be opened (" + ErrnoText(error) + ")";
@@ -398,7 +404,10 @@ std::string Preferences::WriteAtomically(const std::filesystem::path& target, co
         return fail("cannot write " + temp, error);
     }
     if (::close(fd) != 0) return fail("cannot write " + temp, errno);
-    if (::rename(temp.c_str(), target.c_str()) != 0) return fail("cannot replace " + target.string(), errno);
+    // Replaces an existing file on Windows too, where the C library's rename would refuse.
+    std::error_code renamed;
+    std::filesystem::rename(temp, target, renamed);
+    if (renamed) return fail("cannot replace " + target.string(), renamed.value());
     if (!SyncFolder(_folder))
         return "cannot sync folder " + _folder.string() + " (" + ErrnoText(errno) + "); the change may be lost on power failure";
     return {};
