@@ -9,6 +9,7 @@
 #include <typeinfo>
 
 #include "content/SoundSetup.h"
+#include "engine/ComponentCast.h"
 #include "engine/Preferences.h"
 #include "engine/Screen.h"
 #include "engine/World.h"
@@ -142,11 +143,11 @@ void BattleObserver::WatchAudio() {
 }
 
 void BattleObserver::OnCreated(engine::Component& component) {
-    if (auto* bullet = dynamic_cast<attacks::bullets::core::Bullet*>(&component)) {
+    if (auto* bullet = engine::ComponentCast<attacks::bullets::core::Bullet>(&component)) {
         WatchBullet(*bullet);
         return;
     }
-    if (auto* health = dynamic_cast<common::Health*>(&component)) {
+    if (auto* health = engine::ComponentCast<common::Health>(&component)) {
         bool isPlayer = health->Object().GetComponent<player::Player>() != nullptr;
         bool isBoss = health->Object().GetComponent<enemy::basis::EnemyBase>() != nullptr;
         if (!isPlayer && !isBoss) return;
@@ -163,7 +164,7 @@ void BattleObserver::OnCreated(engine::Component& component) {
         }).AddTo(_subscriptions);
         return;
     }
-    if (auto* button = dynamic_cast<engine::ui::Button*>(&component)) {
+    if (auto* button = engine::ComponentCast<engine::ui::Button>(&component)) {
         // Named when it is clicked: a button's object is named once, as it is built.
         engine::Ref<engine::ui::Button> watched(*button);
         button->ObserveClick().Subscribe([this, watched](rx::Unit) {
@@ -171,7 +172,7 @@ void BattleObserver::OnCreated(engine::Component& component) {
         }).AddTo(_subscriptions);
         return;
     }
-    if (auto* controller = dynamic_cast<battle::GameController*>(&component)) {
+    if (auto* controller = engine::ComponentCast<battle::GameController>(&component)) {
         if (auto* levels = enemy::common::enemiesList::EnemiesList::Instance(); levels && levels->PracticePhase())
             _log.Write("practice_started", {{"phase", *levels->PracticePhase()}});
         // The controller stores the grade in its own watch of the boss's death, made while
@@ -181,7 +182,7 @@ void BattleObserver::OnCreated(engine::Component& component) {
         }).AddTo(_subscriptions);
         return;
     }
-    if (auto* keeper = dynamic_cast<battle::LevelRecordKeeper*>(&component)) {
+    if (auto* keeper = engine::ComponentCast<battle::LevelRecordKeeper>(&component)) {
         keeper->ObserveRecorded().Subscribe([this](const battle::RecordedBattle& battle) {
             if (!battle.won) return;
             auto seconds = [](double value) { return std::round(value * 1000) / 1000; };
@@ -194,30 +195,30 @@ void BattleObserver::OnCreated(engine::Component& component) {
         }).AddTo(_subscriptions);
         return;
     }
-    if (auto* tutorialController = dynamic_cast<battle::TutorialGameController*>(&component)) {
+    if (auto* tutorialController = engine::ComponentCast<battle::TutorialGameController>(&component)) {
         _tutorialController = *tutorialController;
         return;
     }
-    if (auto* lessons = dynamic_cast<tutorial::Tutorial*>(&component)) {
+    if (auto* lessons = engine::ComponentCast<tutorial::Tutorial>(&component)) {
         lessons->ObserveLessonShown().Subscribe([this](int index) {
             _log.Write("tutorial_lesson", {{"index", index}});
         }).AddTo(_subscriptions);
         return;
     }
-    if (auto* enemy = dynamic_cast<enemy::basis::EnemyBase*>(&component)) {
+    if (auto* enemy = engine::ComponentCast<enemy::basis::EnemyBase>(&component)) {
         enemy->ObservePhase().Subscribe([this](float threshold) {
             _log.Write("phase", {{"threshold", threshold}});
         }).AddTo(_subscriptions);
         return;
     }
-    if (auto* watcher = dynamic_cast<control::InputTypeWatcher*>(&component)) {
+    if (auto* watcher = engine::ComponentCast<control::InputTypeWatcher>(&component)) {
         // The type that plays: any stored number but the joystick's plays with the buttons.
         watcher->ObserveInputController().Subscribe([this](control::InputType type) {
             _log.Write("input_type", {{"type", type == control::InputType::Joystick ? "joystick" : "buttons"}});
         }).AddTo(_subscriptions);
         return;
     }
-    if (auto* movement = dynamic_cast<player::PlayerMovement*>(&component)) {
+    if (auto* movement = engine::ComponentCast<player::PlayerMovement>(&component)) {
         engine::Ref<player::PlayerMovement> watched(*movement);
         movement->ObserveMovement().Subscribe([this, watched](player::PlayerMovement::MovementDirection direction) {
             _stepDirection = direction == player::PlayerMovement::MovementDirection::Left ? "Left" : "Right";
@@ -230,7 +231,7 @@ void BattleObserver::OnCreated(engine::Component& component) {
         }).AddTo(_subscriptions);
         return;
     }
-    if (auto* shooter = dynamic_cast<player::PlayerShooter*>(&component)) {
+    if (auto* shooter = engine::ComponentCast<player::PlayerShooter>(&component)) {
         shooter->ObserveShoot().Subscribe([this](const rx::Unit&) { _log.Write("player_shot"); }).AddTo(_subscriptions);
     }
 }
@@ -246,17 +247,17 @@ void BattleObserver::OnBossDeath() {
 void BattleObserver::WatchBullet(attacks::bullets::core::Bullet& bullet) {
     auto tracked = std::make_shared<TrackedBullet>(TrackedBullet{KindOf(bullet), bullet.Object().name});
     nlohmann::ordered_json fields{{"kind", tracked->kind}, {"template", tracked->templateName}};
-    if (auto* fromTo = dynamic_cast<attacks::bullets::IFromToBullet*>(&bullet)) {
+    if (auto* fromTo = engine::ComponentCast<attacks::bullets::IFromToBullet>(&bullet)) {
         fields["from"] = Point(fromTo->From());
         fields["to"] = Point(fromTo->To());
     }
     // Bullets that come onto one cell name it: the bot reads where they land.
-    if (auto* onCell = dynamic_cast<attacks::bullets::PositionBullet*>(&bullet)) {
+    if (auto* onCell = engine::ComponentCast<attacks::bullets::PositionBullet>(&bullet)) {
         fields["cell"] = onCell->TargetPosition().angle;
-        if (auto* wall = dynamic_cast<attacks::bullets::staticBullet::frozenWall::StaticBullet*>(&bullet))
+        if (auto* wall = engine::ComponentCast<attacks::bullets::staticBullet::frozenWall::StaticBullet>(&bullet))
             fields["ring"] = RingName(wall->layer);
     }
-    if (auto* rotating = dynamic_cast<attacks::bullets::rotatingBullet::spikes::RotatingFallingBullet*>(&bullet))
+    if (auto* rotating = engine::ComponentCast<attacks::bullets::rotatingBullet::spikes::RotatingFallingBullet>(&bullet))
         fields["cell"] = rotating->TargetPosition().angle;
     _log.Write("bullet_spawned", fields);
 
@@ -273,7 +274,7 @@ void BattleObserver::WatchBullet(attacks::bullets::core::Bullet& bullet) {
     // A key ends at its first contact, which only the player can make.
     using attacks::bullets::followingBullet::cloud::FollowingCloudBullet;
     using attacks::bullets::followingBullet::key::FollowingBullet;
-    if (dynamic_cast<FollowingBullet*>(&bullet) && !dynamic_cast<FollowingCloudBullet*>(&bullet))
+    if (engine::ComponentCast<FollowingBullet>(&bullet) && !engine::ComponentCast<FollowingCloudBullet>(&bullet))
         bullet.OnCollideDestroy([this] { _log.Write("key_caught"); });
     _bullets[&bullet] = std::move(tracked);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace app {
 
@@ -56,23 +57,30 @@ void BotDangerMap::Add(const BotThreat& threat, const BotView& view) {
     if (isStill && std::fabs(threat.position.Length() - view.ringRadius) > widest) return;
     // Outside the ring and moving away from the centre, it only gets further.
     const bool leaves = threat.turns ? threat.radialSpeed >= 0 : threat.position.Dot(threat.velocity) >= 0;
+    // What stands still gives the same arcs at every sample: they are worked out once.
+    struct Arcs {
+        float angle, nearArc, hitArc;
+    };
+    std::optional<Arcs> arcs;
     for (int i = 0; i < Samples; ++i) {
         const float t = (i + 1) * SampleInSec;
         if (t > threat.untilInSec) break;
         if (t < threat.fromInSec || t < view.body.immortalForInSec) continue;
-        const engine::Vec2 at = threat.At(t);
-        const float r = at.Length();
-        // What stands still is where it is however far ahead; only a motion's guess grows.
-        const float reach = view.body.radius + threat.radius + MarginAtOnce + (isStill ? 0 : MarginPerSec * t);
-        const float nearArc = HalfArc(r, view.ringRadius, reach + NearMissWidth);
-        if (nearArc < 0) {
-            if (leaves && r > view.ringRadius + widest) break;
-            continue;
+        if (!arcs || !isStill) {
+            const engine::Vec2 at = threat.At(t);
+            const float r = at.Length();
+            // What stands still is where it is however far ahead; only a motion's guess grows.
+            const float reach = view.body.radius + threat.radius + MarginAtOnce + (isStill ? 0 : MarginPerSec * t);
+            const float nearArc = HalfArc(r, view.ringRadius, reach + NearMissWidth);
+            if (nearArc < 0) {
+                if (leaves && r > view.ringRadius + widest) break;
+                if (isStill) return;
+                continue;
+            }
+            arcs = Arcs{std::atan2(at.y, at.x) * DegreesPerRadian, nearArc, HalfArc(r, view.ringRadius, reach)};
         }
-        const float angle = std::atan2(at.y, at.x) * DegreesPerRadian;
-        Mark(i, angle, nearArc, NearMiss);
-        const float hitArc = HalfArc(r, view.ringRadius, reach);
-        if (hitArc >= 0) Mark(i, angle, hitArc, Hit);
+        Mark(i, arcs->angle, arcs->nearArc, NearMiss);
+        if (arcs->hitArc >= 0) Mark(i, arcs->angle, arcs->hitArc, Hit);
     }
 }
 
@@ -86,10 +94,12 @@ void BotDangerMap::Mark(int sample, float angle, float halfWidth, std::uint8_t f
     const int first = static_cast<int>(std::ceil((angle - halfWidth) / SlotDegrees - 0.5f));
     const int last = static_cast<int>(std::floor((angle + halfWidth) / SlotDegrees + 0.5f));
     const int count = std::min(last - first + 1, Slots);
-    for (int k = 0, slot = ((first % Slots) + Slots) % Slots; k < count; ++k) {
-        row[slot] |= flag;
-        if (++slot == Slots) slot = 0;
-    }
+    if (count <= 0) return;
+    // The arc as one run of slots, or two where it wraps past the last.
+    const int start = ((first % Slots) + Slots) % Slots;
+    const int beforeWrap = std::min(count, Slots - start);
+    for (int slot = start; slot < start + beforeWrap; ++slot) row[slot] |= flag;
+    for (int slot = 0; slot < count - beforeWrap; ++slot) row[slot] |= flag;
 }
 
 }  // namespace app

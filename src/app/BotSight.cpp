@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Collider.h"
+#include "engine/ComponentCast.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "game/attacks/bullets/IFromToBullet.h"
@@ -58,20 +59,20 @@ double BotSight::Now() const { return _world.GetClock().GameTime(); }
 control::IPlayerControl* BotSight::Control() const { return _player.Get(); }
 
 void BotSight::OnCreated(engine::Component& component) {
-    if (auto* collider = dynamic_cast<engine::Collider*>(&component)) {
+    if (auto* collider = engine::ComponentCast<engine::Collider>(&component)) {
         Watched watched;
         watched.collider = *collider;
         watched.bullet = collider->Object().GetComponent<attacks::bullets::core::Bullet>();
         _colliders.push_back(std::move(watched));
         return;
     }
-    if (auto* circle = dynamic_cast<attacks::bullets::WarningCircle*>(&component)) {
+    if (auto* circle = engine::ComponentCast<attacks::bullets::WarningCircle>(&component)) {
         Warning warning;
         warning.circle = *circle;
         _warnings.push_back(std::move(warning));
         return;
     }
-    if (auto* hero = dynamic_cast<player::Player*>(&component)) {
+    if (auto* hero = engine::ComponentCast<player::Player>(&component)) {
         _player = *hero;
         if (auto* movement = hero->Object().GetComponent<player::PlayerMovement>()) WatchHero(*movement);
     }
@@ -180,7 +181,7 @@ void BotSight::LookAtColliders(double now, double reactionInSec, const std::vect
         const bool isTakenIn = now - watched.firstSeenAt + 1e-9 >= reactionInSec;
 
         if (isTakenIn && isTarget && enabled && shape.center.Length() > CentreRadius) _view.targets.push_back(threat);
-        const auto* shot = dynamic_cast<const attacks::bullets::IFromToBullet*>(watched.bullet.Get());
+        const auto* shot = engine::ComponentCast<const attacks::bullets::IFromToBullet>(watched.bullet.Get());
         if (isTakenIn && isPickup && enabled) {
             // A pickup on its way to a cell waits there.
             const float speed = threat.velocity.Length();

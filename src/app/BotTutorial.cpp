@@ -1,5 +1,8 @@
 #include "app/BotTutorial.h"
 
+#include <algorithm>
+
+#include "engine/ComponentCast.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -23,8 +26,17 @@ T* Enabled(engine::SceneObject& panel) {
 
 }  // namespace
 
+BotTutorial::BotTutorial(engine::World& world) : _world(world) {
+    for (auto& root : world.Scenes().Active().Roots())
+        for (tutorial::Tutorial* made : root->GetComponentsInChildren<tutorial::Tutorial>(true)) _made.emplace_back(*made);
+    world.ObserveComponentCreated().Subscribe([this](engine::Component* component) {
+        if (auto* made = engine::ComponentCast<tutorial::Tutorial>(component)) _made.emplace_back(*made);
+    }).AddTo(_subscriptions);
+}
+
 tutorial::Tutorial* BotTutorial::Find() {
-    if (!_tutorial) {
+    std::erase_if(_made, [](const engine::Ref<tutorial::Tutorial>& made) { return !made; });
+    if (!_tutorial && !_made.empty()) {
         for (auto& root : _world.Scenes().Active().Roots())
             if (auto* found = root->GetComponentInChildren<tutorial::Tutorial>()) _tutorial = *found;
     }

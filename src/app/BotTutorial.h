@@ -1,9 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "app/BotView.h"
 #include "engine/Ref.h"
+#include "rx/SubscriptionBag.h"
 
 namespace engine {
 class World;
@@ -24,7 +26,7 @@ namespace app {
 // played as a battle is.
 class BotTutorial {
 public:
-    explicit BotTutorial(engine::World& world) : _world(world) {}
+    explicit BotTutorial(engine::World& world);
 
     // The way to step for the lesson on screen (-1 clockwise, +1 the other way, 0 stand), or none.
     std::optional<int> Direction(const BotView& view);
@@ -36,6 +38,10 @@ private:
 
     engine::World& _world;
     engine::Ref<tutorial::Tutorial> _tutorial;
+    // Every tutorial made while the bot plays, and any there before: the scene is searched only
+    // while one of them lives, not in every frame of every battle.
+    std::vector<engine::Ref<tutorial::Tutorial>> _made;
+    rx::SubscriptionBag _subscriptions;
     // A button is pressed once it has been seen for a moment (its panel has come up and
     // listens), and only once, as a player taps it once and waits.
     engine::Ref<engine::ui::Button> _seen;

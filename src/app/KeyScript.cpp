@@ -1,24 +1,16 @@
 #include "app/KeyScript.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <utility>
 
 #include "app/CommandLineError.h"
 #include "engine/HeadlessInput.h"
+#include "engine/Key.h"
 
 namespace app {
 
 namespace {
-
-constexpr std::array<std::pair<std::string_view, engine::Key>, 15> KeyNames{{
-    {"A", engine::Key::A},         {"D", engine::Key::D},         {"W", engine::Key::W},
-    {"S", engine::Key::S},         {"Left", engine::Key::Left},   {"Right", engine::Key::Right},
-    {"Up", engine::Key::Up},       {"Down", engine::Key::Down},   {"Space", engine::Key::Space},
-    {"Enter", engine::Key::Enter}, {"Escape", engine::Key::Escape}, {"F11", engine::Key::F11},
-    {"P", engine::Key::P},         {"R", engine::Key::R},         {"M", engine::Key::M},
-}};
 
 double ParseSeconds(std::string_view text, std::string_view part) {
     double value = 0;
@@ -30,12 +22,6 @@ double ParseSeconds(std::string_view text, std::string_view part) {
 
 }  // namespace
 
-std::optional<engine::Key> KeyFromName(std::string_view name) {
-    for (auto& [keyName, key] : KeyNames)
-        if (keyName == name) return key;
-    return std::nullopt;
-}
-
 KeyScript KeyScript::Parse(std::string_view text) {
     KeyScript script;
     while (!text.empty()) {
@@ -45,7 +31,7 @@ KeyScript KeyScript::Parse(std::string_view text) {
 
         auto at = part.find('@');
         if (at == std::string_view::npos) throw CommandLineError("--keys: \"" + std::string(part) + "\" has no @");
-        auto key = KeyFromName(part.substr(0, at));
+        auto key = engine::KeyFromName(part.substr(0, at));
         if (!key) throw CommandLineError("--keys: unknown key in \"" + std::string(part) + "\"");
         std::string_view times = part.substr(at + 1);
         auto dash = times.find('-');

@@ -46,7 +46,4 @@ private:
     engine::InputDevice _device = engine::InputDevice::Keyboard;
 };
 
-// The key of a name as players write it: A, D, Left, Right, Space...; none for an unknown name.
-std::optional<engine::Key> KeyFromName(std::string_view name);
-
 }  // namespace app

@@ -36,6 +36,7 @@
 #include "engine/Random.h"
 #include "engine/Screen.h"
 #include "engine/World.h"
+#include "game/control/KeyBindings.h"
 #include "game/preferences/OptionsPrefs.h"
 #include "rx/SubscriptionBag.h"
 
@@ -184,7 +185,9 @@ SimSummary RunSim(SimOptions options) {
     if (replay) replayInput.emplace(world, *replay);
     world.SetInputBackend(replay ? static_cast<engine::InputBackend*>(&*replayInput) : &input);
     BattleObserver observer(world, log);
-    log.Write("options", preferences::OptionsPrefs::Describe());
+    nlohmann::ordered_json startingOptions = preferences::OptionsPrefs::Describe();
+    startingOptions[control::KeyBindings::KeyBindingsKey] = control::KeyBindings::Load().ToJson();
+    log.Write("options", startingOptions);
     std::optional<Bot> bot;
     if (options.bot) bot.emplace(world, *options.bot, options.seed);
     std::optional<ReplayRecorder> recorder;

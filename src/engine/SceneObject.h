@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ComponentCast.h"
 #include "engine/ObjectTag.h"
 #include "engine/Referable.h"
 #include "engine/Transform.h"
@@ -81,7 +82,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : _components)
-            if (auto* found = dynamic_cast<T*>(c.get())) return found;
+            if (auto* found = ComponentCast<T>(c.get())) return found;
         return nullptr;
     }
 
@@ -89,7 +90,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) found.push_back(t);
         return found;
     }
 
@@ -127,7 +128,7 @@ private:
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !_activeInHierarchy && !_isTemplate) return;
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) found.push_back(t);
         for (auto& child : _children) child->CollectInChildren(found, includeInactive);
     }
 

@@ -83,10 +83,17 @@ EnemyItem& BuildLevel(SceneObject& levels, ::ui::screens::menu::SelectLevelScree
     assisted.Object().SetActive(false);
     item.assistedMark = assisted.Object();
 
-    auto& name = Label(rect.Object(), "Name", "", Centre, {0, -172}, {290, 56}, 38);
+    // One size for every name, small enough for the longest in either language: the names of a
+    // card never come out in different sizes.
+    auto& name = Label(rect.Object(), "Name", "", Centre, {0, -172}, {300, 56}, 29);
     if (SceneObject* bossTemplate = boss.Get())
         name.Localised(::ui::widgets::EnemyNameText::Table, ::ui::widgets::EnemyNameText::EntryOf(bossTemplate->name));
     name.color = Parchment;
+    auto& record = Label(rect.Object(), "Record", "", Centre, {0, -218}, {290, 40}, 28);
+    record.entry.clear();
+    record.bold = false;
+    record.color = Gold;
+    item.recordText = record;
     // The board's author wires the press to the item's selection.
     engine::Ref<EnemyItem> owner = item;
     item.ObserveClick().Subscribe([owner, click = SoundClips::Get(SoundClips::Click)](rx::Unit) {

@@ -116,7 +116,7 @@ SettingsPanel::Parts SettingsPanel::Build(SceneObject& parent, engine::Color bac
                             true);
     screen.controlToggle = controls;
     auto& configure = TextButton(card.Object(), "Configure", ButtonStyle::Secondary, "icon_settings", "", Centre,
-                                 {0, 120}, {560, 116});
+                                 {0, 120}, {640, 116});
     configure.Object().GetComponentInChildren<engine::ui::Text>(true)->Localised(Table, "configure_joystick");
     screen.configureControl = configure;
 

@@ -18,6 +18,8 @@
 #include "game/enemy/common/enemiesList/EnemiesGroupItem.h"
 #include "game/enemy/common/enemiesList/EnemiesList.h"
 #include "game/enemy/common/enemiesList/EnemyItem.h"
+#include "game/enemy/common/enemiesList/LevelRecords.h"
+#include "engine/ui/Text.h"
 #include "game/ui/screens/menu/MainMenuEntry.h"
 #include "game/ui/screens/menu/SelectLevelScreen.h"
 
@@ -124,6 +126,21 @@ TEST_F(LevelBoardPanelTest, EachWonLevelShowsTheBadgeOfItsGrade) {
     EXPECT_EQ(Badge(1, 0), "");
     EXPECT_EQ(Badge(1, 1), "badge_silver");
     EXPECT_EQ(Level(1, 1).ShownWin(), WinType::Silver);
+}
+
+TEST_F(LevelBoardPanelTest, EachLevelShowsItsRecordsUnderItsName) {
+    enemy::common::enemiesList::LevelRecords records;
+    records.At({0, 0}) = {3, 1, 65.25, 1, 200};
+    records.At({0, 1}) = {2, 0, std::nullopt, std::nullopt, 40};
+    records.Save();
+    OpenBoard(Save({{3, 0, 0}, {0, 0, 0}, {0, 0}, {0}}));
+    auto line = [&](int level) {
+        const engine::ui::Text& text = *Level(0, level).recordText;
+        return std::pair{text.entry, text.arguments};
+    };
+    EXPECT_EQ(line(0), (std::pair<std::string, std::vector<std::string>>{"level_record_won", {"1:05.3", "3"}}));
+    EXPECT_EQ(line(1), (std::pair<std::string, std::vector<std::string>>{"level_record_tried", {"2"}}));
+    EXPECT_EQ(Level(0, 2).recordText->Shown(), "");
 }
 
 TEST_F(LevelBoardPanelTest, AWinOfThisRunShowsTheNextTimeTheBoardIsShownWithItsAssistedMark) {

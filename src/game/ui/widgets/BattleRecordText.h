@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/Component.h"
 #include "engine/Fresh.h"
 #include "engine/Ref.h"
@@ -23,9 +21,6 @@ public:
     engine::Ref<battle::LevelRecordKeeper> keeper;
     engine::Ref<engine::ui::Text> thisBattle;
     engine::Ref<engine::ui::Text> best;
-
-    // Minutes, seconds and tenths: "1:05.3".
-    static std::string FormatTime(double seconds);
 
 protected:
     void OnEnable() override;

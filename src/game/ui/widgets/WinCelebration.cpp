@@ -1,10 +1,12 @@
 #include "game/ui/widgets/WinCelebration.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/preferences/OptionsPrefs.h"
 #include "tween/ObjectTweens.h"
 #include "tween/ValueTweens.h"
 
@@ -19,6 +21,10 @@ constexpr float GlowBreathInSec = 1.4f;
 constexpr float SparkleInSec = 0.45f;
 constexpr float ConfettiFallInSec = 3.2f;
 constexpr float ConfettiHeight = 2400;
+// With the player's reduced flashing no piece turns over or twinkles faster than this, and a
+// twinkle keeps more of its light.
+constexpr float CalmHalfTurnInSec = 0.4f;
+constexpr float CalmSparkleLowAlpha = 0.7f;
 
 // A well-spread share in [0, 1) for the i-th piece.
 float Scatter(std::size_t i, float salt) {
@@ -39,6 +45,8 @@ tween::Tween MoveTo(engine::ui::RectTransform& rect, engine::Vec2 position, floa
 }  // namespace
 
 void WinCelebration::OnEnable() {
+    const bool calm = preferences::OptionsPrefs::IsReducedFlashing();
+    auto halfTurn = [calm](float seconds) { return calm ? std::max(seconds, CalmHalfTurnInSec) : seconds; };
     if (auto* rect = glow.Get()) {
         engine::SceneObject& object = rect->Object();
         object.GetTransform().SetLocalScale({0.2f, 0.2f, 1});
@@ -68,7 +76,8 @@ void WinCelebration::OnEnable() {
         // Then it twinkles for as long as the panel is up.
         _running->push_back(tween::NewSequence()
                                 .Append(tween::ScaleTo(object, 0.55f, SparkleInSec * 2).SetEase(tween::Ease::InOutSine))
-                                .Join(AlphaTo(*image, 0.3f, SparkleInSec * 2).SetEase(tween::Ease::InOutSine))
+                                .Join(AlphaTo(*image, calm ? CalmSparkleLowAlpha : 0.3f, SparkleInSec * 2)
+                                          .SetEase(tween::Ease::InOutSine))
                                 .SetLoops(-1, tween::LoopType::Yoyo)
                                 .SetDelay(delay + SparkleInSec)
                                 .SetTarget(object));
@@ -89,9 +98,9 @@ void WinCelebration::OnEnable() {
         // Flutter: the piece narrows and widens as if it turned over.
         engine::SceneObject& object = rect->Object();
         _running->push_back(tween::NewSequence()
-                               .Append(tween::ScaleTo(object, engine::Vec3{0.2f, 1, 1}, 0.25f + Scatter(i, 5) * 0.2f)
+                               .Append(tween::ScaleTo(object, engine::Vec3{0.2f, 1, 1}, halfTurn(0.25f + Scatter(i, 5) * 0.2f))
                                            .SetEase(tween::Ease::InOutSine))
-                               .Append(tween::ScaleTo(object, engine::Vec3{1, 1, 1}, 0.25f + Scatter(i, 6) * 0.2f)
+                               .Append(tween::ScaleTo(object, engine::Vec3{1, 1, 1}, halfTurn(0.25f + Scatter(i, 6) * 0.2f))
                                            .SetEase(tween::Ease::InOutSine))
                                .SetLoops(-1)
                                .SetTarget(object));

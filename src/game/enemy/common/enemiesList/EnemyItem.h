@@ -11,6 +11,7 @@
 
 namespace engine::ui {
 class Image;
+class Text;
 }
 namespace ui::screens::menu {
 class SelectLevelScreen;
@@ -35,12 +36,16 @@ public:
     std::vector<engine::Sprite> winTypes;
     // Beside the badge while the grade was won below full game speed (AssistedGrades).
     engine::Ref<engine::SceneObject> assistedMark;
+    // The level's records in one line: its fastest win and its attempts.
+    engine::Ref<engine::ui::Text> recordText;
     // The boss of this level.
     engine::Ref<engine::SceneObject> enemyTemplate;
 
     // Shows the badge of a won level (none for None), with the assisted mark when its
     // grade is marked, and keeps the grade for the selection.
     void ShowWin(WinType winType);
+    // The line of records, read from the store: empty for a level never fought.
+    void ShowRecord();
     WinType ShownWin() const { return _winType; }
     void SetId(int group, int enemy);
     // Hands the level to the board's screen, which reports it and starts it.

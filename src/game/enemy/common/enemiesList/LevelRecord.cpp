@@ -1,6 +1,8 @@
 #include "game/enemy/common/enemiesList/LevelRecord.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 namespace enemy::common::enemiesList {
 
@@ -22,6 +24,13 @@ bool TakeHigher(T& kept, T offered) {
 }
 
 }  // namespace
+
+std::string LevelRecord::FormatTime(double seconds) {
+    long tenths = std::lround(std::max(seconds, 0.0) * 10);
+    char text[32];
+    std::snprintf(text, sizeof text, "%ld:%02ld.%ld", tenths / 600, tenths / 10 % 60, tenths % 10);
+    return text;
+}
 
 bool LevelRecord::AddBattle(bool won, double timeInSec, int hits) {
     ++attempts;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace enemy::common::enemiesList {
 
@@ -21,6 +22,9 @@ struct LevelRecord {
     bool TakeBetter(const LevelRecord& other);
 
     bool operator==(const LevelRecord&) const = default;
+
+    // Minutes, seconds and tenths, as the panels show a battle's time: "1:05.3".
+    static std::string FormatTime(double seconds);
 };
 
 }  // namespace enemy::common::enemiesList
