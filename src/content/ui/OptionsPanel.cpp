@@ -102,13 +102,12 @@ OptionsPanel::Parts OptionsPanel::Build(SceneObject& parent) {
     volume("Master", "master_volume", card.masterSlider, card.masterValue);
     volume("Music", "music_volume", card.musicSlider, card.musicValue);
     volume("Sounds", "sounds_volume", card.soundsSlider, card.soundsValue);
-    y += 20;
     auto choice = [&](const char* name, const char* entry, engine::Ref<engine::ui::Button>& button,
                       engine::Ref<engine::ui::Text>& value) {
         ChoiceRow row = Choice(panel, name, entry, y);
         button = row.button;
         value = row.value;
-        y -= 130;
+        y -= 125;
     };
     choice("ReducedFlashing", "reduced_flashing", card.reducedFlashingButton, card.reducedFlashingValue);
     choice("HighContrast", "high_contrast_bullets", card.highContrastButton, card.highContrastValue);
