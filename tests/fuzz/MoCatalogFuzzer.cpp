@@ -10,8 +10,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     auto catalog = engine::MoCatalog::Parse(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!catalog.Problem().empty()) fuzz::Check(catalog.Entries().empty(), "a refused catalogue has no entries");
-    std::size_t bytes = 0;
-    for (const auto& entry : catalog.Entries()) bytes += entry.context.size() + entry.id.size() + entry.text.size();
-    fuzz::Check(bytes <= size, "entries hold no more than the file");
+    // Strings may share the file's bytes, so each string is bounded by the file, not their sum.
+    for (const auto& entry : catalog.Entries()) {
+        fuzz::Check(entry.context.size() + entry.id.size() < size, "an original holds no more than the file");
+        fuzz::Check(entry.text.size() < size, "a translation holds no more than the file");
+    }
     return 0;
 }

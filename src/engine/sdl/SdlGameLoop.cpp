@@ -67,7 +67,10 @@ void SdlGameLoop::Handle(const SDL_Event& event) {
                     _world.Service<WindowSettings>().SetFullscreen(_window.IsFullscreen());
                     _needsRedraw = true;
                     break;
-                case SDL_WINDOWEVENT_MOVED: _window.NotePlacement(); break;
+                case SDL_WINDOWEVENT_MOVED:
+                    _window.KeepAskedPlace();
+                    _window.NotePlacement();
+                    break;
                 case SDL_WINDOWEVENT_EXPOSED: _needsRedraw = true; break;
                 default: break;
             }

@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlWindow.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/sdl/SdlError.h"
@@ -45,12 +46,8 @@ SdlWindow::SdlWindow(const std::string& title, std::optional<Placement> placemen
     if (!_window) throw SdlError("SDL_CreateWindow");
     // What is stored is the client area's place. A window manager may put its frame there
     // instead, the client a title bar lower, and the window would creep down at every start;
-    // moving the client area itself where it was undoes that.
-    if (placement) {
-        int shownX = 0, shownY = 0;
-        SDL_GetWindowPosition(_window.get(), &shownX, &shownY);
-        if (shownX != x || shownY != y) SDL_SetWindowPosition(_window.get(), x, y);
-    }
+    // once it has placed the window, the client area is moved back where it was.
+    if (placement) _asked = Placement{x, y, width, height};
     NotePlacement();
     if (fullscreen) SetFullscreen(true);
     _renderer.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
@@ -87,6 +84,14 @@ bool SdlWindow::IsFullscreen() const {
 void SdlWindow::SetFullscreen(bool fullscreen) {
     if (fullscreen == IsFullscreen()) return;
     SDL_SetWindowFullscreen(_window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void SdlWindow::KeepAskedPlace() {
+    if (!_asked) return;
+    int shownX = 0, shownY = 0;
+    SDL_GetWindowPosition(_window.get(), &shownX, &shownY);
+    const Placement asked = *std::exchange(_asked, std::nullopt);
+    if (shownX != asked.x || shownY != asked.y) SDL_SetWindowPosition(_window.get(), asked.x, asked.y);
 }
 
 void SdlWindow::NotePlacement() {

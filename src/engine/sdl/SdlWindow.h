@@ -42,10 +42,15 @@ public:
     Placement WindowedPlacement() const { return _windowed; }
     // Told each change of the window's place or size.
     void NotePlacement();
+    // Told when the window manager has placed the new window: one that put its frame where the
+    // client area was asked for (the client a title bar lower) is moved back, once.
+    void KeepAskedPlace();
     void Present() { SDL_RenderPresent(_renderer.get()); }
 
 private:
     Placement _windowed;
+    // The client area's place asked for at the start, until the window manager has placed it.
+    std::optional<Placement> _asked;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> _renderer{nullptr, SDL_DestroyRenderer};
     bool _vsync = false;
