@@ -2,6 +2,11 @@
 ringbound_packages=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libgtest-dev libgmock-dev
   libbenchmark-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev gettext)
 
+# Only for the browser build (scripts/web) and its tests: emscripten, dpkg-dev for apt-get source,
+# librsvg2-bin for the icons, chromium for the browser tests.
+ringbound_web_packages=(emscripten cmake ninja-build dpkg-dev gettext librsvg2-bin python3)
+ringbound_browser_test_packages=(chromium nodejs)
+
 # Optional, only for scripts/package: icons, metainfo and menu entry checks, the package's
 # library dependencies (dpkg-shlibdeps), lintian, and the installed-package test's screen.
 ringbound_package_packages=(librsvg2-bin appstream desktop-file-utils dpkg-dev file lintian xvfb xauth imagemagick)

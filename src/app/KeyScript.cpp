@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/CommandLineError.h"
+#include "engine/DecimalText.h"
 #include "engine/HeadlessInput.h"
 #include "engine/Key.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 double ParseSeconds(std::string_view text, std::string_view part) {
     double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto [end, error] = engine::ReadDecimal(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || !(value >= 0 && std::isfinite(value)))
         throw CommandLineError("--keys: \"" + std::string(part) + "\" needs a time in seconds after @");
     return value;

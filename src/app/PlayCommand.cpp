@@ -6,9 +6,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "app/BattleObserver.h"
+#include "app/EventLog.h"
 #include "app/FrameTimeStats.h"
 #include "app/GameSetup.h"
 #include "content/BattleOptions.h"
@@ -24,6 +28,10 @@
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlSession.h"
 #include "engine/sdl/SdlWindow.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/sdl/web/BrowserFrameDriver.h"
+#include "engine/sdl/web/BrowserStorage.h"
+#endif
 
 namespace app {
 
@@ -45,30 +53,41 @@ double MillisecondsSinceEpoch() {
     return std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-int Play(const CommandLine& line) {
-    using namespace engine::sdl;
-    // The saves and settings of this play, and the window's place, come from the folder asked for.
-    if (auto folder = line.Value("prefs")) engine::Preferences::Open(*folder);
-    else OpenPlayersPreferences();
-    SdlSession session(SdlSession::Mode::Window);
-    SdlWindow window("Ringbound", engine::WindowSettings::StoredPlacement(), engine::WindowSettings::StoredFullscreen());
+// The world with the first scene open, which loads the sprites, texts and sounds the window's parts take;
+// with --events, watched from its first scene on.
+struct OpenedWorld {
+    explicit OpenedWorld(const CommandLine& line) {
+        if (line.Has("events")) {
+            log.emplace(line.ValueOr("events", ""));
+            observer.emplace(world, *log);
+        }
+        world.Service<content::BattleOptions>().welcome = content::BattleOptions::Welcome::FirstBattle;
+        GameSetup::Open(world, line.ValueOr("scene", line.Has("level") ? "Game" : GameSetup::StartScene),
+                        LevelChoice::Parse(line.ValueOr("level", "0:0")));
+    }
     engine::World world;
-    world.Service<content::BattleOptions>().welcome = content::BattleOptions::Welcome::FirstBattle;
-    GameSetup::Open(world, line.ValueOr("scene", line.Has("level") ? "Game" : GameSetup::StartScene), LevelChoice::Parse(line.ValueOr("level", "0:0")));
-    SdlRenderer renderer(window.Renderer(), engine::SpriteCatalog::Shared(), GameSetup::FontFile(),
-                         GameSetup::BoldFontFile());
-    SdlInput input;
-    SdlAudio audio(engine::audio::AudioCatalog::Shared());
-    audio.Attach(world);
+    std::optional<EventLog> log;
+    std::optional<BattleObserver> observer;
+};
 
-    SdlGameLoop loop(world, window, input, renderer);
-    FrameTimeStats work, present, wait, whole, drawCalls, sprites, intervals;
-    double measuredSeconds = 0;
-    // Start-up, on the wall clock so that a script can take its own launch time from them.
-    double firstPresentedAt = 0, loadedSceneDrawnAt = 0;
-    if (line.Has("stats")) {
+// Everything a game in a window works on, kept together so that a browser, which calls
+// each frame itself, can keep it after Play() has returned.
+struct PlaySession {
+    explicit PlaySession(const CommandLine& line)
+        : window("Ringbound", engine::WindowSettings::StoredPlacement(), engine::WindowSettings::StoredFullscreen()),
+          opened(line),
+          renderer(window.Renderer(), engine::SpriteCatalog::Shared(), GameSetup::FontFile(), GameSetup::BoldFontFile()),
+          audio(engine::audio::AudioCatalog::Shared()),
+          loop(world, window, input, renderer) {
+        audio.Attach(world);
+        if (line.Has("stats")) MeasureFrames();
+    }
+
+    void MeasureFrames() {
+        using engine::sdl::SdlGameLoop;
+        measuring = true;
         // A frame draws the scene that was active when the frame before it ended.
-        loop.onFrameTimed = [&, startScene = world.Scenes().ActiveName(),
+        loop.onFrameTimed = [this, startScene = world.Scenes().ActiveName(),
                              drawnNext = world.Scenes().ActiveName()](const SdlGameLoop::FrameTimes& times) mutable {
             const double presentedAt = MillisecondsSinceEpoch() - times.wait * 1000;
             if (firstPresentedAt == 0) firstPresentedAt = presentedAt;
@@ -82,15 +101,15 @@ int Play(const CommandLine& line) {
             sprites.Add(renderer.LastFrame().sprites);
         };
         // The first frame's interval holds the start-up; it is left out.
-        loop.onFrameInterval = [&, first = true](double seconds) mutable {
+        loop.onFrameInterval = [this, first = true](double seconds) mutable {
             if (std::exchange(first, false)) return;
             intervals.Add(seconds);
             measuredSeconds += seconds;
         };
     }
-    loop.Run();
 
-    if (line.Has("stats")) {
+    void PrintStats() const {
+        if (!measuring) return;
         std::printf("%zu frames; per frame, median / 99th percentile in ms: game's work %.3f / %.3f, present %.3f / %.3f, "
                     "pacing wait %.3f / %.3f, whole frame %.3f / %.3f (at most %.3f)\n",
                     whole.Count(), work.Median() * 1000, work.Percentile(0.99) * 1000, present.Median() * 1000,
@@ -100,13 +119,43 @@ int Play(const CommandLine& line) {
                     drawCalls.Median(), drawCalls.Percentile(1), sprites.Median(), sprites.Percentile(1));
         std::printf("start-up, in ms since the epoch: first frame presented %.1f, first frame of the scene it loads %.1f\n",
                     firstPresentedAt, loadedSceneDrawnAt);
+        if (measuredSeconds > 0)
+            std::printf("frame rate %.2f per second over %.1f s (display %.2f Hz); frame interval: median %.2f ms, "
+                        "1st to 99th percentile %.2f to %.2f ms\n",
+                        static_cast<double>(intervals.Count()) / measuredSeconds, measuredSeconds,
+                        world.Service<engine::Screen>().CurrentRefreshRate().Value(), intervals.Median() * 1000,
+                        intervals.Percentile(0.01) * 1000, intervals.Percentile(0.99) * 1000);
     }
-    if (line.Has("stats") && measuredSeconds > 0)
-        std::printf("frame rate %.2f per second over %.1f s (display %.2f Hz); frame interval: median %.2f ms, "
-                    "1st to 99th percentile %.2f to %.2f ms\n",
-                    static_cast<double>(intervals.Count()) / measuredSeconds, measuredSeconds,
-                    world.Service<engine::Screen>().CurrentRefreshRate().Value(), intervals.Median() * 1000,
-                    intervals.Percentile(0.01) * 1000, intervals.Percentile(0.99) * 1000);
+
+    engine::sdl::SdlSession session{engine::sdl::SdlSession::Mode::Window};
+    engine::sdl::SdlWindow window;
+    OpenedWorld opened;
+    engine::World& world = opened.world;
+    engine::sdl::SdlRenderer renderer;
+    engine::sdl::SdlInput input;
+    engine::sdl::SdlAudio audio;
+    engine::sdl::SdlGameLoop loop;
+    bool measuring = false;
+    FrameTimeStats work, present, wait, whole, drawCalls, sprites, intervals;
+    double measuredSeconds = 0;
+    // Start-up, on the wall clock so that a script can take its own launch time from them.
+    double firstPresentedAt = 0, loadedSceneDrawnAt = 0;
+};
+
+int Play(const CommandLine& line) {
+    // The saves and settings of this play, and the window's place, come from the folder asked for.
+    if (auto folder = line.Value("prefs")) engine::Preferences::Open(*folder);
+    else OpenPlayersPreferences();
+    auto game = std::make_shared<PlaySession>(line);
+#ifdef __EMSCRIPTEN__
+    // The browser calls each frame; the game lives on in the driver after this returns.
+    engine::sdl::BrowserStorage::PersistAfterEachWrite();
+    const PlaySession& running = *game;
+    engine::sdl::BrowserFrameDriver::Start(game->loop, std::move(game), [&running] { running.PrintStats(); });
+#else
+    game->loop.Run();
+    game->PrintStats();
+#endif
     return 0;
 }
 
@@ -117,6 +166,7 @@ Command MakePlayCommand() {
             "play in a window (F11 or Alt+Enter: full screen), opened where it was last closed",
             {{"scene", true, "the scene to open (default: the main menu, or the battle when --level is given)"},
              {"level", true, "the first battle's level, CHAPTER:LEVEL (default 0:0)"},
+             {"events", true, "write what happens, one JSON object per line, to FILE (- for standard output)"},
              {"prefs", true, "the preferences folder to play with: saved grades, settings, the window's place "
                              "(default: the player's own)"},
              {"stats", false, "print at the end the time per frame of the game's work, the present, the pacing wait and the whole frame, the draw calls and sprites, and the frame rate"}},

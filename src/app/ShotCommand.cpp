@@ -32,6 +32,8 @@
 #include "game/ui/screens/game/PauseScreen.h"
 #include "game/ui/widgets/SceneFader.h"
 #include "game/ui/screens/menu/MainMenuNavigator.h"
+#include "game/ui/screens/settings/ControlsCard.h"
+#include "game/ui/screens/settings/OptionsCard.h"
 #include "game/ui/screens/settings/SettingsScreen.h"
 
 namespace app {
@@ -48,7 +50,7 @@ constexpr double CurtainRisenInSec = ui::widgets::SceneFader::FadeInInSec + 2 * 
 // panel's badge lands 1.5 s after it comes up).
 constexpr std::pair<const char*, double> Panels[] = {{"pause", 0.5},    {"win", 2.6},   {"defeat", 1.2},
                                                      {"welcome", 0.5},  {"board", 0.6}, {"settings", 0.6},
-                                                     {"pause_settings", 0.6}, {"options", 0.6}};
+                                                     {"pause_settings", 0.6}, {"options", 0.6}, {"keys", 0.6}};
 
 // Brings up a panel of the main menu as its buttons do. False when the scene is no main menu.
 bool OpenMenuPanel(engine::World& world, const std::string& panel) {
@@ -57,10 +59,14 @@ bool OpenMenuPanel(engine::World& world, const std::string& panel) {
         if (!navigator) navigator = root->GetComponentInChildren<ui::screens::menu::MainMenuNavigator>();
     if (!navigator) return false;
     if (panel == "board") navigator->OpenSelectLevel(true);
-    if (panel == "settings" || panel == "options") navigator->OpenSettings(true);
-    if (panel == "options")
+    if (panel == "settings" || panel == "options" || panel == "keys") navigator->OpenSettings(true);
+    if (panel == "options" || panel == "keys")
         if (auto* settings = dynamic_cast<ui::screens::settings::SettingsScreen*>(navigator->settingsScreen.Get()))
             settings->OpenOptions(true);
+    if (panel == "keys")
+        for (auto& root : world.Scenes().Active().Roots())
+            if (auto* options = root->GetComponentInChildren<ui::screens::settings::OptionsCard>())
+                if (auto* keys = options->controls.Get()) keys->Open(true);
     return true;
 }
 
@@ -68,7 +74,8 @@ bool OpenMenuPanel(engine::World& world, const std::string& panel) {
 // or a loss by the fighter's last hit point; the welcome panel is up already.
 // False when the scene is no battle.
 bool OpenPanel(engine::World& world, const std::string& panel) {
-    if (panel == "board" || panel == "settings" || panel == "options") return OpenMenuPanel(world, panel);
+    if (panel == "board" || panel == "settings" || panel == "options" || panel == "keys")
+        return OpenMenuPanel(world, panel);
     battle::GameController* controller = nullptr;
     ui::screens::game::GameScreenNavigator* navigator = nullptr;
     for (auto& root : world.Scenes().Active().Roots()) {
@@ -118,7 +125,7 @@ int Shot(const CommandLine& line) {
         auto known = std::find_if(std::begin(Panels), std::end(Panels), [&](auto& p) { return *panel == p.first; });
         if (known == std::end(Panels))
             throw CommandLineError(
-                "option --ui needs pause, win, defeat, welcome, pause_settings, board, settings or options");
+                "option --ui needs pause, win, defeat, welcome, pause_settings, board, settings, options or keys");
         settle = known->second;
     }
 
@@ -157,7 +164,7 @@ int Shot(const CommandLine& line) {
         step();
         for (long i = 1; i < frames; ++i) step();
         // The menu's navigator lays out its panels before its first frame; they open after it.
-        if (*panel == "board" || *panel == "settings" || *panel == "options") step();
+        if (*panel == "board" || *panel == "settings" || *panel == "options" || *panel == "keys") step();
         if (!OpenPanel(world, *panel))
             throw CommandLineError("option --ui " + *panel + " needs the scene that shows it (Game or MainMenu)");
         frames = static_cast<long>(std::lround(settle / FrameDelta));
@@ -193,7 +200,7 @@ Command MakeShotCommand() {
              {"mouse", false, "the touches are the mouse's button, its pointer following them (texts speak of clicks)"},
              {"ui", true,
               "a panel to show once it has settled, after --at: pause, win, defeat, welcome or pause_settings in a "
-              "battle, board, settings or options in the main menu"},
+              "battle, board, settings, options or keys in the main menu"},
              {"prefs", true, "a preferences folder to show (grades, settings); it is read, never written"},
              {"seed", true, "seed of the run's random numbers, as sim takes it (default 0)"}},
             Shot};

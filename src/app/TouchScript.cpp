@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/CommandLineError.h"
+#include "engine/DecimalText.h"
 #include "engine/HeadlessInput.h"
 
 namespace app {
@@ -46,7 +47,7 @@ private:
 
     double Number(const char* what) {
         double value = 0;
-        auto [end, error] = std::from_chars(_text.data(), _text.data() + _text.size(), value);
+        auto [end, error] = engine::ReadDecimal(_text.data(), _text.data() + _text.size(), value);
         if (error != std::errc() || !(value >= 0)) Fail(std::string("needs ") + what);
         _text.remove_prefix(static_cast<std::size_t>(end - _text.data()));
         return value;

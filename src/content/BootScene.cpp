@@ -7,7 +7,9 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "game/analytics/Analytics.h"
+#include "engine/ui/EventSystem.h"
 #include "game/control/InputTypeWatcher.h"
+#include "game/control/KeyBindings.h"
 #include "game/control/joystick/JoystickSettingsWatcher.h"
 #include "game/enemy/common/enemiesList/EnemiesList.h"
 #include "game/preferences/GameSettings.h"
@@ -29,6 +31,8 @@ void BootScene::Build(engine::World& world) {
     if (!control::InputTypeWatcher::Instance()) world.CreateObject("InputTypeWatcher").AddComponent<control::InputTypeWatcher>();
     if (!control::joystick::JoystickSettingsWatcher::Instance())
         world.CreateObject("JoystickSettingsWatcher").AddComponent<control::joystick::JoystickSettingsWatcher>();
+    // Back and submit in every panel follow the player's pause and confirm keys.
+    control::KeyBindings::Load().ApplyTo(world.Service<engine::ui::EventSystem>());
     SoundSetup::AddAudioManager(world);
     ui::SceneCurtain::Add(world);
     world.Scenes().Load(MainMenuScene::Name);

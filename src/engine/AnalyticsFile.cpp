@@ -8,16 +8,14 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <system_error>
 #include <utility>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "engine/StorageSync.h"
 #include "engine/PosixOnWindows.h"
 
 namespace engine {
@@ -59,7 +57,12 @@ AnalyticsFile::AnalyticsFile(Options options)
       _timestamp(options.timestamp ? std::move(options.timestamp) : std::function<std::string()>(UtcTimestamp)),
       _sessionId(options.sessionId.empty() ? RandomSessionId() : std::move(options.sessionId)) {
     if (!_isEnabled) _isEnabled = [] { return true; };
-    _worker = std::thread([this] { RunWorker(); });
+    if (!options.writeOnWorkerThread) return;
+    try {
+        _worker = std::thread([this] { RunWorker(); });
+    } catch (const std::system_error&) {
+        // A program built without threads cannot start one: each write then happens at once.
+    }
 }
 
 AnalyticsFile::~AnalyticsFile() {
@@ -74,7 +77,7 @@ AnalyticsFile::~AnalyticsFile() {
             _tasks.clear();
         }
     }
-    _worker.join();
+    if (_worker.joinable()) _worker.join();
     ReportProblems();
     if (dropped > 0) Log::Warning("analytics: " + std::to_string(dropped) + " reports were not written in time at quit");
 }
@@ -129,6 +132,10 @@ void AnalyticsFile::Flush() {
 }
 
 void AnalyticsFile::Post(Task task) {
+    if (!_worker.joinable()) {
+        task();
+        return;
+    }
     {
         std::lock_guard lock(_mutex);
         _tasks.push_back(std::move(task));
@@ -217,6 +224,7 @@ void AnalyticsFile::Append(const std::string& line) {
     }
     _startsFreshLine = false;
     *_size += text.size();
+    StorageSync::AfterWrite();
 }
 
 // Keeps the newest whole lines that fill at most half the cap, with `pending` as the last.
@@ -269,6 +277,7 @@ void AnalyticsFile::Trim(const std::string& pending) {
     }
     _startsFreshLine = false;
     _size = tail.size();
+    StorageSync::AfterWrite();
 }
 
 void AnalyticsFile::Fail(const std::string& problem) {

@@ -18,9 +18,10 @@ namespace engine {
 
 // The default analytics service: appends one JSON object per event to
 // analytics.jsonl, {"name", "params", "user_properties", "timestamp", "session_id"}.
-// A worker thread does the writing from a queue; it opens only a regular file, and
-// never blocks in the open. When the file would grow past its cap, the oldest lines
-// are dropped so that the newest half remains. The first failure is warned once.
+// A worker thread does the writing from a queue (or the caller, where there are no
+// threads); it opens only a regular file, and never blocks in the open. When the file
+// would grow past its cap, the oldest lines are dropped so that the newest half
+// remains. The first failure is warned once.
 class AnalyticsFile : public AnalyticsService {
 public:
     static constexpr const char* FileName = "analytics.jsonl";
@@ -38,6 +39,8 @@ public:
         std::string sessionId;
         // UTC ISO 8601 with milliseconds when empty.
         std::function<std::string()> timestamp;
+        // Off (or when no thread can be started): each write happens at once on the calling thread.
+        bool writeOnWorkerThread = true;
     };
 
     explicit AnalyticsFile(Options options);

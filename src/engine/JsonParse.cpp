@@ -1,9 +1,10 @@
 #include "engine/JsonParse.h"
 
-#include <charconv>
 #include <optional>
 #include <system_error>
 #include <vector>
+
+#include "engine/DecimalText.h"
 
 namespace engine {
 
@@ -172,8 +173,8 @@ private:
         span.end = _at;
         // Too small a number reads as zero; only one too large for a double is kept aside.
         double ignored = 0;
-        auto read = std::from_chars(_text.data() + span.begin, _text.data() + span.end, ignored);
-        if (read.ec == std::errc::result_out_of_range && exponentRaises) _hugeNumbers.push_back(span);
+        auto read = ReadDecimal(_text.data() + span.begin, _text.data() + span.end, ignored);
+        if (read.error == std::errc::result_out_of_range && exponentRaises) _hugeNumbers.push_back(span);
         return true;
     }
 

@@ -12,7 +12,6 @@
 // Fields may be ints, floats, bools, strings, enums (as their integer value),
 // nested records, and std::vector of any of these.
 
-#include <charconv>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
@@ -24,6 +23,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/DecimalText.h"
 
 namespace engine {
 
@@ -43,16 +44,6 @@ template <class T>
 concept JsonRecord = std::is_class_v<T> && requires(T& record, json_detail::AnyFieldVisitor& visitor) {
     record.Fields(visitor);
 };
-
-// The double whose shortest text is the float's shortest text, so 0.3f is written "0.3"
-// and not "0.30000001192092896"; it reads back as the same float.
-inline double ShortestDouble(float value) {
-    char buffer[32];
-    auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
-    double result = value;
-    std::from_chars(buffer, written.ptr, result);
-    return result;
-}
 
 // Outcome of reading a record: ok, or a message naming the field that did not fit.
 class JsonResult {

@@ -19,6 +19,7 @@
 #include "engine/JsonParse.h"
 #include "engine/JsonRecord.h"
 #include "engine/Log.h"
+#include "engine/StorageSync.h"
 #include "engine/PosixOnWindows.h"
 
 namespace engine {
@@ -410,6 +411,7 @@ std::string Preferences::WriteAtomically(const std::filesystem::path& target, co
     if (renamed) return fail("cannot replace " + target.string(), renamed.value());
     if (!SyncFolder(_folder))
         return "cannot sync folder " + _folder.string() + " (" + ErrnoText(errno) + "); the change may be lost on power failure";
+    StorageSync::AfterWrite();
     return {};
 }
 

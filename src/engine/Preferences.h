@@ -41,9 +41,10 @@ public:
     static constexpr std::size_t MaxFileBytes = 16 * 1024 * 1024;
 
     // Loads the store of the folder, creating the folder when missing. Only a regular
-    // file (or a link to one) of at most MaxFileBytes holding a JSON object is read;
-    // anything else is moved aside with a warning naming it, and the backup is read
-    // in its place, or the store starts empty. Never throws.
+    // file (or a link to one) of at most MaxFileBytes holding a JSON object that passes
+    // its checksum is read; anything else is moved aside with a warning naming it, and
+    // the backup is read in its place. Without a good backup the damaged file's values
+    // serve if it still reads as JSON, else the store starts empty. Never throws.
     explicit Preferences(std::filesystem::path folder);
 
     // The game's store. Without an Open() call it lives in DefaultFolder().

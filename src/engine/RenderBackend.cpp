@@ -163,7 +163,7 @@ const DrawList& RenderBackend::Collect(World& world) const {
 
     const std::vector<TextRenderer*>& texts = registry.Texts().Items();
     _texts.clear();
-    std::ranges::copy_if(texts, std::back_inserter(_texts), [](const TextRenderer* text) { return text != nullptr; });
+    std::copy_if(texts.begin(), texts.end(), std::back_inserter(_texts), [](const TextRenderer* text) { return text != nullptr; });
     std::stable_sort(_texts.begin(), _texts.end(),
                      [](const TextRenderer* a, const TextRenderer* b) { return a->sortingOrder < b->sortingOrder; });
     for (const TextRenderer* text : _texts)

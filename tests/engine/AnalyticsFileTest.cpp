@@ -78,6 +78,20 @@ TEST_F(AnalyticsFileTest, EachEventIsOneLineWithItsParametersInOrderTheUserPrope
     EXPECT_EQ(lines[1]["user_properties"], (nlohmann::ordered_json{{"input_type", "buttons"}}));
 }
 
+TEST_F(AnalyticsFileTest, WithoutAWorkerEachCallIsDoneWhenItReturns) {
+    AnalyticsFile::Options options = Options();
+    options.writeOnWorkerThread = false;
+    AnalyticsFile file(std::move(options));
+    auto answer = file.CheckDependencies();
+    ASSERT_EQ(answer.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+    EXPECT_TRUE(answer.get().isAvailable) << answer.get().description;
+    LevelEvent(file, 2);
+    ASSERT_EQ(Lines().size(), 1u);
+    EXPECT_EQ(Lines()[0]["params"]["level_id"], 2);
+    file.LogEvent("level_exit", {});
+    EXPECT_EQ(Lines().size(), 2u);
+}
+
 TEST_F(AnalyticsFileTest, TurnedOffNothingIsWrittenNotEvenByTheCheck) {
     isEnabled = false;
     AnalyticsFile file(Options());

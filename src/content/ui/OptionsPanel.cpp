@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "content/ui/ControlsPanel.h"
 #include "content/ui/UiKit.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/ui/screens/settings/ControlsCard.h"
 #include "game/ui/screens/settings/OptionsCard.h"
 
 namespace content::ui {
@@ -95,22 +97,24 @@ OptionsPanel::Parts OptionsPanel::Build(SceneObject& parent) {
         VolumeRow row = Volume(panel, name, entry, y);
         slider = row.slider;
         value = row.value;
-        y -= 180;
+        y -= 170;
     };
     volume("Master", "master_volume", card.masterSlider, card.masterValue);
     volume("Music", "music_volume", card.musicSlider, card.musicValue);
     volume("Sounds", "sounds_volume", card.soundsSlider, card.soundsValue);
-    y += 20;
     auto choice = [&](const char* name, const char* entry, engine::Ref<engine::ui::Button>& button,
                       engine::Ref<engine::ui::Text>& value) {
         ChoiceRow row = Choice(panel, name, entry, y);
         button = row.button;
         value = row.value;
-        y -= 130;
+        y -= 125;
     };
     choice("ReducedFlashing", "reduced_flashing", card.reducedFlashingButton, card.reducedFlashingValue);
     choice("HighContrast", "high_contrast_bullets", card.highContrastButton, card.highContrastValue);
     choice("GameSpeed", "game_speed", card.gameSpeedButton, card.gameSpeedValue);
+    engine::Ref<engine::ui::Text> controlsValue;
+    choice("Keys", "keys", card.controlsButton, controlsValue);
+    controlsValue->Localised(Table, "change_keys");
 
     Picture(panel, "AssistedMark", "mark_assisted", Centre, {-RowWidth / 2 + 28, y + 20}, {56, 56});
     auto& note = Label(panel, "AssistedNote", "", Centre, {40, y}, {RowWidth - 80, 110}, 34);
@@ -122,7 +126,7 @@ OptionsPanel::Parts OptionsPanel::Build(SceneObject& parent) {
     note.vertical = engine::ui::VerticalAlign::Top;
 
     // Progress carried to another device, under everything else.
-    y -= 170;
+    y -= 160;
     auto& transfer = panel.AddComponent<::ui::screens::settings::ProgressTransfer>();
     for (auto [name, entry, x] : {std::tuple{"ExportProgress", "export_progress", -195.0f},
                                   {"ImportProgress", "import_progress", 195.0f}}) {
@@ -139,6 +143,8 @@ OptionsPanel::Parts OptionsPanel::Build(SceneObject& parent) {
 
     // Last, so the focus opens on the first level rather than on the way out.
     auto& close = IconButton(panel, "Close", "controls_close_cross", TopRight, {-84, -150}, 120);
+    // In front of everything on the card, which it covers while it is open.
+    card.controls = ControlsPanel::Build(panel, *card.controlsButton);
     return {panel, card, close};
 }
 

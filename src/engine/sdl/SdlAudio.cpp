@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <system_error>
 
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -52,7 +53,11 @@ SdlAudio::SdlAudio(const audio::AudioCatalog& catalog) {
         else
             decoded.push_back(clip);
     }
-    _decoder = std::thread(&SdlAudio::DecodeInBackground, this, std::move(decoded));
+    try {
+        _decoder = std::thread(&SdlAudio::DecodeInBackground, this, std::move(decoded));
+    } catch (const std::system_error&) {
+        // Built without threads (the browser): each clip is decoded when it first plays.
+    }
     Mix_SetPostMix(&SdlAudio::LimitMix, this);
     SDL_AddEventWatch(&SdlAudio::WatchEvent, this);
 }
@@ -62,7 +67,7 @@ SdlAudio::~SdlAudio() {
     if (!_open) return;
     SDL_DelEventWatch(&SdlAudio::WatchEvent, this);
     _closing = true;
-    _decoder.join();
+    if (_decoder.joinable()) _decoder.join();
     Mix_HaltChannel(-1);
     Mix_SetPostMix(nullptr, nullptr);
     for (auto& [name, chunk] : _chunks)

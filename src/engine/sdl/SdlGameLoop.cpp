@@ -105,51 +105,75 @@ void SdlGameLoop::PaceFrame() {
     std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
 
+// The held time never reaches the game.
+void SdlGameLoop::HoldTime() {
+    _previous = SDL_GetPerformanceCounter();
+    _pacer.Restart();
+}
+
 void SdlGameLoop::Run() {
+    _pacesFrames = true;
+    Begin();
+    for (;;) {
+        const FrameResult result = RunFrame();
+        if (result == FrameResult::Stopped) break;
+        if (result == FrameResult::Held) {
+            SDL_Event event;
+            if (SDL_WaitEventTimeout(&event, HeldWaitInMs)) Handle(event);
+            HoldTime();
+        }
+    }
+    End();
+}
+
+void SdlGameLoop::Begin() {
     _world.SetInputBackend(&_input);
     _renderer.Attach(_world);
     // The settings screen and F11 choose full screen through the world; the window follows.
-    rx::Subscription fullscreen =
+    _fullscreen =
         _world.Service<WindowSettings>().ObserveFullscreen().Subscribe([this](bool on) { _window.SetFullscreen(on); });
     SyncScreen();
-    Uint64 previous = SDL_GetPerformanceCounter();
-    while (_running && !_world.Service<Application>().IsQuitting()) {
-        Uint64 frameStart = SDL_GetPerformanceCounter();
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) Handle(event);
-        if (!_running) break;
+    _previous = SDL_GetPerformanceCounter();
+}
 
-        if (_minimised || _unfocused || _inBackground) {
-            if (_needsRedraw && !_minimised && !_inBackground) {
-                SyncScreen();
-                _renderer.Draw(_world);
-                _window.Present();
-                _needsRedraw = false;
-            }
-            if (SDL_WaitEventTimeout(&event, HeldWaitInMs)) Handle(event);
-            // The held time never reaches the game.
-            previous = SDL_GetPerformanceCounter();
-            _pacer.Restart();
-            continue;
-        }
-        _needsRedraw = false;
+SdlGameLoop::FrameResult SdlGameLoop::RunFrame() {
+    if (!_running || _world.Service<Application>().IsQuitting()) return FrameResult::Stopped;
+    Uint64 frameStart = SDL_GetPerformanceCounter();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Handle(event);
+    if (!_running) return FrameResult::Stopped;
 
-        SyncScreen();
-        Uint64 stepStart = SDL_GetPerformanceCounter();
-        if (onFrameInterval) onFrameInterval(Seconds(stepStart - previous));
-        _world.Step(static_cast<float>(Seconds(stepStart - previous)));
-        previous = stepStart;
-        const Uint64 worked = SDL_GetPerformanceCounter();
-        _window.Present();
-        const Uint64 presented = SDL_GetPerformanceCounter();
-        PaceFrame();
-        if (onFrameTimed) {
-            const Uint64 paced = SDL_GetPerformanceCounter();
-            onFrameTimed({Seconds(worked - frameStart), Seconds(presented - worked), Seconds(paced - presented),
-                          Seconds(paced - frameStart)});
+    if (_minimised || _unfocused || _inBackground) {
+        if (_needsRedraw && !_minimised && !_inBackground) {
+            SyncScreen();
+            _renderer.Draw(_world);
+            _window.Present();
+            _needsRedraw = false;
         }
+        HoldTime();
+        return FrameResult::Held;
     }
-    fullscreen.Dispose();
+    _needsRedraw = false;
+
+    SyncScreen();
+    Uint64 stepStart = SDL_GetPerformanceCounter();
+    if (onFrameInterval) onFrameInterval(Seconds(stepStart - _previous));
+    _world.Step(static_cast<float>(Seconds(stepStart - _previous)));
+    _previous = stepStart;
+    const Uint64 worked = SDL_GetPerformanceCounter();
+    _window.Present();
+    const Uint64 presented = SDL_GetPerformanceCounter();
+    if (_pacesFrames) PaceFrame();
+    if (onFrameTimed) {
+        const Uint64 paced = SDL_GetPerformanceCounter();
+        onFrameTimed({Seconds(worked - frameStart), Seconds(presented - worked), Seconds(paced - presented),
+                      Seconds(paced - frameStart)});
+    }
+    return FrameResult::Ran;
+}
+
+void SdlGameLoop::End() {
+    _fullscreen.Dispose();
     // The next start opens the window here again.
     WindowSettings::StorePlacement(_window.WindowedPlacement());
     _renderer.Detach();

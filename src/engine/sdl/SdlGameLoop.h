@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "engine/FramePacer.h"
+#include "rx/Subscription.h"
 
 namespace engine {
 class RenderBackend;
@@ -40,17 +41,29 @@ public:
 
     void Run();
 
+    // Run() in parts, for a host that calls each frame itself and paces the frames (a browser's
+    // animation frames): Begin() once, RunFrame() per frame until it answers Stopped, then End().
+    // Held means nothing ran; the host may idle until the next frame.
+    enum class FrameResult { Ran, Held, Stopped };
+    void Begin();
+    FrameResult RunFrame();
+    void End();
+
 private:
     void Handle(const SDL_Event& event);
     void SyncScreen();
     // Sleeps until the next frame is due.
     void PaceFrame();
+    void HoldTime();
 
     World& _world;
     SdlWindow& _window;
     SdlInput& _input;
     RenderBackend& _renderer;
     FramePacer _pacer;
+    bool _pacesFrames = false;  // Run() paces; a host that calls RunFrame() does
+    rx::Subscription _fullscreen;
+    Uint64 _previous = 0;
     bool _running = true;
     bool _minimised = false;
     bool _unfocused = false;

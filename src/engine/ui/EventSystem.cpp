@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
@@ -84,6 +85,8 @@ Component* EventSystem::HandlerAt(Vec2 screenPoint, const std::vector<Canvas::El
 
 void EventSystem::Process() {
     const Input& input = _world.GetInput();
+    // A capture asked for during the last frame takes keys from this one on.
+    if (_capture) _captureArmed = true;
     auto elements = Canvas::LayoutAll(_world);
     for (const Touch& touch : input.Touches()) ProcessTouch(touch, elements);
     if (auto mouse = input.MousePosition())
@@ -170,9 +173,44 @@ void EventSystem::ProcessTouch(const Touch& touch, const std::vector<Canvas::Ele
     }
 }
 
+void EventSystem::SetBackKeys(std::vector<Key> keys) {
+    _backKeys = keys.empty() ? std::vector<Key>{Key::Escape} : std::move(keys);
+}
+
+void EventSystem::SetSubmitKeys(std::vector<Key> keys) {
+    _submitKeys = keys.empty() ? std::vector<Key>{Key::Enter} : std::move(keys);
+}
+
+void EventSystem::CaptureNextKey(std::function<void(Key)> take) {
+    _capture = std::move(take);
+    _captureArmed = false;
+}
+
+void EventSystem::CancelKeyCapture() {
+    _capture = nullptr;
+    _captureArmed = false;
+}
+
 void EventSystem::ProcessKeys(const std::vector<Canvas::Element>& elements) {
     const Input& input = _world.GetInput();
-    if (input.WasKeyPressed(Key::Escape)) {
+    auto anyPressed = [&input](const std::vector<Key>& keys) {
+        return std::any_of(keys.begin(), keys.end(), [&input](Key key) { return input.WasKeyPressed(key); });
+    };
+    if (_capture) {
+        // The interface hears no key while a capture waits.
+        if (!_captureArmed) return;
+        for (int k = 0; k < KeyCount; ++k) {
+            if (!input.WasKeyPressed(static_cast<Key>(k))) continue;
+            // Taken out first: the handler may ask for another capture.
+            std::function<void(Key)> take = std::exchange(_capture, nullptr);
+            _captureArmed = false;
+            _showsFocus = true;
+            take(static_cast<Key>(k));
+            return;
+        }
+        return;
+    }
+    if (anyPressed(_backKeys)) {
         // Back belongs to the frontmost panel: the handler nearest above its topmost element,
         // or nobody (a panel without one ignores back, and nothing below it hears it).
         for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
@@ -189,7 +227,7 @@ void EventSystem::ProcessKeys(const std::vector<Canvas::Element>& elements) {
     }
     Selectable* selected = _selected.Get();
     if (!selected) return;
-    if (input.WasKeyPressed(Key::Enter)) {
+    if (anyPressed(_submitKeys)) {
         _showsFocus = true;
         selected->OnSubmit();
         return;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
+#include "engine/Key.h"
 #include "engine/Ref.h"
 #include "engine/Touch.h"
 #include "engine/Vector.h"
@@ -24,9 +26,11 @@ class Selectable;
 // raycast target under a finger takes its press; elements of hidden panels,
 // and of panels whose group does not block, are passed over. Keys: the arrows
 // move the focus to the nearest control that way (only once some control has
-// the focus, so the arrows stay the game's otherwise), Enter presses the
-// focused control, Escape goes back through the topmost cancel handler. The
-// focus is drawn only while keys are in use; a touch or click hides it.
+// the focus, so the arrows stay the game's otherwise), a submit key (Enter
+// unless the game says otherwise) presses the focused control, a back key
+// (Escape unless told otherwise) goes back through the topmost cancel handler.
+// While a key capture waits, the next key pressed goes to it and nothing else.
+// The focus is drawn only while keys are in use; a touch or click hides it.
 class EventSystem {
 public:
     explicit EventSystem(World& world);
@@ -48,6 +52,17 @@ public:
     void SelectByKey(Selectable* selectable);
     bool ShowsFocus() const { return _showsFocus; }
     bool IsHovered(const Component& component) const;
+
+    // The keys that go back and that press the focused control; an empty list leaves the default.
+    void SetBackKeys(std::vector<Key> keys);
+    void SetSubmitKeys(std::vector<Key> keys);
+    const std::vector<Key>& BackKeys() const { return _backKeys; }
+    const std::vector<Key>& SubmitKeys() const { return _submitKeys; }
+    // Hands the next key pressed (from the next frame on) to `take` instead of the interface,
+    // once; a new capture replaces a waiting one.
+    void CaptureNextKey(std::function<void(Key)> take);
+    void CancelKeyCapture();
+    bool IsCapturingKey() const { return static_cast<bool>(_capture); }
 
 private:
     // A finger moved this share of the screen's shorter side further than a tap would.
@@ -75,6 +90,11 @@ private:
     Ref<Selectable> _selected;
     Ref<Component> _hovered;
     bool _showsFocus = false;
+    std::vector<Key> _backKeys{Key::Escape};
+    std::vector<Key> _submitKeys{Key::Enter};
+    std::function<void(Key)> _capture;
+    // A capture asked for during a frame's key handling starts with the next frame's keys.
+    bool _captureArmed = false;
 };
 
 }  // namespace engine::ui

@@ -7,6 +7,7 @@
 #include "engine/JsonParse.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/ui/EventSystem.h"
 
 namespace control {
 
@@ -40,6 +41,11 @@ KeyBindings KeyBindings::Load() {
 }
 
 void KeyBindings::Store() const { engine::Preferences::Instance().SetString(KeyBindingsKey, ToJson().dump()); }
+
+void KeyBindings::ApplyTo(engine::ui::EventSystem& events) const {
+    events.SetBackKeys(KeysOf(KeyAction::Pause));
+    events.SetSubmitKeys(KeysOf(KeyAction::Confirm));
+}
 
 void KeyBindings::Bind(KeyAction action, std::size_t slot, engine::Key key) {
     Keys& keys = _keys[static_cast<std::size_t>(action)];

@@ -9,6 +9,10 @@
 
 #include "engine/Key.h"
 
+namespace engine::ui {
+class EventSystem;
+}
+
 namespace control {
 
 // What the player's keys do in a battle.
@@ -30,6 +34,8 @@ public:
     static KeyBindings Defaults();
     static KeyBindings Load();
     void Store() const;
+    // The interface goes back with the pause keys and presses the focused control with the confirm keys.
+    void ApplyTo(engine::ui::EventSystem& events) const;
 
     const Keys& KeysOf(KeyAction action) const { return _keys[static_cast<std::size_t>(action)]; }
     // Puts `key` in place of the action's key at `slot` (appended past the end). When another

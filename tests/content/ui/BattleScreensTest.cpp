@@ -24,6 +24,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/battle/GameController.h"
 #include "game/common/Health.h"
+#include "game/control/KeyBindings.h"
 #include "game/enemy/basis/EnemyBase.h"
 #include "game/enemy/common/enemiesList/EnemiesList.h"
 #include "game/enemy/specific/ProtectionBar.h"
@@ -142,6 +143,20 @@ TEST_F(BattleScreensTest, BackAndALostFocusOpenThePauseAndBackClosesIt) {
     input.PressKey(Key::Enter);
     Frames(20);
     EXPECT_FALSE(IsShown("PauseScreen"));
+}
+
+TEST_F(BattleScreensTest, AReboundPauseKeyOpensThePauseInEscapesPlace) {
+    control::KeyBindings bindings = control::KeyBindings::Defaults();
+    bindings.Bind(control::KeyAction::Pause, 0, Key::P);
+    bindings.Store();
+    Open();
+    for (Key key : {Key::Escape, Key::P}) {
+        input.PressKey(key);
+        Frames(1);
+        input.ReleaseKey(key);
+        Frames(1);
+        EXPECT_EQ(IsShown("PauseScreen"), key == Key::P) << engine::KeyName(key);
+    }
 }
 
 TEST_F(BattleScreensTest, RetryFromThePauseStartsWithTimeRunningAndSoundOn) {

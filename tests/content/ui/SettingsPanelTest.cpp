@@ -19,6 +19,9 @@
 #include "game/preferences/OptionsPrefs.h"
 #include "game/preferences/SettingsPrefs.h"
 #include "game/sound/AudioManager.h"
+#include "engine/ui/EventSystem.h"
+#include "game/control/KeyBindings.h"
+#include "game/ui/screens/settings/ControlsCard.h"
 #include "game/ui/screens/settings/OptionsCard.h"
 #include "game/ui/screens/settings/SettingsScreen.h"
 
@@ -191,6 +194,60 @@ TEST_F(SettingsPanelTest, TheOptionsCardStoresEachChoiceAtOnceByTouchAndKeysAndB
     Tap(settings->optionsButton->Object());
     Tap(*Named(*settings->options, "Close"));
     EXPECT_TRUE(card.ActiveSelf());
+}
+
+TEST_F(SettingsPanelTest, TheKeysCardBindsTheNextKeyByTouchOrKeysSwapsAKeyUsedElsewhereAndResets) {
+    using control::KeyAction;
+    using control::KeyBindings;
+    using engine::Key;
+    OpenSettings();
+    Tap(settings->optionsButton->Object());
+    auto* options = Find<ui::screens::settings::OptionsCard>();
+    ASSERT_TRUE(options && options->controls);
+    Tap(options->controlsButton->Object());
+    ui::screens::settings::ControlsCard& keys = *options->controls;
+    ASSERT_TRUE(keys.Object().ActiveInHierarchy());
+    auto row = [&](KeyAction action) -> engine::ui::Text& { return *keys.actionKeys[static_cast<std::size_t>(action)]; };
+    auto button = [&](KeyAction action) -> engine::SceneObject& {
+        return keys.actionButtons[static_cast<std::size_t>(action)]->Object();
+    };
+    EXPECT_EQ(row(KeyAction::StepLeft).Shown(), "A, Left");
+    EXPECT_EQ(row(KeyAction::Confirm).Shown(), "Enter");
+
+    // By touch: the row waits for a key, which takes the first place and is stored at once.
+    Tap(button(KeyAction::StepLeft));
+    EXPECT_EQ(row(KeyAction::StepLeft).entry, "press_a_key");
+    Press(Key::W);
+    EXPECT_EQ(row(KeyAction::StepLeft).Shown(), "W, Left");
+    EXPECT_EQ(KeyBindings::Load().KeysOf(KeyAction::StepLeft), (KeyBindings::Keys{Key::W, Key::Left}));
+
+    // By keys: down two rows to pause; the Enter that starts the wait is not the key taken.
+    Press(Key::Down);
+    Press(Key::Down);
+    Press(Key::Enter);
+    EXPECT_EQ(row(KeyAction::Pause).entry, "press_a_key");
+    Press(Key::D);
+    EXPECT_EQ(row(KeyAction::Pause).Shown(), "D");
+    EXPECT_EQ(row(KeyAction::StepRight).Shown(), "Escape, Right") << "D's old action takes pause's key";
+    EXPECT_EQ(KeyBindings::Load().KeysOf(KeyAction::Pause), (KeyBindings::Keys{Key::D}));
+
+    // Back is the pause key now, in every panel.
+    Press(Key::Escape);
+    EXPECT_TRUE(keys.Object().ActiveSelf());
+    Press(Key::D);
+    EXPECT_FALSE(keys.Object().ActiveSelf());
+    EXPECT_TRUE(settings->options->ActiveSelf());
+    EXPECT_EQ(rig.world.Service<engine::ui::EventSystem>().Selected(), options->controlsButton.Get());
+
+    // Reset brings the default keys back, Escape with them.
+    Tap(options->controlsButton->Object());
+    Tap(keys.resetButton->Object());
+    EXPECT_EQ(KeyBindings::Load(), KeyBindings::Defaults());
+    EXPECT_EQ(row(KeyAction::Pause).Shown(), "Escape");
+    Press(Key::Escape);
+    EXPECT_FALSE(keys.Object().ActiveSelf());
+    Press(Key::Escape);
+    EXPECT_FALSE(settings->options->ActiveSelf());
 }
 
 // Every showing listens anew: hiding the card must not leave its controls dead the next time.

@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/preferences/OptionsPrefs.h"
+#include "game/ui/screens/settings/ControlsCard.h"
 #include "game/sound/AudioManager.h"
 
 namespace ui::screens::settings {
@@ -102,6 +103,9 @@ void OptionsCard::OnEnable() {
         OptionsPrefs::SetGameSpeed(NextChoice(OptionsPrefs::GameSpeeds, OptionsPrefs::GetGameSpeed()));
         ShowChoices();
     });
+    OnPress(controlsButton, bag, [this] {
+        if (auto* card = controls.Get()) card->Open(true);
+    });
     ShowChoices();
 }
 
@@ -111,7 +115,11 @@ void OptionsCard::ShowChoices() {
     ShowPercent(gameSpeedValue, OptionsPrefs::GetGameSpeed());
 }
 
-void OptionsCard::OnDisable() { _shownDisposable->Clear(); }
+void OptionsCard::OnDisable() {
+    // The keys card lives on the options card: closed with it, it opens closed the next time.
+    if (auto* card = controls.Get()) card->Object().SetActive(false);
+    _shownDisposable->Clear();
+}
 
 void OptionsCard::OnDestroyed() { _shownDisposable->Dispose(); }
 

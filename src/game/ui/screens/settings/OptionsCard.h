@@ -13,9 +13,12 @@ class Text;
 
 namespace ui::screens::settings {
 
+class ControlsCard;
+
 // The options card behind the settings: three sound levels on sliders in steps of
 // 2 dB (the bottom step is off), and buttons that step through the choices of
-// reduced flashing, high-contrast bullets and game speed. Each time it
+// reduced flashing, high-contrast bullets and game speed, and a button that
+// brings up the keys card in front of it. Each time it
 // is shown it reads what is stored; every change is stored at once.
 class OptionsCard : public engine::Cloneable<OptionsCard> {
 public:
@@ -36,6 +39,8 @@ public:
     engine::Ref<engine::ui::Text> highContrastValue;
     engine::Ref<engine::ui::Button> gameSpeedButton;
     engine::Ref<engine::ui::Text> gameSpeedValue;
+    engine::Ref<engine::ui::Button> controlsButton;
+    engine::Ref<ControlsCard> controls;
 
     // A level as a slider puts it: on the 2 dB steps of -80..0.
     static float SnappedVolume(float db);

@@ -6,7 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/JsonRecord.h"
@@ -414,6 +416,74 @@ TEST_F(EnemiesListTest, TheFirstListOutlivesSceneLoadsAndALaterOneRemovesItself)
 
     world.DestroyImmediate(first->Object());
     EXPECT_EQ(EnemiesList::Instance(), nullptr);
+}
+
+// Damage between two starts, with and without the backup that the last save left: each
+// level is restored from the backup or reported lost, and the warning counts both.
+TEST_F(EnemiesListTest, DamagedGradesComeBackFromTheBackupOrAreCountedAsGone) {
+    auto& first = MakeList({3, 1});
+    for (auto [level, health] : {std::pair{0, 3}, {1, 2}, {2, 1}}) {
+        first.SetCurrentEnemy(0, level);
+        first.OnEnemyDefeated(health);
+    }
+    first.SetCurrentEnemy(1, 0);
+    first.OnEnemyDefeated(2);
+    const Grades truth = {{G, S, B}, {S}};
+    auto readFile = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string good = readFile(folder / Preferences::FileName);
+    const std::string backup = readFile(folder / Preferences::BackupFileName);
+    ASSERT_EQ(good, backup);
+    // Level 1's grade 2 as the file holds it, inside the saved text.
+    const std::string silver = R"({\"winType\":2})";
+    ASSERT_NE(good.find(silver), std::string::npos);
+    auto replaced = [&](const std::string& with) {
+        std::string text = good;
+        text.replace(text.find(silver), silver.size(), with);
+        return text;
+    };
+    auto legacy = [&](const std::string& with) {  // as a file from before the checksum
+        auto values = nlohmann::json::parse(replaced(with));
+        values.erase(Preferences::ChecksumKey);
+        return values.dump();
+    };
+
+    struct Case {
+        const char* name;
+        std::string file;
+        bool withBackup;
+        Grades expected;
+        const char* warned;
+    } cases[] = {
+        {"a grade unreadable in an old file", legacy(R"({\"winType\":\"x\"})"), true, truth,
+         "1 grade restored from the backup, 0 levels whose grade is gone"},
+        {"the same without the backup", legacy(R"({\"winType\":\"x\"})"), false, {{G, N, B}, {S}},
+         "0 grades restored from the backup, 1 level whose grade is gone"},
+        {"a digit changed under the checksum", replaced(R"({\"winType\":0})"), true, truth, "1 grade restored"},
+        {"the same without the backup", replaced(R"({\"winType\":0})"), false, {{G, N, B}, {S}}, "cannot be checked"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        std::ofstream(folder / Preferences::FileName, std::ios::binary) << c.file;
+        if (c.withBackup) std::ofstream(folder / Preferences::BackupFileName, std::ios::binary) << backup;
+        std::vector<std::string> warnings;
+        engine::ScopedLogSink sink([&](engine::LogLevel, std::string_view message) { warnings.emplace_back(message); });
+        Preferences::Open(folder);
+        auto& list = world.CreateObject("levels").AddComponent<EnemiesList>();
+        EXPECT_EQ(GradesOf(list.FillByActualEnemiesData(Authored({3, 1}))), c.expected);
+        bool warned = false;
+        for (const auto& warning : warnings) warned = warned || warning.find(c.warned) != std::string::npos;
+        EXPECT_TRUE(warned) << (warnings.empty() ? "no warning" : warnings.back());
+        // Nothing this start read reaches the backup, whatever is saved after.
+        Preferences::Instance().SetInt("currentLang", 1);
+        if (c.withBackup) {
+            EXPECT_EQ(readFile(folder / Preferences::BackupFileName), backup);
+        }
+    }
 }
 
 }  // namespace
