@@ -5,14 +5,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tests/packaging/screen.sh
-passed=0 failed=0
-check() {  # check NAME COMMAND...: one named check, its output shown when it fails
-  local name=$1 log
-  shift
-  log=$(mktemp)
-  if "$@" >"$log" 2>&1; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $name"; cat "$log"; fi
-  rm -f "$log"
-}
 
 scratch=$(mktemp -d)
 scripts/package >"$scratch/package.log" 2>&1 || { cat "$scratch/package.log"; exit 1; }

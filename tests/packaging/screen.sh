@@ -1,5 +1,16 @@
-# Sourced by the packaging tests: starts a program's window on a virtual screen and keeps a
-# picture of what it shows.
+# Sourced by the packaging tests: counts their named checks, starts a program's window on a
+# virtual screen and keeps a picture of what it shows.
+
+# check NAME COMMAND...: one named check, its output shown when it fails; the test ends by
+# printing "$passed passed, $failed failed".
+passed=0 failed=0
+check() {
+  local name=$1 log
+  shift
+  log=$(mktemp)
+  if "$@" >"$log" 2>&1; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $name"; cat "$log"; fi
+  rm -f "$log"
+}
 
 # window_picture OUT.png SECONDS COMMAND...: runs COMMAND under Xvfb for SECONDS, takes a picture
 # of the whole screen, then ends the program as a window manager would (SIGTERM, SDL's quit).

@@ -7,14 +7,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tests/packaging/screen.sh
-passed=0 failed=0
-check() {  # check NAME COMMAND...: one named check, its output shown when it fails
-  local name=$1 log
-  shift
-  log=$(mktemp)
-  if "$@" >"$log" 2>&1; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $name"; cat "$log"; fi
-  rm -f "$log"
-}
 
 scratch=$(mktemp -d)
 trap 'wineserver -k >/dev/null 2>&1 || true; rm -rf "$scratch"' EXIT
@@ -45,7 +37,8 @@ run_all() {
   done
   wait
 }
-RINGBOUND_ASSETS=$PWD/assets run_all linux "$linux" sim
+# The Linux program reads the source tree's assets and the translations its build compiled.
+RINGBOUND_ASSETS=$PWD/assets RINGBOUND_LOCALE=$PWD/build/package/locale run_all linux "$linux" sim
 run_all windows wine "$program" sim
 
 # What a run's end says: its outcome, grade and hits (a campaign's grades are in its last event).

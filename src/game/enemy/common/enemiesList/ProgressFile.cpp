@@ -1,6 +1,7 @@
 #include "game/enemy/common/enemiesList/ProgressFile.h"
 
 #include <fstream>
+#include <limits>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -168,10 +169,12 @@ ProgressFile::Changes ProgressFile::Import(const std::string& text, const std::s
     std::vector<std::pair<LevelId, std::string>> replaysTaken;
     for (const auto& [level, replay] : replays) {
         const LevelRecord* offered = records.Find(level);
-        auto before = bestBefore.count(level) ? bestBefore[level] : std::nullopt;
+        // A level without a time of its own takes any offered time as faster.
+        double before = std::numeric_limits<double>::infinity();
+        if (auto found = bestBefore.find(level); found != bestBefore.end() && found->second) before = *found->second;
         std::error_code error;
         bool haveOwn = std::filesystem::is_regular_file(BestWinReplayPath(level), error);
-        bool faster = offered && offered->bestTimeInSec && (!before || *offered->bestTimeInSec < *before);
+        bool faster = offered && offered->bestTimeInSec && *offered->bestTimeInSec < before;
         if (!faster && haveOwn) continue;
         replaysTaken.emplace_back(level, replay);
         ++changes.replaysTaken;
