@@ -28,7 +28,7 @@ ringbound_web_libraries() {
     versions+="$p=$v "
   done
   local key
-  key=$( { echo "$versions"; emcc --version | head -1; sha256sum "$here/scripts/web-libs.sh"; } | sha256sum | cut -c1-16)
+  key=$( { echo "$versions"; emcc --version | head -1; cat "$here/scripts/web-libs.sh"; } | sha256sum | cut -c1-16)
   local cache=${RINGBOUND_CACHE:-$HOME/.cache/ringbound}/web-$key
   local prefix=$cache/prefix
   mkdir -p "$here/build"

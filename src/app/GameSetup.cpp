@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "app/CommandLineError.h"
+#include "app/Utf8Path.h"
 #include "content/BootScene.h"
 #include "content/GameScene.h"
 #include "content/RegisterGame.h"
@@ -41,7 +42,7 @@ std::vector<std::string> SystemLanguages() {
 std::filesystem::path ProgramFolder() {
     char* base = SDL_GetBasePath();
     if (!base) return {};
-    std::filesystem::path folder = std::filesystem::u8path(base);
+    std::filesystem::path folder = Utf8Path(base);
     SDL_free(base);
     return folder;
 }

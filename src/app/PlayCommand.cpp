@@ -15,6 +15,7 @@
 #include "app/EventLog.h"
 #include "app/FrameTimeStats.h"
 #include "app/GameSetup.h"
+#include "app/Utf8Path.h"
 #include "content/BattleOptions.h"
 #include "engine/Preferences.h"
 #include "engine/Screen.h"
@@ -43,7 +44,7 @@ void OpenPlayersPreferences() {
 #ifdef _WIN32
     if (const char* chosen = std::getenv("RINGBOUND_PREFS"); chosen && *chosen) return;
     if (char* folder = SDL_GetPrefPath("", "Ringbound")) {
-        engine::Preferences::Open(std::filesystem::u8path(folder));
+        engine::Preferences::Open(Utf8Path(folder));
         SDL_free(folder);
     }
 #endif

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace app {
+
+// A path from UTF-8 text, as SDL and the command line hand it out: as char8_t the path reads
+// the bytes as UTF-8 on every system, whatever the system's own narrow encoding is.
+inline std::filesystem::path Utf8Path(std::string_view text) {
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
+}  // namespace app
