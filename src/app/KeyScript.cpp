@@ -55,7 +55,7 @@ void KeyScript::Apply(double t, engine::HeadlessInput& input) {
         if (r.released) continue;
         if (!r.pressed) {
             if (now < r.entry.from) continue;
-            input.PressKey(r.entry.key, _device);
+            input.PressKey(r.entry.key, engine::IsPadKey(r.entry.key) ? engine::InputDevice::Gamepad : _device);
             r.pressed = true;
             continue;  // held at least for this frame
         }

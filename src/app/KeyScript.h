@@ -32,7 +32,8 @@ public:
     void Apply(double t, engine::HeadlessInput& input);
 
     const std::vector<Entry>& Entries() const { return _entries; }
-    // The keys are pressed on this device (the keyboard unless told).
+    // The keys are pressed on this device (the keyboard unless told); a pad's buttons (PadA...)
+    // are always the pad's.
     void FromDevice(engine::InputDevice device) { _device = device; }
 
 private:

@@ -7,8 +7,10 @@ namespace engine {
 namespace {
 
 // In the order of Key.
-constexpr std::array<std::string_view, KeyCount> KeyNames{"A",     "D",     "W",      "S",   "Left", "Right", "Up", "Down",
-                                                          "Space", "Enter", "Escape", "F11", "P",    "R",     "M"};
+constexpr std::array<std::string_view, KeyCount> KeyNames{
+    "A",      "D",     "W",    "S",    "Left",  "Right", "Up",       "Down",    "Space",    "Enter",
+    "Escape", "F11",   "P",    "R",    "M",     "Back",  "PadA",     "PadB",    "PadX",     "PadY",
+    "PadLB",  "PadRB", "PadStart", "PadLeft", "PadRight", "PadUp", "PadDown"};
 
 }  // namespace
 

@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                 return Timed(left ? "0@%.3f-%3$.3f:0.5,0.3>0.3,0.3" : "0@%.3f-%3$.3f:0.5,0.3>0.7,0.3", at);
             }},
         Way{"keys", false, {}, "buttons", [](double at) { return Timed("Enter@%.3f", at); }, Key},
-        Way{"gamepad", false, {"--pad"}, "buttons", [](double at) { return Timed("Enter@%.3f", at); }, Key}),
+        Way{"gamepad", false, {"--pad"}, "buttons", [](double at) { return Timed("PadA@%.3f", at); }, Key}),
     [](const ::testing::TestParamInfo<Way>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(TutorialBotTest, TheBotFinishesTheTutorial) {

@@ -17,8 +17,8 @@ constexpr const char* Table = "Menu";
 constexpr engine::Color CaptionColor{0.87f, 0.95f, 1, 1};
 constexpr Vec2 CardSize{920, 1620};
 constexpr float RowWidth = 760;
-constexpr float CaptionWidth = 380;
-constexpr float KeysWidth = 360;
+constexpr float KeysWidth = 370;
+constexpr float RowStep = 196;
 
 struct ActionRow {
     const char* name;
@@ -42,26 +42,33 @@ static_assert(std::size(Rows) == control::KeyActionCount);
     auto& card = panel.AddComponent<::ui::screens::settings::ControlsCard>();
     card.opener = opener;
 
-    float y = CardSize.y / 2 - 300;
+    // Each action: its name, and under it the keyboard's keys at the left and the pad's buttons at the right.
+    float y = CardSize.y / 2 - 280;
     for (std::size_t a = 0; a < control::KeyActionCount; ++a) {
-        auto& caption = Label(panel, Rows[a].name, "", Centre, {-(RowWidth - CaptionWidth) / 2, y}, {CaptionWidth, 60}, 42);
+        auto& caption = Label(panel, Rows[a].name, "", Centre, {0, y}, {RowWidth, 60}, 42);
         caption.Localised(Table, Rows[a].entry);
         caption.color = CaptionColor;
         caption.horizontal = HorizontalAlign::Left;
-        auto& button = TextButton(panel, "Keys", ButtonStyle::Secondary, "icon_next", "", Centre,
-                                  {(RowWidth - KeysWidth) / 2, y}, {KeysWidth, 104});
-        card.actionButtons[a] = button;
-        card.actionKeys[a] = *button.Object().GetComponentInChildren<engine::ui::Text>(true);
-        y -= 150;
+        float buttonsY = y - 94;
+        auto& keys = TextButton(panel, "Keys", ButtonStyle::Secondary, "icon_keyboard", "", Centre,
+                                {-(RowWidth - KeysWidth) / 2, buttonsY}, {KeysWidth, 104});
+        card.actionButtons[a] = keys;
+        card.actionKeys[a] = *keys.Object().GetComponentInChildren<engine::ui::Text>(true);
+        auto& pad = TextButton(panel, "PadButtons", ButtonStyle::Secondary, "icon_gamepad", "", Centre,
+                               {(RowWidth - KeysWidth) / 2, buttonsY}, {KeysWidth, 104});
+        card.padButtons[a] = pad;
+        card.padKeys[a] = *pad.Object().GetComponentInChildren<engine::ui::Text>(true);
+        y -= RowStep;
     }
 
-    auto& note = Label(panel, "Note", "", Centre, {0, y}, {RowWidth, 110}, 34);
+    y -= 60;
+    auto& note = Label(panel, "Note", "", Centre, {0, y}, {RowWidth, 150}, 34);
     note.Localised(Table, "controls_note");
     note.color = CaptionColor;
     note.bold = false;
     note.wrap = true;
 
-    auto& reset = TextButton(panel, "Reset", ButtonStyle::Secondary, "icon_retry", "", Centre, {0, y - 170}, {400, 120});
+    auto& reset = TextButton(panel, "Reset", ButtonStyle::Secondary, "icon_retry", "", Centre, {0, y - 180}, {400, 120});
     reset.Object().GetComponentInChildren<engine::ui::Text>(true)->Localised(Table, "reset_keys");
     card.resetButton = reset;
 

@@ -18,13 +18,17 @@ SdlGamepads::~SdlGamepads() {
 
 bool SdlGamepads::ButtonKey(Uint8 button, Key& key) {
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: key = Key::Left; return true;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: key = Key::Right; return true;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: key = Key::Up; return true;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: key = Key::Down; return true;
-        case SDL_CONTROLLER_BUTTON_A: key = Key::Enter; return true;
-        case SDL_CONTROLLER_BUTTON_B:
-        case SDL_CONTROLLER_BUTTON_START: key = Key::Escape; return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: key = Key::PadLeft; return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: key = Key::PadRight; return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: key = Key::PadUp; return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: key = Key::PadDown; return true;
+        case SDL_CONTROLLER_BUTTON_A: key = Key::PadA; return true;
+        case SDL_CONTROLLER_BUTTON_B: key = Key::PadB; return true;
+        case SDL_CONTROLLER_BUTTON_X: key = Key::PadX; return true;
+        case SDL_CONTROLLER_BUTTON_Y: key = Key::PadY; return true;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: key = Key::PadLB; return true;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: key = Key::PadRB; return true;
+        case SDL_CONTROLLER_BUTTON_START: key = Key::PadStart; return true;
         default: return false;
     }
 }
@@ -110,8 +114,8 @@ void SdlGamepads::Refresh(SDL_JoystickID id, Pad& pad) {
         Key toward = value < 0 ? negative : positive;
         if (StickHolds(value, pad.held.count(toward) > 0)) now.insert(toward);
     };
-    stick(pad.stickX, Key::Left, Key::Right);
-    stick(pad.stickY, Key::Up, Key::Down);
+    stick(pad.stickX, Key::PadLeft, Key::PadRight);
+    stick(pad.stickY, Key::PadUp, Key::PadDown);
 
     for (Key key : pad.held)
         if (!now.count(key)) _onChange(key, id, false);

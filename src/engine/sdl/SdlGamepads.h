@@ -11,10 +11,10 @@
 namespace engine::sdl {
 
 // Game controllers through SDL's game controller API and the mappings SDL ships
-// with, plugged in and out at any time. A pad plays as keys do: the d-pad and the
-// left stick hold the arrow keys, the south face button is Enter, the east one and
-// Start are Escape (back, and the pause panel in a battle). Each pad tells which
-// keys it holds; a pad pulled out lets go of all of them.
+// with, plugged in and out at any time. A pad plays as keys do, keys of its own: the
+// face buttons, shoulders and Start are PadA, PadB, PadX, PadY, PadLB, PadRB and
+// PadStart, and the d-pad and the left stick both hold PadLeft, PadRight, PadUp and
+// PadDown. Each pad tells which keys it holds; a pad pulled out lets go of all of them.
 class SdlGamepads {
 public:
     // How far the stick must lean (of its full travel) to hold a direction, and how

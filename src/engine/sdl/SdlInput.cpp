@@ -19,8 +19,8 @@ std::optional<Key> SdlInput::ToKey(SDL_Keycode key) {
         case SDLK_SPACE: return Key::Space;
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return Key::Enter;
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return Key::Escape;  // the phone's back button
+        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_AC_BACK: return Key::Back;  // the phone's back button, the browser's back gesture
         case SDLK_F11: return Key::F11;
         case SDLK_p: return Key::P;
         case SDLK_r: return Key::R;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <utility>
 
 #include "engine/Component.h"
+#include "engine/Input.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
 #include "engine/World.h"
@@ -36,6 +38,15 @@ Component* HandlerFrom(SceneObject* object) {
 }
 
 PointerHandler* AsHandler(Component* component) { return dynamic_cast<PointerHandler*>(component); }
+
+// The keys that move the focus: the arrows and a pad's d-pad and stick, whatever the bindings.
+constexpr std::pair<Key, Vec2> MoveKeys[] = {{Key::Left, {-1, 0}},   {Key::Right, {1, 0}},   {Key::Up, {0, 1}},
+                                             {Key::Down, {0, -1}},   {Key::PadLeft, {-1, 0}}, {Key::PadRight, {1, 0}},
+                                             {Key::PadUp, {0, 1}},   {Key::PadDown, {0, -1}}};
+
+bool AnyPressed(const Input& input, std::span<const Key> keys) {
+    return std::any_of(keys.begin(), keys.end(), [&input](Key key) { return input.WasKeyPressed(key); });
+}
 
 // The first enabled component of kind T from the object up through its parents.
 template <class T>
@@ -174,11 +185,25 @@ void EventSystem::ProcessTouch(const Touch& touch, const std::vector<Canvas::Ele
 }
 
 void EventSystem::SetBackKeys(std::vector<Key> keys) {
-    _backKeys = keys.empty() ? std::vector<Key>{Key::Escape} : std::move(keys);
+    _backKeys = keys.empty() ? std::vector<Key>(DefaultBackKeys.begin(), DefaultBackKeys.end()) : std::move(keys);
 }
 
 void EventSystem::SetSubmitKeys(std::vector<Key> keys) {
-    _submitKeys = keys.empty() ? std::vector<Key>{Key::Enter} : std::move(keys);
+    _submitKeys = keys.empty() ? std::vector<Key>(DefaultSubmitKeys.begin(), DefaultSubmitKeys.end()) : std::move(keys);
+}
+
+bool EventSystem::WasBackPressed() const {
+    const Input& input = _world.GetInput();
+    return AnyPressed(input, AlwaysBackKeys) || AnyPressed(input, _backKeys);
+}
+
+bool EventSystem::WasSubmitPressed() const { return AnyPressed(_world.GetInput(), _submitKeys); }
+
+std::optional<Vec2> EventSystem::PressedMove() const {
+    const Input& input = _world.GetInput();
+    for (auto [key, direction] : MoveKeys)
+        if (input.WasKeyPressed(key)) return direction;
+    return std::nullopt;
 }
 
 void EventSystem::CaptureNextKey(std::function<void(Key)> take) {
@@ -193,9 +218,6 @@ void EventSystem::CancelKeyCapture() {
 
 void EventSystem::ProcessKeys(const std::vector<Canvas::Element>& elements) {
     const Input& input = _world.GetInput();
-    auto anyPressed = [&input](const std::vector<Key>& keys) {
-        return std::any_of(keys.begin(), keys.end(), [&input](Key key) { return input.WasKeyPressed(key); });
-    };
     if (_capture) {
         // The interface hears no key while a capture waits.
         if (!_captureArmed) return;
@@ -210,7 +232,7 @@ void EventSystem::ProcessKeys(const std::vector<Canvas::Element>& elements) {
         }
         return;
     }
-    if (anyPressed(_backKeys)) {
+    if (WasBackPressed()) {
         // Back belongs to the frontmost panel: the handler nearest above its topmost element,
         // or nobody (a panel without one ignores back, and nothing below it hears it).
         for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
@@ -227,22 +249,18 @@ void EventSystem::ProcessKeys(const std::vector<Canvas::Element>& elements) {
     }
     Selectable* selected = _selected.Get();
     if (!selected) return;
-    if (anyPressed(_submitKeys)) {
+    if (WasSubmitPressed()) {
         _showsFocus = true;
         selected->OnSubmit();
         return;
     }
-    constexpr std::pair<Key, Vec2> Arrows[] = {
-        {Key::Left, {-1, 0}}, {Key::Right, {1, 0}}, {Key::Up, {0, 1}}, {Key::Down, {0, -1}}};
-    for (auto [key, direction] : Arrows) {
-        if (!input.WasKeyPressed(key)) continue;
+    if (std::optional<Vec2> direction = PressedMove()) {
         // The first arrow only shows where the focus is.
         if (!_showsFocus) {
             _showsFocus = true;
             return;
         }
-        if (!selected->OnMove(direction)) MoveFocus(direction, elements);
-        return;
+        if (!selected->OnMove(*direction)) MoveFocus(*direction, elements);
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/Key.h"
@@ -25,10 +27,11 @@ class Selectable;
 // input is read and before any component's frame call. Pointers: the topmost
 // raycast target under a finger takes its press; elements of hidden panels,
 // and of panels whose group does not block, are passed over. Keys: the arrows
-// move the focus to the nearest control that way (only once some control has
-// the focus, so the arrows stay the game's otherwise), a submit key (Enter
-// unless the game says otherwise) presses the focused control, a back key
-// (Escape unless told otherwise) goes back through the topmost cancel handler.
+// and a pad's d-pad move the focus to the nearest control that way (only once
+// some control has the focus, so the arrows stay the game's otherwise), a submit
+// key (Enter and PadA unless the game says otherwise) presses the focused
+// control, a back key (Escape and PadStart unless told otherwise, and always the
+// phone's Back and the pad's B) goes back through the topmost cancel handler.
 // While a key capture waits, the next key pressed goes to it and nothing else.
 // The focus is drawn only while keys are in use; a touch or click hides it.
 class EventSystem {
@@ -53,11 +56,22 @@ public:
     bool ShowsFocus() const { return _showsFocus; }
     bool IsHovered(const Component& component) const;
 
-    // The keys that go back and that press the focused control; an empty list leaves the default.
+    // Back goes back with these whatever keys the game binds: a player can always leave a panel.
+    static constexpr std::array<Key, 2> AlwaysBackKeys{Key::Back, Key::PadB};
+    static constexpr std::array<Key, 2> DefaultBackKeys{Key::Escape, Key::PadStart};
+    static constexpr std::array<Key, 2> DefaultSubmitKeys{Key::Enter, Key::PadA};
+
+    // The keys that go back (beside AlwaysBackKeys) and that press the focused control; an
+    // empty list leaves the default.
     void SetBackKeys(std::vector<Key> keys);
     void SetSubmitKeys(std::vector<Key> keys);
     const std::vector<Key>& BackKeys() const { return _backKeys; }
     const std::vector<Key>& SubmitKeys() const { return _submitKeys; }
+    // Whether a back key, or a submit key, went down this frame.
+    bool WasBackPressed() const;
+    bool WasSubmitPressed() const;
+    // The way a focus-moving key pressed this frame points, if one was.
+    std::optional<Vec2> PressedMove() const;
     // Hands the next key pressed (from the next frame on) to `take` instead of the interface,
     // once; a new capture replaces a waiting one.
     void CaptureNextKey(std::function<void(Key)> take);
@@ -90,8 +104,8 @@ private:
     Ref<Selectable> _selected;
     Ref<Component> _hovered;
     bool _showsFocus = false;
-    std::vector<Key> _backKeys{Key::Escape};
-    std::vector<Key> _submitKeys{Key::Enter};
+    std::vector<Key> _backKeys{DefaultBackKeys.begin(), DefaultBackKeys.end()};
+    std::vector<Key> _submitKeys{DefaultSubmitKeys.begin(), DefaultSubmitKeys.end()};
     std::function<void(Key)> _capture;
     // A capture asked for during a frame's key handling starts with the next frame's keys.
     bool _captureArmed = false;

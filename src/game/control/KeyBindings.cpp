@@ -20,8 +20,21 @@ constexpr std::array<const char*, KeyActionCount> ActionNames{"stepLeft", "stepR
 KeyBindings KeyBindings::Defaults() {
     using engine::Key;
     KeyBindings bindings;
-    bindings._keys = {Keys{Key::A, Key::Left}, Keys{Key::D, Key::Right}, Keys{Key::Escape}, Keys{Key::Enter}};
+    bindings._keys = {Keys{Key::A, Key::Left, Key::PadLeft}, Keys{Key::D, Key::Right, Key::PadRight},
+                      Keys{Key::Escape, Key::PadStart}, Keys{Key::Enter, Key::PadA}};
     return bindings;
+}
+
+bool KeyBindings::IsBindable(engine::Key key) {
+    const auto& always = engine::ui::EventSystem::AlwaysBackKeys;
+    return std::find(always.begin(), always.end(), key) == always.end();
+}
+
+KeyBindings::Keys KeyBindings::KeysOf(KeyAction action, bool pad) const {
+    Keys kind;
+    for (engine::Key key : KeysOf(action))
+        if (engine::IsPadKey(key) == pad) kind.push_back(key);
+    return kind;
 }
 
 const char* KeyBindings::ActionName(KeyAction action) { return ActionNames[static_cast<std::size_t>(action)]; }
@@ -48,11 +61,24 @@ void KeyBindings::ApplyTo(engine::ui::EventSystem& events) const {
 }
 
 void KeyBindings::Bind(KeyAction action, std::size_t slot, engine::Key key) {
+    if (!IsBindable(key)) return;
     Keys& keys = _keys[static_cast<std::size_t>(action)];
+    // The slot counts among the keys of the key's own kind; past them it is appended after the last.
+    bool pad = engine::IsPadKey(key);
+    std::size_t place = keys.size();
+    for (std::size_t i = 0, ofKind = 0; i < keys.size(); ++i) {
+        if (engine::IsPadKey(keys[i]) != pad) continue;
+        place = i + 1;
+        if (ofKind++ == slot) {
+            place = i;
+            break;
+        }
+    }
+    bool replacing = place < keys.size() && engine::IsPadKey(keys[place]) == pad;
     std::optional<engine::Key> replaced;
-    if (slot < keys.size()) {
-        if (keys[slot] == key) return;
-        replaced = keys[slot];
+    if (replacing) {
+        if (keys[place] == key) return;
+        replaced = keys[place];
     }
     for (Keys& other : _keys) {
         auto held = std::find(other.begin(), other.end(), key);
@@ -64,11 +90,11 @@ void KeyBindings::Bind(KeyAction action, std::size_t slot, engine::Key key) {
             other.erase(held);
         break;
     }
-    slot = std::min(slot, keys.size());
-    if (slot < keys.size())
-        keys[slot] = key;
+    place = std::min(place, keys.size());
+    if (replacing)
+        keys[place] = key;
     else
-        keys.push_back(key);
+        keys.insert(keys.begin() + static_cast<std::ptrdiff_t>(place), key);
 }
 
 std::optional<KeyBindings> KeyBindings::FromJson(const nlohmann::json& stored) {
@@ -81,11 +107,25 @@ std::optional<KeyBindings> KeyBindings::FromJson(const nlohmann::json& stored) {
         Keys keys;
         for (const nlohmann::json& name : *found) {
             std::optional<engine::Key> key = name.is_string() ? engine::KeyFromName(name.get<std::string>()) : std::nullopt;
-            if (!key) return std::nullopt;
+            if (!key || !IsBindable(*key)) return std::nullopt;
             keys.push_back(*key);
         }
         bindings._keys[a] = std::move(keys);
     }
+    // A kind the stored list leaves out keeps its defaults, where no other action took them:
+    // a table written before pads were bound keeps the pad working.
+    const KeyBindings defaults = Defaults();
+    for (bool pad : {false, true})
+        for (std::size_t a = 0; a < KeyActionCount; ++a) {
+            auto action = static_cast<KeyAction>(a);
+            if (!bindings.KeysOf(action, pad).empty()) continue;
+            for (engine::Key key : defaults.KeysOf(action, pad)) {
+                bool taken = std::any_of(bindings._keys.begin(), bindings._keys.end(), [key](const Keys& keys) {
+                    return std::find(keys.begin(), keys.end(), key) != keys.end();
+                });
+                if (!taken) bindings._keys[a].push_back(key);
+            }
+        }
     // One action per key, whichever actions the value named.
     std::set<engine::Key> used;
     for (const Keys& keys : bindings._keys)

@@ -150,12 +150,20 @@ TEST_F(BattleScreensTest, AReboundPauseKeyOpensThePauseInEscapesPlace) {
     bindings.Bind(control::KeyAction::Pause, 0, Key::P);
     bindings.Store();
     Open();
-    for (Key key : {Key::Escape, Key::P}) {
-        input.PressKey(key);
+    auto press = [this](Key key) {
+        input.PressKey(key, engine::IsPadKey(key) ? engine::InputDevice::Gamepad : engine::InputDevice::Keyboard);
         Frames(1);
         input.ReleaseKey(key);
         Frames(1);
-        EXPECT_EQ(IsShown("PauseScreen"), key == Key::P) << engine::KeyName(key);
+    };
+    // The phone's back (and the browser's back gesture) and the pad's B pause whatever the binding.
+    for (Key key : {Key::Escape, Key::P, Key::Back, Key::PadB}) {
+        press(key);
+        EXPECT_EQ(IsShown("PauseScreen"), key != Key::Escape) << engine::KeyName(key);
+        if (!IsShown("PauseScreen")) continue;
+        press(Key::Back);
+        Frames(30);
+        EXPECT_FALSE(IsShown("PauseScreen")) << "back from the pause resumes";
     }
 }
 

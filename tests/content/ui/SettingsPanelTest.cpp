@@ -211,15 +211,18 @@ TEST_F(SettingsPanelTest, TheKeysCardBindsTheNextKeyByTouchOrKeysSwapsAKeyUsedEl
     auto button = [&](KeyAction action) -> engine::SceneObject& {
         return keys.actionButtons[static_cast<std::size_t>(action)]->Object();
     };
+    auto padRow = [&](KeyAction action) -> engine::ui::Text& { return *keys.padKeys[static_cast<std::size_t>(action)]; };
     EXPECT_EQ(row(KeyAction::StepLeft).Shown(), "A, Left");
     EXPECT_EQ(row(KeyAction::Confirm).Shown(), "Enter");
+    EXPECT_EQ(padRow(KeyAction::StepLeft).Shown(), "Left");
+    EXPECT_EQ(padRow(KeyAction::Pause).Shown(), "Start");
 
     // By touch: the row waits for a key, which takes the first place and is stored at once.
     Tap(button(KeyAction::StepLeft));
     EXPECT_EQ(row(KeyAction::StepLeft).entry, "press_a_key");
     Press(Key::W);
     EXPECT_EQ(row(KeyAction::StepLeft).Shown(), "W, Left");
-    EXPECT_EQ(KeyBindings::Load().KeysOf(KeyAction::StepLeft), (KeyBindings::Keys{Key::W, Key::Left}));
+    EXPECT_EQ(KeyBindings::Load().KeysOf(KeyAction::StepLeft), (KeyBindings::Keys{Key::W, Key::Left, Key::PadLeft}));
 
     // By keys: down two rows to pause; the Enter that starts the wait is not the key taken.
     Press(Key::Down);
@@ -229,11 +232,29 @@ TEST_F(SettingsPanelTest, TheKeysCardBindsTheNextKeyByTouchOrKeysSwapsAKeyUsedEl
     Press(Key::D);
     EXPECT_EQ(row(KeyAction::Pause).Shown(), "D");
     EXPECT_EQ(row(KeyAction::StepRight).Shown(), "Escape, Right") << "D's old action takes pause's key";
-    EXPECT_EQ(KeyBindings::Load().KeysOf(KeyAction::Pause), (KeyBindings::Keys{Key::D}));
+    EXPECT_EQ(KeyBindings::Load().KeysOf(KeyAction::Pause), (KeyBindings::Keys{Key::D, Key::PadStart}));
 
-    // Back is the pause key now, in every panel.
+    // The pad's buttons bind on their own: a keyboard key is passed over, the pad's B stops
+    // the wait without binding, and a pad button takes the pad's place only.
+    Tap(keys.padButtons[static_cast<std::size_t>(KeyAction::Confirm)]->Object());
+    EXPECT_EQ(padRow(KeyAction::Confirm).entry, "press_a_button");
+    Press(Key::P);
+    EXPECT_EQ(padRow(KeyAction::Confirm).entry, "press_a_button");
+    Press(Key::PadB);
+    EXPECT_EQ(padRow(KeyAction::Confirm).Shown(), "A");
+    EXPECT_TRUE(keys.Object().ActiveSelf()) << "B ended the wait, not the card";
+    Tap(keys.padButtons[static_cast<std::size_t>(KeyAction::Confirm)]->Object());
+    Press(Key::PadX);
+    EXPECT_EQ(padRow(KeyAction::Confirm).Shown(), "X");
+    EXPECT_EQ(row(KeyAction::Confirm).Shown(), "Enter");
+    EXPECT_EQ(KeyBindings::Load().KeysOf(KeyAction::Confirm), (KeyBindings::Keys{Key::Enter, Key::PadX}));
+
+    // Back is the pause key now, in every panel; the pad's B and the phone's back still go back.
     Press(Key::Escape);
     EXPECT_TRUE(keys.Object().ActiveSelf());
+    Press(Key::PadB);
+    EXPECT_FALSE(keys.Object().ActiveSelf());
+    Tap(options->controlsButton->Object());
     Press(Key::D);
     EXPECT_FALSE(keys.Object().ActiveSelf());
     EXPECT_TRUE(settings->options->ActiveSelf());
@@ -244,7 +265,8 @@ TEST_F(SettingsPanelTest, TheKeysCardBindsTheNextKeyByTouchOrKeysSwapsAKeyUsedEl
     Tap(keys.resetButton->Object());
     EXPECT_EQ(KeyBindings::Load(), KeyBindings::Defaults());
     EXPECT_EQ(row(KeyAction::Pause).Shown(), "Escape");
-    Press(Key::Escape);
+    EXPECT_EQ(padRow(KeyAction::Confirm).Shown(), "A");
+    Press(Key::Back);
     EXPECT_FALSE(keys.Object().ActiveSelf());
     Press(Key::Escape);
     EXPECT_FALSE(settings->options->ActiveSelf());

@@ -70,67 +70,80 @@ TEST_F(SdlGamepadsTest, ThePadsButtonsHoldTheKeysTheyStandFor) {
         SDL_GameControllerButton button;
         Key key;
     };
-    for (Case c : {Case{SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Left}, Case{SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::Right},
-                   Case{SDL_CONTROLLER_BUTTON_DPAD_UP, Key::Up}, Case{SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::Down},
-                   Case{SDL_CONTROLLER_BUTTON_A, Key::Enter}, Case{SDL_CONTROLLER_BUTTON_B, Key::Escape},
-                   Case{SDL_CONTROLLER_BUTTON_START, Key::Escape}}) {
+    for (Case c : {Case{SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::PadLeft}, Case{SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::PadRight},
+                   Case{SDL_CONTROLLER_BUTTON_DPAD_UP, Key::PadUp}, Case{SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::PadDown},
+                   Case{SDL_CONTROLLER_BUTTON_A, Key::PadA}, Case{SDL_CONTROLLER_BUTTON_B, Key::PadB},
+                   Case{SDL_CONTROLLER_BUTTON_X, Key::PadX}, Case{SDL_CONTROLLER_BUTTON_Y, Key::PadY},
+                   Case{SDL_CONTROLLER_BUTTON_LEFTSHOULDER, Key::PadLB},
+                   Case{SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, Key::PadRB},
+                   Case{SDL_CONTROLLER_BUTTON_START, Key::PadStart}}) {
         Button(pad, c.button, true);
         EXPECT_TRUE(Frame().WasKeyPressed(c.key)) << c.button;
         EXPECT_TRUE(Frame().IsKeyHeld(c.key)) << c.button;
+        for (int k = 0; k < engine::KeyCount; ++k)
+            if (static_cast<Key>(k) != c.key) {
+                EXPECT_FALSE(state.IsKeyHeld(static_cast<Key>(k))) << c.button << " holds " << k;
+            }
         Button(pad, c.button, false);
         EXPECT_TRUE(Frame().WasKeyReleased(c.key)) << c.button;
     }
-    Button(pad, SDL_CONTROLLER_BUTTON_Y, true);
+    Button(pad, SDL_CONTROLLER_BUTTON_BACK, true);
     Frame();
-    for (Key key : {Key::Left, Key::Right, Key::Up, Key::Down, Key::Enter, Key::Escape, Key::Space})
-        EXPECT_FALSE(state.IsKeyHeld(key)) << "Y stands for nothing";
+    for (int k = 0; k < engine::KeyCount; ++k)
+        EXPECT_FALSE(state.IsKeyHeld(static_cast<Key>(k))) << "Back/Select stands for nothing";
 }
 
 TEST_F(SdlGamepadsTest, TheStickHoldsADirectionPastItsDeadZoneAndLetsGoCloserIn) {
     SDL_Joystick* pad = PlugIn();
     Stick(pad, 0.3f, 0.2f);
-    EXPECT_FALSE(Frame().IsKeyHeld(Key::Right)) << "within the dead zone";
+    EXPECT_FALSE(Frame().IsKeyHeld(Key::PadRight)) << "within the dead zone";
     Stick(pad, 0.6f, 0);
-    EXPECT_TRUE(Frame().WasKeyPressed(Key::Right));
+    EXPECT_TRUE(Frame().WasKeyPressed(Key::PadRight));
     Stick(pad, 0.4f, 0);
-    EXPECT_TRUE(Frame().IsKeyHeld(Key::Right)) << "held until it comes back further";
+    EXPECT_TRUE(Frame().IsKeyHeld(Key::PadRight)) << "held until it comes back further";
     Stick(pad, 0.3f, 0);
-    EXPECT_TRUE(Frame().WasKeyReleased(Key::Right));
+    EXPECT_TRUE(Frame().WasKeyReleased(Key::PadRight));
     Stick(pad, -0.9f, -0.9f);
-    EXPECT_TRUE(Frame().IsKeyHeld(Key::Left));
-    EXPECT_TRUE(state.IsKeyHeld(Key::Up)) << "the stick's y grows downwards";
+    EXPECT_TRUE(Frame().IsKeyHeld(Key::PadLeft));
+    EXPECT_TRUE(state.IsKeyHeld(Key::PadUp)) << "the stick's y grows downwards";
     Stick(pad, 0.9f, 0);
-    EXPECT_TRUE(Frame().IsKeyHeld(Key::Right));
-    EXPECT_FALSE(state.IsKeyHeld(Key::Left));
+    EXPECT_TRUE(Frame().IsKeyHeld(Key::PadRight));
+    EXPECT_FALSE(state.IsKeyHeld(Key::PadLeft));
+    EXPECT_FALSE(state.IsKeyHeld(Key::Right)) << "the keyboard's arrow is the keyboard's";
 }
 
 TEST_F(SdlGamepadsTest, APadPluggedInLateWorksAtOnceAndOnePulledOutLetsGo) {
     SDL_Joystick* first = PlugIn();
     Button(first, SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
-    EXPECT_TRUE(Frame().IsKeyHeld(Key::Left));
+    EXPECT_TRUE(Frame().IsKeyHeld(Key::PadLeft));
 
     SDL_Joystick* second = PlugIn();
     ASSERT_EQ(input.Gamepads().Count(), 2);
     Button(second, SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
     PullOut(first);
-    EXPECT_TRUE(Frame().IsKeyHeld(Key::Left)) << "the other pad still holds it";
+    EXPECT_TRUE(Frame().IsKeyHeld(Key::PadLeft)) << "the other pad still holds it";
     PullOut(second);
-    EXPECT_TRUE(Frame().WasKeyReleased(Key::Left));
+    EXPECT_TRUE(Frame().WasKeyReleased(Key::PadLeft));
     EXPECT_EQ(input.Gamepads().Count(), 0);
 }
 
-TEST_F(SdlGamepadsTest, AKeyHeldOnTheKeyboardAndThePadIsHeldUntilBothLetGo) {
+TEST_F(SdlGamepadsTest, ThePadsDpadAndStickHoldOneKeyUntilBothLetGoApartFromTheKeyboardsArrow) {
     SDL_Joystick* pad = PlugIn();
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
     key.key.keysym.sym = SDLK_LEFT;
     input.Handle(key);
+    Stick(pad, -1, 0);
     Button(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    EXPECT_TRUE(Frame().IsKeyHeld(Key::PadLeft));
+    EXPECT_TRUE(state.IsKeyHeld(Key::Left));
     Button(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
-    EXPECT_TRUE(Frame().IsKeyHeld(Key::Left));
     key.type = SDL_KEYUP;
     input.Handle(key);
-    EXPECT_TRUE(Frame().WasKeyReleased(Key::Left));
+    EXPECT_TRUE(Frame().IsKeyHeld(Key::PadLeft)) << "the stick still holds it";
+    EXPECT_TRUE(state.WasKeyReleased(Key::Left));
+    Stick(pad, 0, 0);
+    EXPECT_TRUE(Frame().WasKeyReleased(Key::PadLeft));
 }
 
 TEST_F(SdlGamepadsTest, LosingTheWindowLetsGoOfThePadAndItsNextMoveCountsAgain) {
@@ -138,9 +151,9 @@ TEST_F(SdlGamepadsTest, LosingTheWindowLetsGoOfThePadAndItsNextMoveCountsAgain) 
     Stick(pad, 1, 0);
     Frame();
     input.ReleaseAll();
-    EXPECT_TRUE(Frame().WasKeyReleased(Key::Right));
+    EXPECT_TRUE(Frame().WasKeyReleased(Key::PadRight));
     Stick(pad, 0.8f, 0);
-    EXPECT_TRUE(Frame().WasKeyPressed(Key::Right));
+    EXPECT_TRUE(Frame().WasKeyPressed(Key::PadRight));
 }
 
 }  // namespace

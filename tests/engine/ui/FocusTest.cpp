@@ -91,6 +91,21 @@ TEST_F(FocusTest, BackGoesToTheFrontmostPanelOnly) {
     EXPECT_EQ(mainBack, 2);
 }
 
+TEST_F(FocusTest, ThePhonesBackAndThePadsBGoBackWhateverTheBackKeysAre) {
+    int mainBack = 0;
+    Root().AddComponent<BackCounter>().count = &mainBack;
+    Events().SetBackKeys({Key::P});
+    for (Key key : {Key::Escape, Key::PadStart, Key::P, Key::Back, Key::PadB}) Press(key);
+    EXPECT_EQ(mainBack, 3) << "P, Back and B";
+    // The pad's d-pad moves the focus as the arrows do, and its A presses like Enter.
+    Events().SetSelected(buttons[0]);
+    Press(Key::PadDown);
+    Press(Key::PadDown);
+    EXPECT_EQ(Focused(), "middle");
+    Press(Key::PadA);
+    EXPECT_EQ(clicked, (std::vector<std::string>{"middle"}));
+}
+
 TEST_F(FocusTest, MouseHoverHighlights) {
     input.MoveMouse(ScreenCentre(*buttons[3]->Object().GetComponent<engine::ui::RectTransform>()));
     Frame();

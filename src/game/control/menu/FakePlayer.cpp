@@ -29,11 +29,12 @@ void FakePlayer::Update() {
     auto* navigator = mainMenuNavigator.Get();
     if (navigator && !navigator->IsMenuInFront()) return;
     const engine::Input& input = GetWorld().GetInput();
-    // Enter belongs to a focused control once the keys have gone into the menu's buttons.
-    engine::ui::Selectable* focused = GetWorld().Service<engine::ui::EventSystem>().Selected();
-    bool enterIsOurs = !focused || !focused->IsActiveAndEnabled();
-    if (input.WasKeyPressed(engine::Key::Space) || (enterIsOurs && input.WasKeyPressed(engine::Key::Enter)))
-        GoForward();
+    // The confirm keys (Enter, the pad's A) belong to a focused control once the keys have gone
+    // into the menu's buttons.
+    auto& events = GetWorld().Service<engine::ui::EventSystem>();
+    engine::ui::Selectable* focused = events.Selected();
+    bool confirmIsOurs = !focused || !focused->IsActiveAndEnabled();
+    if (input.WasKeyPressed(engine::Key::Space) || (confirmIsOurs && events.WasSubmitPressed())) GoForward();
 }
 
 void FakePlayer::OnDestroyed() { _walk->Kill(); }

@@ -26,12 +26,7 @@ void MainMenuScreen::Start() {
 void MainMenuScreen::Update() {
     auto& events = GetWorld().Service<engine::ui::EventSystem>();
     if (events.Selected() || !IsShown()) return;
-    const engine::Input& input = GetWorld().GetInput();
-    for (engine::Key arrow : {engine::Key::Left, engine::Key::Right, engine::Key::Up, engine::Key::Down})
-        if (input.WasKeyPressed(arrow)) {
-            events.SelectByKey(settingsButton.Get());
-            return;
-        }
+    if (events.PressedMove()) events.SelectByKey(settingsButton.Get());
 }
 
 void MainMenuScreen::OnDestroyed() {

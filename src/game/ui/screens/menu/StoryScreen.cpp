@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/sound/AudioManager.h"
@@ -25,8 +26,9 @@ void StoryScreen::Start() {
 
 void StoryScreen::Update() {
     // A tap comes through the page's button; the keys turn the page as well.
-    const engine::Input& input = GetWorld().GetInput();
-    if (input.WasKeyPressed(engine::Key::Space) || input.WasKeyPressed(engine::Key::Enter)) Next();
+    if (GetWorld().GetInput().WasKeyPressed(engine::Key::Space) ||
+        GetWorld().Service<engine::ui::EventSystem>().WasSubmitPressed())
+        Next();
 }
 
 void StoryScreen::OnDestroyed() {

@@ -18,11 +18,14 @@ using control::KeyBindings;
 
 constexpr const char* Table = "Menu";
 
+// The pad's buttons are shown without their "Pad": the button's picture says whose they are.
 std::string KeyList(const KeyBindings::Keys& keys) {
     std::string list;
     for (engine::Key key : keys) {
         if (!list.empty()) list += ", ";
-        list += engine::KeyName(key);
+        std::string_view name = engine::KeyName(key);
+        if (engine::IsPadKey(key) && name.starts_with("Pad")) name.remove_prefix(3);
+        list += name;
     }
     return list;
 }
@@ -46,13 +49,14 @@ void ControlsCard::OnEnable() {
     rx::SubscriptionBag& bag = *_shownDisposable;
     for (std::size_t a = 0; a < control::KeyActionCount; ++a) {
         auto action = static_cast<KeyAction>(a);
-        if (auto* button = actionButtons[a].Get())
-            button->ObserveClick().Subscribe([this, action](rx::Unit) {
-                if (_waiting == action)
-                    StopWaiting();
-                else
-                    Listen(action);
-            }).AddTo(bag);
+        for (bool pad : {false, true})
+            if (auto* button = (pad ? padButtons : actionButtons)[a].Get())
+                button->ObserveClick().Subscribe([this, action, pad](rx::Unit) {
+                    if (_waiting == action && _waitsForPad == pad)
+                        StopWaiting();
+                    else
+                        Listen(action, pad);
+                }).AddTo(bag);
     }
     if (auto* button = resetButton.Get())
         button->ObserveClick().Subscribe([this](rx::Unit) {
@@ -64,12 +68,13 @@ void ControlsCard::OnEnable() {
     ShowKeys();
 }
 
-void ControlsCard::Listen(KeyAction action) {
+void ControlsCard::Listen(KeyAction action, bool pad) {
     _waiting = action;
+    _waitsForPad = pad;
     // The card is the capture's only owner: a key that comes after the card is gone finds nobody.
     engine::Ref<ControlsCard> self = *this;
     GetWorld().Service<engine::ui::EventSystem>().CaptureNextKey([self, action](engine::Key key) {
-        if (auto* card = self.Get()) card->Bind(action, key);
+        if (auto* card = self.Get()) card->Take(action, key);
     });
     ShowKeys();
 }
@@ -81,7 +86,16 @@ void ControlsCard::StopWaiting() {
     ShowKeys();
 }
 
-void ControlsCard::Bind(KeyAction action, engine::Key key) {
+void ControlsCard::Take(KeyAction action, engine::Key key) {
+    if (!KeyBindings::IsBindable(key)) {
+        _waiting.reset();
+        ShowKeys();
+        return;
+    }
+    if (engine::IsPadKey(key) != _waitsForPad) {
+        Listen(action, _waitsForPad);
+        return;
+    }
     _waiting.reset();
     KeyBindings bindings = _bindings;
     bindings.Bind(action, 0, key);
@@ -97,14 +111,16 @@ void ControlsCard::Keep(const KeyBindings& bindings) {
 
 void ControlsCard::ShowKeys() {
     for (std::size_t a = 0; a < control::KeyActionCount; ++a) {
-        engine::ui::Text* text = actionKeys[a].Get();
-        if (!text) continue;
         auto action = static_cast<KeyAction>(a);
-        if (_waiting == action) {
-            text->Localised(Table, "press_a_key");
-        } else {
-            text->Localised("", "");
-            text->text = KeyList(_bindings.KeysOf(action));
+        for (bool pad : {false, true}) {
+            engine::ui::Text* text = (pad ? padKeys : actionKeys)[a].Get();
+            if (!text) continue;
+            if (_waiting == action && _waitsForPad == pad) {
+                text->Localised(Table, pad ? "press_a_button" : "press_a_key");
+            } else {
+                text->Localised("", "");
+                text->text = KeyList(_bindings.KeysOf(action, pad));
+            }
         }
     }
 }
