@@ -8,6 +8,7 @@
 #include "engine/World.h"
 #include "game/battle/CameraRatioController.h"
 #include "game/battle/FrameRateController.h"
+#include "game/battle/CalmFlashes.h"
 #include "game/battle/HighContrastHazards.h"
 #include "game/common/FieldPositionHelper.h"
 #include "game/player/Player.h"
@@ -28,6 +29,7 @@ player::Player& ArenaStage::Build(engine::World& world) {
     contrast.floor = arena;
     contrast.hurtingLayers = engine::LayerMask::FromLayers({Layers::EnemyBullet, Layers::ShootableBullet});
     contrast.plainSprites = {"shadow", "shadow_large"};
+    arena.Object().AddComponent<battle::CalmFlashes>();
 
     auto& player = *world.Clone(world.Templates().Get(PlayerTemplate::Name)).GetComponent<player::Player>();
     // Created after the player, so the rings are measured from where it stands.

@@ -6,6 +6,7 @@
 #include "engine/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "game/preferences/OptionsPrefs.h"
 #include "tween/ValueTweens.h"
 
 namespace ui::widgets {
@@ -48,8 +49,10 @@ void SceneFader::FadeOutAndLoad(const std::string& scene) {
     float from = black ? black->color.a : 1;
     // Falling, it takes the touches and the back meant for the scene it hides.
     SetBlocking(true);
-    *_fade = tween::Float(from, 1, FadeOutInSec * (1 - from), [this](float alpha) { SetAlpha(alpha); })
-                 .SetEase(tween::Ease::Linear)
+    const bool calm = preferences::OptionsPrefs::IsReducedFlashing();
+    *_fade = tween::Float(from, 1, (calm ? CalmFadeOutInSec : FadeOutInSec) * (1 - from),
+                          [this](float alpha) { SetAlpha(alpha); })
+                 .SetEase(calm ? tween::Ease::InOutSine : tween::Ease::Linear)
                  .OnComplete([this, scene] {
                      if (GetWorld().Scenes().IsRegistered(scene)) {
                          GetWorld().Scenes().Load(scene);
@@ -68,8 +71,9 @@ void SceneFader::FadeIn() {
     _fade->Kill();
     SetAlpha(1);
     SetBlocking(false);
-    *_fade = tween::Float(1, 0, FadeInInSec, [this](float alpha) { SetAlpha(alpha); })
-                 .SetEase(tween::Ease::InQuad)
+    const bool calm = preferences::OptionsPrefs::IsReducedFlashing();
+    *_fade = tween::Float(1, 0, calm ? CalmFadeInInSec : FadeInInSec, [this](float alpha) { SetAlpha(alpha); })
+                 .SetEase(calm ? tween::Ease::InOutSine : tween::Ease::InQuad)
                  .SetTarget(*this)
                  .SetIgnoreTimeScale();
 }

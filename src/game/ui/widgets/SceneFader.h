@@ -26,6 +26,10 @@ class SceneFader : public engine::Cloneable<SceneFader> {
 public:
     static constexpr float FadeOutInSec = 0.25f;
     static constexpr float FadeInInSec = 0.35f;
+    // With the player's reduced flashing the screen goes dark and comes back more gently:
+    // slower, easing in and out, so a quick scene change is no flash of black.
+    static constexpr float CalmFadeOutInSec = 0.5f;
+    static constexpr float CalmFadeInInSec = 0.7f;
 
     // Over the whole screen, above every panel.
     engine::Ref<engine::ui::Image> blackScreen;

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/Preferences.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
@@ -11,6 +15,7 @@
 #include "engine/ui/Elements.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/preferences/OptionsPrefs.h"
 #include "game/ui/widgets/SceneFader.h"
 
 namespace {
@@ -58,6 +63,37 @@ TEST_F(SceneFaderTest, FallsToBlackThenLoadsOnceAndTheNewSceneRisesOutOfIt) {
     Seconds(0.4f);
     EXPECT_FLOAT_EQ(Black(), 0);
     EXPECT_EQ(loads.size(), 1u);
+}
+
+// With reduced flashing the screen goes dark and comes back more slowly, easing at both ends:
+// a scene change is one slow dip, no flash of black.
+TEST_F(SceneFaderTest, WithReducedFlashingTheCurtainDipsSlowlyAndGently) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ringbound-calm-curtain";
+    std::filesystem::remove_all(folder);
+    engine::Preferences::Open(folder);
+    for (bool calm : {false, true}) {
+        SCOPED_TRACE(calm ? "reduced flashing" : "default");
+        preferences::OptionsPrefs::SetReducedFlashing(calm);
+        loads.clear();
+        SceneFader::Load(world, "Next");
+        std::vector<float> black;
+        for (int frame = 0; frame < 90; ++frame) {
+            world.Step(1.0f / 60);
+            black.push_back(Black());
+        }
+        EXPECT_EQ(loads.size(), 1u);
+        // The steepest change of the screen's darkness from one frame to the next, at 60 frames a second.
+        float steepest = 0;
+        for (std::size_t i = 1; i < black.size(); ++i) steepest = std::max(steepest, std::abs(black[i] - black[i - 1]));
+        if (calm)
+            EXPECT_LT(steepest, 0.06f);
+        else
+            EXPECT_GT(steepest, 0.09f);
+        EXPECT_GT(*std::max_element(black.begin(), black.end()), 0.95f);
+        EXPECT_FLOAT_EQ(black.back(), 0);
+    }
+    engine::Preferences::Open(engine::Preferences::DefaultFolder());
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(SceneFaderTest, ASceneThatIsNotThereLeavesTheCurrentOneToRiseAgain) {

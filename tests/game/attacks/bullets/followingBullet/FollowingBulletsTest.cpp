@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "content/FollowingBulletTemplates.h"
 #include "content/PlayerTemplate.h"
 #include "engine/Clock.h"
 #include "engine/Collider.h"
+#include "engine/Preferences.h"
+#include "game/battle/CalmFlashes.h"
+#include "game/preferences/OptionsPrefs.h"
 #include "game/attacks/BattleField.h"
 #include "game/attacks/bullets/core/Bullet.h"
 #include "game/attacks/bullets/followingBullet/cloud/FollowingCloudBullet.h"
@@ -36,11 +41,11 @@ protected:
         return Made<FollowingBullet>(key.NewInstance(OnRing(angle)), endings);
     }
 
-    FollowingCloudBullet& Cloud(int angle, Endings& endings) {
+    FollowingCloudBullet& Cloud(int angle, Endings& endings, float death = Death) {
         auto& cloud = Template<FollowingCloudBullet>(FollowingBulletTemplates::StormCloud);
         cloud.direction = Direction::ToPlayer;
         cloud.appearDurationInSec = Appear;
-        cloud.deathDurationInSec = Death;
+        cloud.deathDurationInSec = death;
         return Made<FollowingCloudBullet>(cloud.NewInstance(OnRing(angle)), endings);
     }
 
@@ -138,6 +143,59 @@ TEST_F(FollowingBulletsTest, ACloudOnThePlayerClingsToItWhileItFlashesThenVanish
     Steps(3);
     EXPECT_FALSE(object);
     EXPECT_EQ(endings, (Endings{0, 1, 0}));
+}
+
+// Turns of the lightning from brightening to darkening or back, once it has come back from
+// its last peak or trough by a tenth of its brightness.
+int Turns(const std::vector<float>& alphas) {
+    int turns = 0, direction = 0;
+    float low = alphas.front(), high = alphas.front();
+    for (float a : alphas) {
+        low = std::min(low, a);
+        high = std::max(high, a);
+        if (direction >= 0 && high - a >= 0.1f) {
+            turns += direction != 0;
+            direction = -1;
+            low = high = a;
+        } else if (direction <= 0 && a - low >= 0.1f) {
+            turns += direction != 0;
+            direction = 1;
+            low = high = a;
+        }
+    }
+    return turns;
+}
+
+// With reduced flashing asked for as the battle starts, a cloud that clings to the player
+// for three seconds turns its lightning at most three times a second; without, it keeps its
+// quick blink.
+TEST_F(FollowingBulletsTest, ReducedFlashingSlowsTheCloudsLightningToThreeTurnsASecond) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ringbound-calm-cloud";
+    for (bool calm : {false, true}) {
+        SCOPED_TRACE(calm ? "reduced flashing" : "default");
+        std::filesystem::remove_all(folder);
+        engine::Preferences::Open(folder);
+        preferences::OptionsPrefs::SetReducedFlashing(calm);
+        auto& calmFlashes = world.CreateObject("calm").AddComponent<battle::CalmFlashes>();
+        Steps(1);
+        Endings endings;
+        auto& cloud = Cloud(290, endings, 3);
+        while (endings.collided == 0) Steps(1);
+        std::vector<float> alphas;
+        for (int i = 0; i < 140; ++i) {
+            Steps(1);
+            alphas.push_back(cloud.flashSpriteRenderer->color.a);
+        }
+        if (calm)
+            EXPECT_LE(Turns(alphas), 3 * 140 * 0.02 + 1);
+        else
+            EXPECT_GE(Turns(alphas), 7 * 140 * 0.02);
+        EXPECT_GT(*std::max_element(alphas.begin(), alphas.end()), 0.9f) << "the lightning still strikes";
+        world.Destroy(calmFlashes.Object());
+        Steps(20);
+    }
+    engine::Preferences::Open(engine::Preferences::DefaultFolder());
+    std::filesystem::remove_all(folder);
 }
 
 // Ended by force while following, the cloud tells the force stream only once it

@@ -1,5 +1,6 @@
 #include "game/attacks/bullets/followingBullet/cloud/FollowingCloudBullet.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "game/attacks/bullets/core/state/State.h"
@@ -26,7 +27,10 @@ std::unique_ptr<core::state::IStatesHolder> FollowingCloudBullet::BuildOnCollide
     auto holder = std::make_unique<StatesHolder>();
     // On the player: it hurts once (the contact itself), then only flashes.
     auto damagePlayer = std::make_unique<State>(
-        *holder, std::make_unique<state::CloudFlashViewAnimator>(flashSpriteRenderer, spriteTransform, deathDurationInSec),
+        *holder,
+        std::make_unique<state::CloudFlashViewAnimator>(
+            flashSpriteRenderer, spriteTransform, deathDurationInSec,
+            [this] { return calmFlashes ? std::max(flashPeriodInSec, CalmFlashPeriodInSec) : flashPeriodInSec; }),
         std::make_unique<state::TransformAttachPhysicsProcessor>(engine::Ref<engine::SceneObject>(Object()),
                                                                  _player, deathDurationInSec));
     damagePlayer->OnStart([this] {

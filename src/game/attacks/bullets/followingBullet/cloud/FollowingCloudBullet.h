@@ -15,6 +15,12 @@ public:
     engine::Ref<engine::SpriteRenderer> flashSpriteRenderer;  // the lightning
     engine::Ref<engine::Collider> collider2d;
     float deathDurationInSec = 1;
+    // One blink of the lightning: on and off again.
+    float flashPeriodInSec = 0.25f;
+    // For a player who asked for calm flashes the lightning blinks no quicker than this,
+    // turning from brighter to darker at most three times a second.
+    static constexpr float CalmFlashPeriodInSec = 0.7f;
+    bool calmFlashes = false;
 
     // The lightning starts unseen.
     engine::SceneObject& NewInstance(const data::PositionData& targetPosition) override;

@@ -10,12 +10,16 @@ namespace attacks::bullets::followingBullet::cloud::state {
 using core::state::processors::common::impl::ViewTweens;
 
 CloudFlashViewAnimator::CloudFlashViewAnimator(engine::Ref<engine::SpriteRenderer> flashSprite,
-                                               engine::Ref<engine::SceneObject> cloudTransform, float duration)
-    : _flashSprite(std::move(flashSprite)), _cloudTransform(std::move(cloudTransform)), _duration(duration) {}
+                                               engine::Ref<engine::SceneObject> cloudTransform, float duration,
+                                               std::function<float()> flashPeriodInSec)
+    : _flashSprite(std::move(flashSprite)),
+      _cloudTransform(std::move(cloudTransform)),
+      _duration(duration),
+      _flashPeriodInSec(std::move(flashPeriodInSec)) {}
 
 void CloudFlashViewAnimator::Start() {
     if (_flashSprite) {
-        float half = _speedScale * 0.5f;
+        float half = _flashPeriodInSec() * 0.5f;
         _flashAnimation = tween::NewSequence()
                               .SetTarget(_flashSprite->Object())
                               .Append(ViewTweens::Fade(*_flashSprite, 1, half).SetEase(tween::Ease::Linear))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
@@ -9,12 +11,13 @@
 
 namespace attacks::bullets::followingBullet::cloud::state {
 
-// A storm cloud over the player: the lightning blinks on and off four times a
-// second while the cloud sinks to half its height over half of `duration`.
+// A storm cloud over the player: the lightning blinks on and off, once every
+// flash period (asked as the animation starts), while the cloud sinks to half its
+// height over half of `duration`.
 class CloudFlashViewAnimator : public core::state::processors::core::adapters::ViewAnimatorAdapter {
 public:
     CloudFlashViewAnimator(engine::Ref<engine::SpriteRenderer> flashSprite, engine::Ref<engine::SceneObject> cloudTransform,
-                           float duration);
+                           float duration, std::function<float()> flashPeriodInSec);
 
     void Start() override;
     void Finish() override;
@@ -23,7 +26,7 @@ private:
     engine::Ref<engine::SpriteRenderer> _flashSprite;
     engine::Ref<engine::SceneObject> _cloudTransform;
     float _duration;
-    float _speedScale = 0.25f;  // the flash period in seconds
+    std::function<float()> _flashPeriodInSec;
     tween::Sequence _flashAnimation;
     tween::Tween _fallAnimation;
 };
