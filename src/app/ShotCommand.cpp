@@ -16,6 +16,7 @@
 #include "app/KeyScript.h"
 #include "app/PixelSize.h"
 #include "app/PrefsFolder.h"
+#include "app/ShotPanels.h"
 #include "app/TouchScript.h"
 #include "content/BattleOptions.h"
 #include "content/GameScene.h"
@@ -27,14 +28,7 @@
 #include "engine/World.h"
 #include "engine/sdl/SdlOffscreen.h"
 #include "engine/sdl/SdlSession.h"
-#include "game/battle/GameController.h"
-#include "game/ui/screens/game/GameScreenNavigator.h"
-#include "game/ui/screens/game/PauseScreen.h"
 #include "game/ui/widgets/SceneFader.h"
-#include "game/ui/screens/menu/MainMenuNavigator.h"
-#include "game/ui/screens/settings/ControlsCard.h"
-#include "game/ui/screens/settings/OptionsCard.h"
-#include "game/ui/screens/settings/SettingsScreen.h"
 
 namespace app {
 
@@ -46,57 +40,6 @@ constexpr double FrameDelta = 1.0 / 60.0;
 // scene's frame, the rise, and a frame to spare.
 constexpr double CurtainRisenInSec = ui::widgets::SceneFader::FadeInInSec + 2 * FrameDelta;
 
-// Panels a shot can show, with the game time they take to settle (the win
-// panel's badge lands 1.5 s after it comes up).
-constexpr std::pair<const char*, double> Panels[] = {{"pause", 0.5},    {"win", 2.6},   {"defeat", 1.2},
-                                                     {"welcome", 0.5},  {"board", 0.6}, {"settings", 0.6},
-                                                     {"pause_settings", 0.6}, {"options", 0.6}, {"keys", 0.6}};
-
-// Brings up a panel of the main menu as its buttons do. False when the scene is no main menu.
-bool OpenMenuPanel(engine::World& world, const std::string& panel) {
-    ui::screens::menu::MainMenuNavigator* navigator = nullptr;
-    for (auto& root : world.Scenes().Active().Roots())
-        if (!navigator) navigator = root->GetComponentInChildren<ui::screens::menu::MainMenuNavigator>();
-    if (!navigator) return false;
-    if (panel == "board") navigator->OpenSelectLevel(true);
-    if (panel == "settings" || panel == "options" || panel == "keys") navigator->OpenSettings(true);
-    if (panel == "options" || panel == "keys")
-        if (auto* settings = dynamic_cast<ui::screens::settings::SettingsScreen*>(navigator->settingsScreen.Get()))
-            settings->OpenOptions(true);
-    if (panel == "keys")
-        for (auto& root : world.Scenes().Active().Roots())
-            if (auto* options = root->GetComponentInChildren<ui::screens::settings::OptionsCard>())
-                if (auto* keys = options->controls.Get()) keys->Open(true);
-    return true;
-}
-
-// Brings up a battle panel the way play does: pause as its button does, a win
-// or a loss by the fighter's last hit point; the welcome panel is up already.
-// False when the scene is no battle.
-bool OpenPanel(engine::World& world, const std::string& panel) {
-    if (panel == "board" || panel == "settings" || panel == "options" || panel == "keys")
-        return OpenMenuPanel(world, panel);
-    battle::GameController* controller = nullptr;
-    ui::screens::game::GameScreenNavigator* navigator = nullptr;
-    for (auto& root : world.Scenes().Active().Roots()) {
-        if (!controller) controller = root->GetComponentInChildren<battle::GameController>();
-        if (!navigator) navigator = root->GetComponentInChildren<ui::screens::game::GameScreenNavigator>();
-    }
-    if (!controller || !navigator) return false;
-    if (panel == "pause") {
-        navigator->OpenPauseMenu(true);
-    } else if (panel == "pause_settings") {
-        navigator->OpenPauseMenu(true);
-        if (auto* pause = dynamic_cast<ui::screens::game::PauseScreen*>(navigator->pauseScreen.Get())) pause->OnSettings();
-    } else if (panel == "win") {
-        controller->WaitForEnemyInit().Subscribe([](const engine::Ref<enemy::basis::EnemyBase>& enemy) {
-            if (enemy && enemy->health) enemy->health->Damage(enemy->health->HealthCount(), true);
-        });
-    } else if (panel == "defeat") {
-        controller->PlayerHealth().Damage(controller->PlayerHealth().HealthCount(), true);
-    }
-    return true;
-}
 
 void CopyPreferences(const std::filesystem::path& from, const std::filesystem::path& to) {
     std::filesystem::path file = from / engine::Preferences::FileName;
@@ -122,8 +65,8 @@ int Shot(const CommandLine& line) {
     auto seed = line.WholeNumber("seed");
     double settle = 0;
     if (panel) {
-        auto known = std::find_if(std::begin(Panels), std::end(Panels), [&](auto& p) { return *panel == p.first; });
-        if (known == std::end(Panels))
+        auto known = std::find_if(ShotPanels::All.begin(), ShotPanels::All.end(), [&](auto& p) { return *panel == p.first; });
+        if (known == ShotPanels::All.end())
             throw CommandLineError(
                 "option --ui needs pause, win, defeat, welcome, pause_settings, board, settings, options or keys");
         settle = known->second;
@@ -164,8 +107,8 @@ int Shot(const CommandLine& line) {
         step();
         for (long i = 1; i < frames; ++i) step();
         // The menu's navigator lays out its panels before its first frame; they open after it.
-        if (*panel == "board" || *panel == "settings" || *panel == "options" || *panel == "keys") step();
-        if (!OpenPanel(world, *panel))
+        if (ShotPanels::IsMenus(*panel)) step();
+        if (!ShotPanels::Open(world, *panel))
             throw CommandLineError("option --ui " + *panel + " needs the scene that shows it (Game or MainMenu)");
         frames = static_cast<long>(std::lround(settle / FrameDelta));
     }

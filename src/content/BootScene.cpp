@@ -8,6 +8,8 @@
 #include "engine/World.h"
 #include "game/analytics/Analytics.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/TextScale.h"
+#include "game/preferences/OptionsPrefs.h"
 #include "game/control/InputTypeWatcher.h"
 #include "game/control/KeyBindings.h"
 #include "game/control/joystick/JoystickSettingsWatcher.h"
@@ -33,6 +35,7 @@ void BootScene::Build(engine::World& world) {
         world.CreateObject("JoystickSettingsWatcher").AddComponent<control::joystick::JoystickSettingsWatcher>();
     // Back and submit in every panel follow the player's pause and confirm keys.
     control::KeyBindings::Load().ApplyTo(world.Service<engine::ui::EventSystem>());
+    world.Service<engine::ui::TextScale>().factor = preferences::OptionsPrefs::GetTextScale();
     SoundSetup::AddAudioManager(world);
     ui::SceneCurtain::Add(world);
     world.Scenes().Load(MainMenuScene::Name);

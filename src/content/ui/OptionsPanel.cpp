@@ -97,7 +97,7 @@ OptionsPanel::Parts OptionsPanel::Build(SceneObject& parent) {
         VolumeRow row = Volume(panel, name, entry, y);
         slider = row.slider;
         value = row.value;
-        y -= 170;
+        y -= 158;
     };
     volume("Master", "master_volume", card.masterSlider, card.masterValue);
     volume("Music", "music_volume", card.musicSlider, card.musicValue);
@@ -107,10 +107,11 @@ OptionsPanel::Parts OptionsPanel::Build(SceneObject& parent) {
         ChoiceRow row = Choice(panel, name, entry, y);
         button = row.button;
         value = row.value;
-        y -= 125;
+        y -= 112;
     };
     choice("ReducedFlashing", "reduced_flashing", card.reducedFlashingButton, card.reducedFlashingValue);
     choice("HighContrast", "high_contrast_bullets", card.highContrastButton, card.highContrastValue);
+    choice("TextSize", "text_size", card.textScaleButton, card.textScaleValue);
     choice("GameSpeed", "game_speed", card.gameSpeedButton, card.gameSpeedValue);
     engine::Ref<engine::ui::Text> controlsValue;
     choice("Keys", "keys", card.controlsButton, controlsValue);
@@ -132,7 +133,10 @@ OptionsPanel::Parts OptionsPanel::Build(SceneObject& parent) {
                                   {"ImportProgress", "import_progress", 195.0f}}) {
         auto& button = TextButton(panel, name, ButtonStyle::Secondary, name[0] == 'E' ? "icon_next" : "icon_retry", "",
                                   Centre, {x, y}, {370, 120});
-        button.Object().GetComponentInChildren<engine::ui::Text>(true)->Localised(Table, entry);
+        auto& label = *button.Object().GetComponentInChildren<engine::ui::Text>(true);
+        label.Localised(Table, entry);
+        // Two words in a half-width button: on two lines they stay readable, in German too.
+        label.wrap = true;
         (name[0] == 'E' ? transfer.exportButton : transfer.importButton) = button;
     }
     auto& status = Label(panel, "ProgressStatus", "", Centre, {0, y - 120}, {RowWidth, 90}, 30);

@@ -117,7 +117,7 @@ void SdlRenderer::AddTriangles(const AtlasRegion& region, const std::vector<ui::
     }
 }
 
-void SdlRenderer::AddInterfaceText(const ui::UiDrawItem& item) {
+std::vector<SdlRenderer::SetLine> SdlRenderer::SetText(const ui::UiDrawItem& item) {
     TextAtlas& font = item.bold ? _boldTexts : _texts;
     auto whole = [](float size) { return std::max(1, static_cast<int>(std::lround(size))); };
     const Vec2 box = item.box.Size();
@@ -131,12 +131,27 @@ void SdlRenderer::AddInterfaceText(const ui::UiDrawItem& item) {
     float top = item.vertical == ui::VerticalAlign::Top      ? item.box.max.y
                 : item.vertical == ui::VerticalAlign::Bottom ? item.box.min.y + blockHeight
                                                              : item.box.Center().y + blockHeight / 2;
-    for (const std::string& text : layout.lines) {
+    std::vector<SetLine> set;
+    for (std::string& text : layout.lines) {
         top -= lineHeight;
         if (text.empty()) continue;
-        const TextAtlas::Line& line = font.Get(text, pixelSize);
+        const float width = static_cast<float>(font.Width(text, pixelSize));
+        const float left = item.horizontal == ui::HorizontalAlign::Left    ? item.box.min.x
+                           : item.horizontal == ui::HorizontalAlign::Right ? item.box.max.x - width
+                                                                           : item.box.Center().x - width / 2;
+        const float bodyBottom = top + (lineHeight - static_cast<float>(pixelSize)) / 2;
+        set.push_back({std::move(text), pixelSize, Rect{{left, bodyBottom}, {left + width, bodyBottom + pixelSize}}, top});
+    }
+    return set;
+}
+
+void SdlRenderer::AddInterfaceText(const ui::UiDrawItem& item) {
+    TextAtlas& font = item.bold ? _boldTexts : _texts;
+    for (const SetLine& set : SetText(item)) {
+        const TextAtlas::Line& line = font.Get(set.text, set.pixelSize);
         if (!line.region) continue;
         const Vec2 size{static_cast<float>(line.width), static_cast<float>(line.height)};
+        const float top = set.lineBottom;
         const float left = item.horizontal == ui::HorizontalAlign::Left    ? item.box.min.x
                            : item.horizontal == ui::HorizontalAlign::Right ? item.box.max.x - size.x
                                                                            : item.box.Center().x - size.x / 2;

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include <SDL.h>
 
+#include "engine/Rect.h"
 #include "engine/RenderBackend.h"
 #include "engine/sdl/SpriteAtlas.h"
 #include "engine/sdl/TextAtlas.h"
@@ -26,6 +28,18 @@ public:
                 std::filesystem::path boldFontFile = {});
 
     void Present(const DrawList& frame) override;
+
+    // One line of an interface text as it is set: its letters, their size in pixels, and the
+    // rectangle of their body (as wide as the font sets them, as tall as their size) in screen
+    // pixels from the bottom-left.
+    struct SetLine {
+        std::string text;
+        int pixelSize = 0;
+        Rect body;
+        float lineBottom = 0;  // the bottom of the line's spacing, where its image is drawn from
+    };
+    // Where the text's lines are set in its box: what is drawn of it and what its layout is checked by.
+    std::vector<SetLine> SetText(const ui::UiDrawItem& item);
 
 private:
     void AddSprites(const std::vector<SpriteQuad>& sprites);

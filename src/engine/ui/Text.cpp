@@ -1,7 +1,9 @@
 #include "engine/ui/Text.h"
 
 #include "engine/Localization.h"
+#include "engine/World.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextScale.h"
 
 namespace engine::ui {
 
@@ -25,7 +27,7 @@ void Text::Collect(const RectTransform& rect, float groupAlpha, std::vector<UiDr
     if (item.color.a <= 0) return;
     item.text = Shown();
     if (item.text.empty()) return;
-    item.pixelSize = fontSize * rect.ToScreen().scale.y;
+    item.pixelSize = fontSize * GetWorld().Service<TextScale>().factor * rect.ToScreen().scale.y;
     item.box = rect.ScreenRect();
     item.horizontal = horizontal;
     item.vertical = vertical;

@@ -9,9 +9,10 @@ namespace engine::ui {
 
 // Text set inside its element's rectangle: a localised entry of a string
 // table (read again every frame, so a change of language shows at once) or,
-// without an entry, the literal text. Sizes are canvas units (line height). Without wrapping a line that is too long is set smaller until it
-// fits; with wrapping lines break between words. Texts take no pointer events
-// unless asked to.
+// without an entry, the literal text. Sizes are canvas units (line height), times
+// the world's TextScale. Without wrapping a line that is too long or too tall is set
+// smaller until it fits; with wrapping lines break between words. Texts take no
+// pointer events unless asked to.
 class Text : public Cloneable<Text, Graphic> {
 public:
     Text() { raycastTarget = false; }

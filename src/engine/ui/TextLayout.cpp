@@ -39,7 +39,8 @@ std::vector<std::string> Wrap(const std::string& paragraph, float size, float wi
 
 bool Fits(const std::vector<std::string>& lines, float size, float width, float height,
           const TextLayout::Measure& measure) {
-    if (lines.size() * size * LineSpacing > height * 1.001f && lines.size() > 1) return false;
+    // A single line may use the spacing above and below it; its letters must stand inside.
+    if (lines.size() > 1 ? lines.size() * size * LineSpacing > height * 1.001f : size > height * 1.001f) return false;
     for (const std::string& line : lines)
         if (measure(line, size) > width * 1.001f) return false;
     return true;

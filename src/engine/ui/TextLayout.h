@@ -9,8 +9,8 @@ namespace engine::ui {
 // Breaks a text into the lines it is drawn in, given how wide the font sets a
 // string at a pixel size. Lines break at newlines and, when wrapping, between
 // words that would overflow the width. When the lines do not fit the box (a
-// long translation in a short button) the size steps down until they do, to
-// no less than a quarter.
+// long translation in a short button, a single line taller than its box) the
+// size steps down until they do, to no less than a quarter.
 struct TextLayout {
     using Measure = std::function<float(const std::string& text, float pixelSize)>;
 

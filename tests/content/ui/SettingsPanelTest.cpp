@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextScale.h"
 #include "engine/ui/Toggle.h"
 #include "game/control/InputType.h"
 #include "engine/ui/Slider.h"
@@ -167,7 +168,8 @@ TEST_F(SettingsPanelTest, TheOptionsCardStoresEachChoiceAtOnceByTouchAndKeysAndB
     };
     for (const Choice& c : {Choice{options->gameSpeedButton.Get(), options->gameSpeedValue.Get(), {"percent 90", "percent 80", "percent 70", "percent 100"}},
                             Choice{options->reducedFlashingButton.Get(), options->reducedFlashingValue.Get(), {"option_on", "option_off"}},
-                            Choice{options->highContrastButton.Get(), options->highContrastValue.Get(), {"option_on", "option_off"}}}) {
+                            Choice{options->highContrastButton.Get(), options->highContrastValue.Get(), {"option_on", "option_off"}},
+                            Choice{options->textScaleButton.Get(), options->textScaleValue.Get(), {"percent 125", "percent 150", "percent 100"}}}) {
         for (const std::string& shown : c.shown) {
             Tap(c.button->Object());
             EXPECT_EQ(Reading(*c.value), shown);
@@ -175,6 +177,10 @@ TEST_F(SettingsPanelTest, TheOptionsCardStoresEachChoiceAtOnceByTouchAndKeysAndB
     }
     Tap(options->gameSpeedButton->Object());
     EXPECT_EQ(OptionsPrefs::GetGameSpeed(), 0.9f);
+    // A larger text is stored and shows at once.
+    Tap(options->textScaleButton->Object());
+    EXPECT_EQ(OptionsPrefs::GetTextScale(), 1.25f);
+    EXPECT_EQ(rig.world.Service<engine::ui::TextScale>().factor, 1.25f);
 
     // The music slider at its bottom is the music switch off.
     options->musicSlider->SetValue(-79);

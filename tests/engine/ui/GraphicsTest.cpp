@@ -127,6 +127,11 @@ TEST(TextLayoutTest, WrapsBetweenWordsAndShrinksWhatDoesNotFit) {
     auto floor = engine::ui::TextLayout::Of("a very long line indeed", 20, 10, 40, false, measure);
     EXPECT_GE(floor.pixelSize, 5);  // a quarter of the size at the least
     EXPECT_LT(floor.pixelSize, 5 / 0.92f);
+    // A single line taller than its box (a larger text in a low row) steps down to stand inside.
+    auto low = engine::ui::TextLayout::Of("ok", 30, 200, 24, false, measure);
+    EXPECT_LE(low.pixelSize, 24);
+    EXPECT_GT(low.pixelSize, 24 * 0.92f);
+    EXPECT_FLOAT_EQ(engine::ui::TextLayout::Of("ok", 20, 200, 24, false, measure).pixelSize, 20) << "one that fits keeps its size";
 }
 
 }  // namespace

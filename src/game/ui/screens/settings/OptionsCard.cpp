@@ -8,7 +8,9 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "engine/World.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextScale.h"
 #include "game/preferences/OptionsPrefs.h"
 #include "game/ui/screens/settings/ControlsCard.h"
 #include "game/sound/AudioManager.h"
@@ -99,6 +101,11 @@ void OptionsCard::OnEnable() {
         OptionsPrefs::SetHighContrastBullets(!OptionsPrefs::IsHighContrastBullets());
         ShowChoices();
     });
+    OnPress(textScaleButton, bag, [this] {
+        OptionsPrefs::SetTextScale(NextChoice(OptionsPrefs::TextScales, OptionsPrefs::GetTextScale()));
+        GetWorld().Service<engine::ui::TextScale>().factor = OptionsPrefs::GetTextScale();
+        ShowChoices();
+    });
     OnPress(gameSpeedButton, bag, [this] {
         OptionsPrefs::SetGameSpeed(NextChoice(OptionsPrefs::GameSpeeds, OptionsPrefs::GetGameSpeed()));
         ShowChoices();
@@ -112,6 +119,7 @@ void OptionsCard::OnEnable() {
 void OptionsCard::ShowChoices() {
     ShowSwitch(reducedFlashingValue, OptionsPrefs::IsReducedFlashing());
     ShowSwitch(highContrastValue, OptionsPrefs::IsHighContrastBullets());
+    ShowPercent(textScaleValue, OptionsPrefs::GetTextScale());
     ShowPercent(gameSpeedValue, OptionsPrefs::GetGameSpeed());
 }
 

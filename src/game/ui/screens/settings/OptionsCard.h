@@ -17,9 +17,9 @@ class ControlsCard;
 
 // The options card behind the settings: three sound levels on sliders in steps of
 // 2 dB (the bottom step is off), and buttons that step through the choices of
-// reduced flashing, high-contrast bullets and game speed, and a button that
-// brings up the keys card in front of it. Each time it
-// is shown it reads what is stored; every change is stored at once.
+// reduced flashing, high-contrast bullets, text size and game speed, and a button
+// that brings up the keys card in front of it. Each time it is shown it reads what
+// is stored; every change is stored at once, and a new text size shows at once.
 class OptionsCard : public engine::Cloneable<OptionsCard> {
 public:
     static constexpr float VolumeStepInDb = 2;
@@ -37,6 +37,8 @@ public:
     engine::Ref<engine::ui::Text> reducedFlashingValue;
     engine::Ref<engine::ui::Button> highContrastButton;
     engine::Ref<engine::ui::Text> highContrastValue;
+    engine::Ref<engine::ui::Button> textScaleButton;
+    engine::Ref<engine::ui::Text> textScaleValue;
     engine::Ref<engine::ui::Button> gameSpeedButton;
     engine::Ref<engine::ui::Text> gameSpeedValue;
     engine::Ref<engine::ui::Button> controlsButton;
