@@ -35,7 +35,7 @@ int BotDangerMap::Slot(float angle) {
 }
 
 void BotDangerMap::Fill(const BotView& view) {
-    for (auto& row : _cells) row.fill(0);
+    _rows = {};
     if (!view.hasPlayer) return;
     for (const BotThreat& threat : view.threats) Add(threat, view);
     for (const BotThreat& pickup : view.pickups) AddPickup(pickup, view);
@@ -45,7 +45,7 @@ void BotDangerMap::AddPickup(const BotThreat& pickup, const BotView& view) {
     for (int i = 0; i < Samples; ++i) {
         const engine::Vec2 at = pickup.At((i + 1) * SampleInSec);
         const float arc = HalfArc(at.Length(), view.ringRadius, view.body.radius + pickup.radius);
-        if (arc >= 0) Mark(i, std::atan2(at.y, at.x) * DegreesPerRadian, arc, Pickup);
+        if (arc >= 0) Mark(i, std::atan2(at.y, at.x) * DegreesPerRadian, arc, PickupIndex);
     }
 }
 
@@ -79,15 +79,15 @@ void BotDangerMap::Add(const BotThreat& threat, const BotView& view) {
             }
             arcs = Arcs{std::atan2(at.y, at.x) * DegreesPerRadian, nearArc, HalfArc(r, view.ringRadius, reach)};
         }
-        Mark(i, arcs->angle, arcs->nearArc, NearMiss);
-        if (arcs->hitArc >= 0) Mark(i, arcs->angle, arcs->hitArc, Hit);
+        Mark(i, arcs->angle, arcs->nearArc, NearMissIndex);
+        if (arcs->hitArc >= 0) Mark(i, arcs->angle, arcs->hitArc, HitIndex);
     }
 }
 
-void BotDangerMap::Mark(int sample, float angle, float halfWidth, std::uint8_t flag) {
-    auto& row = _cells[sample];
+void BotDangerMap::Mark(int sample, float angle, float halfWidth, int flagIndex) {
+    Bits& bits = _rows[sample][flagIndex];
     if (halfWidth >= 180) {
-        for (auto& cell : row) cell |= flag;
+        SetRun(bits, 0, Slots);
         return;
     }
     // Every slot that an angle within the arc rounds to.
@@ -98,8 +98,18 @@ void BotDangerMap::Mark(int sample, float angle, float halfWidth, std::uint8_t f
     // The arc as one run of slots, or two where it wraps past the last.
     const int start = ((first % Slots) + Slots) % Slots;
     const int beforeWrap = std::min(count, Slots - start);
-    for (int slot = start; slot < start + beforeWrap; ++slot) row[slot] |= flag;
-    for (int slot = 0; slot < count - beforeWrap; ++slot) row[slot] |= flag;
+    SetRun(bits, start, beforeWrap);
+    if (count > beforeWrap) SetRun(bits, 0, count - beforeWrap);
+}
+
+void BotDangerMap::SetRun(Bits& bits, int first, int count) {
+    const int end = first + count;
+    for (int word = first / WordBits; word * WordBits < end; ++word) {
+        const int from = std::max(first - word * WordBits, 0);
+        const int to = std::min(end - word * WordBits, WordBits);
+        const std::uint64_t upTo = to == WordBits ? ~std::uint64_t{0} : (std::uint64_t{1} << to) - 1;
+        bits[word] |= upTo & ~((std::uint64_t{1} << from) - 1);
+    }
 }
 
 }  // namespace app
