@@ -49,7 +49,8 @@ private:
     using Bits = std::array<std::uint64_t, Words>;
     using Row = std::array<Bits, 3>;
 
-    void Mark(int sample, float angle, float halfWidth, int flagIndex);
+    // The slots within `halfWidth` degrees of `angle`.
+    static Bits Arc(float angle, float halfWidth);
     // Sets slots [first, first + count) of one flag's bits, count within a turn.
     static void SetRun(Bits& bits, int first, int count);
     void Add(const BotThreat& threat, const BotView& view);
