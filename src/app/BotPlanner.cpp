@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <optional>
 #include <tuple>
@@ -31,26 +32,46 @@ struct Outcome {
         if (at & BotDangerMap::Pickup) pickedAt = std::min(pickedAt, sample);
         if (at & BotDangerMap::NearMiss) ++nearMisses;
     }
-    // This one over the samples before a moment, `later` over the rest.
-    void Join(const Outcome& later) {
-        firstHit = std::min(firstHit, later.firstHit);
-        touches += later.touches;
-        pickedAt = std::min(pickedAt, later.pickedAt);
-        nearMisses += later.nearMisses;
+};
+
+// Samples as bits, the first 64 in `low`.
+struct SampleSet {
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+
+    void Add(int sample) { (sample < 64 ? low : high) |= std::uint64_t{1} << (sample % 64); }
+    // Those from `sample` on.
+    SampleSet From(int sample) const {
+        if (sample >= 64) return {0, sample >= 128 ? 0 : high >> (sample - 64) << (sample - 64)};
+        return {low >> sample << sample, high};
+    }
+    int Count() const { return std::popcount(low) + std::popcount(high); }
+    // The first, or `none` when empty.
+    int First(int none) const {
+        if (low) return std::countr_zero(low);
+        return high ? 64 + std::countr_zero(high) : none;
     }
 };
 
-// What standing on one slot from each sample to the end meets: `from[j]` over samples j onwards.
+// What standing on one slot meets at each sample.
 struct StandingOn {
-    std::array<Outcome, BotDangerMap::Samples + 1> from;
+    SampleSet hits, pickups, nearMisses;
 
     StandingOn(const BotDangerMap& map, int slot) {
-        for (int i = BotDangerMap::Samples - 1; i >= 0; --i) {
-            Outcome here;
-            here.Take(i, map.AtSlot(i, slot));
-            here.Join(from[i + 1]);
-            from[i] = here;
+        for (int i = 0; i < BotDangerMap::Samples; ++i) {
+            const std::uint8_t at = map.AtSlot(i, slot);
+            if (at & BotDangerMap::Hit) hits.Add(i);
+            if (at & BotDangerMap::Pickup) pickups.Add(i);
+            if (at & BotDangerMap::NearMiss) nearMisses.Add(i);
         }
+    }
+    // Adds what standing there from `sample` to the end meets.
+    void AddFrom(int sample, Outcome& outcome) const {
+        const SampleSet hitsLeft = hits.From(sample);
+        outcome.firstHit = std::min(outcome.firstHit, hitsLeft.First(BotDangerMap::Samples));
+        outcome.touches += hitsLeft.Count();
+        outcome.pickedAt = std::min(outcome.pickedAt, pickups.From(sample).First(BotDangerMap::Samples));
+        outcome.nearMisses += nearMisses.From(sample).Count();
     }
 };
 
@@ -106,36 +127,64 @@ private:
 
 // The plans of one direction and one delay share their way until each has made its
 // steps: they are tried together along the way of the longest, each then standing on
-// its last cell. `untouchedOnly`: a touched plan is of no interest, so trying stops
-// at the first touch and the touched ones are only known to be touched.
-void TryAlong(int direction, float delay, int mostSteps, Endings& endings, const BotDangerMap& map, const BotView& view,
-              bool untouchedOnly, std::array<Outcome, MostSteps + 1>& outcomes) {
-    const BotBody& body = view.body;
-    const BotPlan longest{direction, mostSteps, delay};
-    const float start = std::max(delay, body.readyInSec);
-    Outcome along;
-    int steps = 1;  // the next plan still on the way
-    auto arrive = [&](int from) {
-        Outcome outcome = along;
-        if (!(untouchedOnly && outcome.touches > 0)) outcome.Join(endings.Standing(steps).from[from]);
-        outcome.laneValue = endings.LaneValue(steps);
-        outcome.fromPickup = endings.DegreesFromPickup(steps);
-        outcomes[steps] = outcome;
-        ++steps;
-    };
-    for (int i = 0; i < BotDangerMap::Samples && steps <= mostSteps; ++i) {
-        const float t = SampleTime(i);
-        if (t >= body.arriveInSec && t >= start) {
-            const int done = static_cast<int>((t - start) / body.cycleInSec);
-            while (steps <= mostSteps && done >= steps) arrive(i);
-            if (steps > mostSteps) break;
-        }
-        along.Take(i, map.At(i, longest.AngleAt(body, t)));
-        // Every plan still on the way is touched.
-        if (untouchedOnly && along.touches > 0) break;
+// its last cell. The way is followed only as far as asked, and no further once what
+// it met is touched sooner than the best plan so far: no plan still on it can beat
+// that one any more, and each is left with what it met up to there.
+class SharedWay {
+public:
+    // `standing`: what standing still meets before each sample, the same as every way before it sets out.
+    SharedWay(int direction, float delay, int mostSteps, Endings& endings, const BotDangerMap& map,
+              const BotView& view, const std::array<Outcome, BotDangerMap::Samples + 1>& standing)
+        : _endings(endings), _map(map), _body(view.body), _longest{direction, mostSteps, delay},
+          _start(std::max(delay, view.body.readyInSec)) {
+        while (_next < BotDangerMap::Samples && !SetsOut(SampleTime(_next))) ++_next;
+        _along = standing[_next];
     }
-    while (steps <= mostSteps) arrive(BotDangerMap::Samples);
-}
+
+    // The outcome of the plan of `steps` steps, or one that ranks below a best plan first touched at `bestFirstHit`.
+    const Outcome& Plan(int steps, int bestFirstHit) {
+        while (_arrived < steps) {
+            if (_along.firstHit < bestFirstHit || _next == BotDangerMap::Samples) {
+                Arrive(BotDangerMap::Samples);
+                continue;
+            }
+            const float t = SampleTime(_next);
+            if (SetsOut(t)) {
+                const int done = static_cast<int>((t - _start) / _body.cycleInSec);
+                if (done > _arrived) {
+                    Arrive(_next);
+                    continue;
+                }
+            }
+            _along.Take(_next, _map.At(_next, _longest.AngleAt(_body, t)));
+            ++_next;
+        }
+        return _outcomes[steps];
+    }
+
+private:
+    bool SetsOut(float t) const { return t >= _body.arriveInSec && t >= _start; }
+
+    // The next plan stands on its last cell from `sample` on.
+    void Arrive(int sample) {
+        const int steps = ++_arrived;
+        Outcome& outcome = _outcomes[steps];
+        outcome = _along;
+        if (sample < BotDangerMap::Samples) _endings.Standing(steps).AddFrom(sample, outcome);
+        outcome.laneValue = _endings.LaneValue(steps);
+        outcome.fromPickup = _endings.DegreesFromPickup(steps);
+    }
+
+    Endings& _endings;
+    const BotDangerMap& _map;
+    const BotBody& _body;
+    const BotPlan _longest;
+    const float _start;
+    int _next = 0;  // the next sample along the way
+    Outcome _along;
+    int _arrived = 0;
+    std::array<Outcome, MostSteps + 1> _outcomes{};
+};
 
 }  // namespace
 
@@ -169,38 +218,44 @@ BotPlan BotPlanner::Choose(const BotDangerMap& map, const BotView& view) {
         pickupAngles.push_back(std::atan2(at.y, at.x) * 57.2957795f);
     }
     BotPlan best;
-    Outcome standing;
-    for (int i = 0; i < BotDangerMap::Samples; ++i) standing.Take(i, map.At(i, best.AngleAt(body, SampleTime(i))));
-    standing.laneValue = view.LaneValue(body.cellAngle);
-    standing.fromPickup = FromPickup(pickupAngles, body.cellAngle);
-    auto bestRank = rank(best, standing);
+    // What standing meets before each sample, and over all of them.
+    std::array<Outcome, BotDangerMap::Samples + 1> standing{};
+    for (int i = 0; i < BotDangerMap::Samples; ++i) {
+        standing[i + 1] = standing[i];
+        standing[i + 1].Take(i, map.At(i, best.AngleAt(body, SampleTime(i))));
+    }
+    Outcome stand = standing.back();
+    stand.laneValue = view.LaneValue(body.cellAngle);
+    stand.fromPickup = FromPickup(pickupAngles, body.cellAngle);
+    auto bestRank = rank(best, stand);
+    int bestFirstHit = stand.firstHit;
     // Standing untouched and shooting at the boss, with nothing to fetch: nothing beats it.
     const bool nothingToFetch = view.pickups.empty() && view.targets.empty();
-    if (nothingToFetch && std::get<0>(bestRank) == false && standing.laneValue == 1) return best;
+    if (nothingToFetch && std::get<0>(bestRank) == false && stand.laneValue == 1) return best;
 
     for (int direction : {-1, 1}) {
         int mostSteps = 0;
         while (mostSteps < MostSteps && PassesFreeCells({direction, mostSteps + 1, 0}, view)) ++mostSteps;
         if (mostSteps == 0) continue;
         Endings endings(map, view, pickupAngles, direction, mostSteps);
-        // A best way untouched stays untouched: from then on only untouched ways count.
-        const bool untouchedOnly = !std::get<0>(bestRank);
-        std::array<std::array<Outcome, MostSteps + 1>, Delays.size()> outcomes;
-        std::array<bool, Delays.size()> tried{};
-        for (std::size_t d = 0; d < Delays.size(); ++d) {
-            // A delay that ends before the hero can step anyway is the same way as a shorter one, which ranks first.
-            if (d > 0 && std::max(Delays[d], body.readyInSec) == std::max(Delays[d - 1], body.readyInSec)) continue;
-            tried[d] = true;
-            TryAlong(direction, Delays[d], mostSteps, endings, map, view, untouchedOnly, outcomes[d]);
-        }
+        std::array<std::optional<SharedWay>, Delays.size()> ways;
         for (int steps = 1; steps <= mostSteps; ++steps) {
             for (std::size_t d = 0; d < Delays.size(); ++d) {
-                if (!tried[d]) continue;
+                // A delay that ends before the hero can step anyway is the same plan as a shorter one, which ranks first.
+                if (d > 0 && std::max(Delays[d], body.readyInSec) == std::max(Delays[d - 1], body.readyInSec)) continue;
                 const BotPlan plan{direction, steps, Delays[d]};
-                const auto planRank = rank(plan, outcomes[d][steps]);
+                // Untouched with nothing to fetch, a plan ranks by its lane, steps, delay and near misses: one
+                // behind the best on the first three cannot beat it.
+                if (!std::get<0>(bestRank) && view.pickups.empty() &&
+                    std::make_tuple(-endings.LaneValue(steps), steps, plan.delayInSec) >
+                        std::make_tuple(std::get<5>(bestRank), std::get<6>(bestRank), std::get<7>(bestRank)))
+                    continue;
+                if (!ways[d]) ways[d].emplace(direction, Delays[d], mostSteps, endings, map, view, standing);
+                const auto planRank = rank(plan, ways[d]->Plan(steps, bestFirstHit));
                 if (planRank < bestRank) {
                     best = plan;
                     bestRank = planRank;
+                    bestFirstHit = -std::get<1>(bestRank);
                 }
             }
         }
