@@ -7,13 +7,12 @@
 
 #include "content/BulletTemplates.h"
 #include "content/CellBulletTemplates.h"
+#include "content/FlameMageTemplate.h"
 #include "engine/Log.h"
 #include "game/enemy/ArenaBossRig.h"
 
 namespace {
 
-using attacks::bullets::fromToBullet::PlainFromToBullet;
-using attacks::bullets::staticBullet::fire::FireBullet;
 using bosstest::ArenaBossRig;
 using bosstest::Made;
 using content::BulletTemplates;
@@ -22,16 +21,13 @@ using enemy::FlameMage;
 
 constexpr const char* Shot = BulletTemplates::Plain;
 constexpr const char* Flame = CellBulletTemplates::Flame;
-constexpr const char* LongFlame = CellBulletTemplates::LongFlame;
+constexpr const char* LongFlame = content::FlameMageTemplate::LongFlame;
 
 class FlameMageTest : public ::testing::Test, public ArenaBossRig {
 protected:
     FlameMage& Clone(int maxHealth = 100) {
-        return CloneBoss<FlameMage>(maxHealth, [this](FlameMage& boss) {
-            boss.simpleBullet = Template<PlainFromToBullet>(Shot);
-            boss.flame = Template<FireBullet>(Flame);
-            boss.longFlame = Template<FireBullet>(LongFlame);
-        });
+        return CloneBoss<FlameMage>(maxHealth,
+                                    [this](FlameMage& boss) { content::FlameMageTemplate::Equip(world, boss); });
     }
 
     std::vector<int> warningFrames;

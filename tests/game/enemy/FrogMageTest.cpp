@@ -5,31 +5,23 @@
 #include <cmath>
 #include <vector>
 
-#include "content/BulletTemplates.h"
-#include "content/CellBulletTemplates.h"
+#include "content/FrogMageTemplate.h"
 #include "game/common/FieldPositionHelper.h"
 #include "game/enemy/ArenaBossRig.h"
 
 namespace {
 
-using attacks::bullets::fallingBullet::bouncing::BouncingBullet;
-using attacks::bullets::fromToBullet::CurvedFromToBullet;
 using bosstest::ArenaBossRig;
 using bosstest::Made;
-using content::BulletTemplates;
-using content::CellBulletTemplates;
 using enemy::FrogMage;
 
-constexpr const char* Flask = BulletTemplates::FrogFlask;
-constexpr const char* Slime = CellBulletTemplates::Bouncing;
+constexpr const char* Flask = content::FrogMageTemplate::Flask;
+constexpr const char* Slime = content::FrogMageTemplate::Slime;
 
 class FrogMageTest : public ::testing::Test, public ArenaBossRig {
 protected:
     FrogMage& Clone() {
-        return CloneBoss<FrogMage>(100, [this](FrogMage& boss) {
-            boss.simpleBullet = Template<CurvedFromToBullet>(Flask);
-            boss.fallingBullet = Template<BouncingBullet>(Slime);
-        });
+        return CloneBoss<FrogMage>(100, [this](FrogMage& boss) { content::FrogMageTemplate::Equip(world, boss); });
     }
 };
 

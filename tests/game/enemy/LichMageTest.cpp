@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "content/BulletTemplates.h"
-#include "content/CellBulletTemplates.h"
 #include "content/Layers.h"
+#include "content/LichMageTemplate.h"
 #include "engine/CircleCollider.h"
 #include "game/attacks/bullets/AttackMaker.h"
 #include "game/enemy/ArenaBossRig.h"
@@ -15,28 +15,21 @@
 namespace {
 
 using attacks::bullets::AttackMaker;
-using attacks::bullets::fallingBullet::blockingPath::ArenaPartFallingBullet;
-using attacks::bullets::fromToBullet::EssenceFromToBullet;
 using attacks::bullets::fromToBullet::PlainFromToBullet;
-using attacks::bullets::staticBullet::fire::FireBullet;
 using bosstest::ArenaBossRig;
 using bosstest::Made;
 using content::BulletTemplates;
-using content::CellBulletTemplates;
 using content::Layers;
 using enemy::LichMage;
-using enemy::specific::ProtectionBar;
-using enemy::specific::Sphere;
-using enemy::specific::SpheresHolder;
 
-constexpr const char* Essence = BulletTemplates::Essence;
-constexpr const char* BigBullet = BulletTemplates::LichBigBullet;
-constexpr const char* RandomFire = CellBulletTemplates::LichFire;
-constexpr const char* SweepFire = CellBulletTemplates::LichSweepFire;
-constexpr const char* RageFire = CellBulletTemplates::LichRageFire;
-constexpr const char* ArenaPart = CellBulletTemplates::ArenaPart;
+constexpr const char* Essence = content::LichMageTemplate::Essence;
+constexpr const char* BigBullet = content::LichMageTemplate::BigBullet;
+constexpr const char* RandomFire = content::LichMageTemplate::Fire;
+constexpr const char* SweepFire = content::LichMageTemplate::SweepFire;
+constexpr const char* RageFire = content::LichMageTemplate::RageFire;
+constexpr const char* ArenaPart = content::LichMageTemplate::ArenaPart;
 constexpr const char* Shot = BulletTemplates::Plain;
-constexpr const char* Wave = BulletTemplates::LichWave;
+constexpr const char* Wave = content::LichMageTemplate::Wave;
 
 // The lich as the game authors it, with the game's bullets, a body the player's
 // shots reach and a player that catches essences (it has no hit points to lose).
@@ -53,19 +46,7 @@ protected:
             root.layer = Layers::Enemy;
             root.AddComponent<engine::CircleCollider>().radius = 0.8f;
             boss.damageLayers = engine::LayerMask::FromLayers({Layers::PlayerBullet});
-            boss.essence = Template<EssenceFromToBullet>(Essence);
-            boss.essencePlayerBullet = Template<PlainFromToBullet>(BigBullet);
-            boss.simpleFire = Template<FireBullet>(RandomFire);
-            boss.temporaryFire = Template<FireBullet>(SweepFire);
-            boss.rageBullet = Template<FireBullet>(RageFire);
-            boss.waveShootBullet = Template<PlainFromToBullet>(Wave);
-            boss.simpleBullet = Template<PlainFromToBullet>(Shot);
-            boss.arenaPartBullet = Template<ArenaPartFallingBullet>(ArenaPart);
-            boss.protectionBar = root.CreateChild("bar").AddComponent<ProtectionBar>();
-            auto& holder = root.CreateChild("spheres").AddComponent<SpheresHolder>();
-            for (int i = 0; i < 3; ++i) holder.spheres.emplace_back(holder.Object().CreateChild("sphere").AddComponent<Sphere>());
-            holder.LayOut();
-            boss.spheresHolder = holder;
+            content::LichMageTemplate::Equip(world, boss);
         });
     }
 

@@ -7,7 +7,6 @@
 
 #include "content/BulletTemplates.h"
 #include "content/CellBulletTemplates.h"
-#include "content/FollowingBulletTemplates.h"
 #include "content/Layers.h"
 #include "engine/CircleCollider.h"
 #include "engine/Clock.h"
@@ -59,7 +58,6 @@ public:
         world.CreateObject("Field").AddComponent<common::FieldPositionHelper>();
         content::BulletTemplates::Create(world);
         content::CellBulletTemplates::Create(world);
-        content::FollowingBulletTemplates::Create(world);
         world.ObserveComponentCreated().Subscribe([this](engine::Component* c) { Record(*c); }).AddTo(bag);
         enemy::common::RandomAttacks::ObserveAttackChosen().Subscribe([this](int i) { draws.push_back(i); }).AddTo(bag);
     }

@@ -6,26 +6,23 @@
 #include <vector>
 
 #include "content/BulletTemplates.h"
-#include "content/CellBulletTemplates.h"
+#include "content/RockMageTemplate.h"
 #include "engine/Random.h"
 #include "game/common/FieldPositionHelper.h"
 #include "game/enemy/ArenaBossRig.h"
 
 namespace {
 
-using attacks::bullets::fromToBullet::PlainFromToBullet;
-using attacks::bullets::staticBullet::frozenWall::StaticBullet;
 using bosstest::ArenaBossRig;
 using bosstest::Made;
 using common::FieldLayer;
 using common::FieldPositionHelper;
 using content::BulletTemplates;
-using content::CellBulletTemplates;
 using enemy::RockMage;
 
 constexpr const char* Shot = BulletTemplates::Plain;
-constexpr const char* Boulder = CellBulletTemplates::RockBoulder;
-constexpr const char* Pillar = CellBulletTemplates::RockWall;
+constexpr const char* Boulder = content::RockMageTemplate::Boulder;
+constexpr const char* Pillar = content::RockMageTemplate::Wall;
 
 std::vector<int> Angles(const std::vector<Made>& made) {
     std::vector<int> angles;
@@ -55,11 +52,7 @@ void SeedSoThat(const std::function<bool()>& wanted) {
 class RockMageTest : public ::testing::Test, public ArenaBossRig {
 protected:
     RockMage& Clone() {
-        return CloneBoss<RockMage>(100, [this](RockMage& boss) {
-            boss.simpleBullet = Template<PlainFromToBullet>(Shot);
-            boss.blockingPathBullet = Template<StaticBullet>(Boulder);
-            boss.blockingBullet = Template<StaticBullet>(Pillar);
-        });
+        return CloneBoss<RockMage>(100, [this](RockMage& boss) { content::RockMageTemplate::Equip(world, boss); });
     }
 };
 

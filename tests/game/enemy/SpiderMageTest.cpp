@@ -5,7 +5,6 @@
 #include <set>
 #include <vector>
 
-#include "content/BulletTemplates.h"
 #include "content/CellBulletTemplates.h"
 #include "content/Layers.h"
 #include "content/SpiderMageTemplate.h"
@@ -103,7 +102,7 @@ TEST_F(SpiderMageTest, ABombLeftAloneSetsThreeCellsOnFire) {
     auto& spider = Spider();
     StepUntil(60 * 6);
     Spawns bombs = Of(SpiderMageTemplate::Bomb);
-    Spawns seconds = Of(content::BulletTemplates::BlockedBomb);
+    Spawns seconds = Of(SpiderMageTemplate::BlockedBomb);
     Spawns fires = Of(content::CellBulletTemplates::Flame);
     ASSERT_GE(seconds.size(), 2u);
     ASSERT_GE(fires.size(), 3 * seconds.size() - 3);
@@ -140,13 +139,13 @@ TEST_F(SpiderMageTest, RingsThenShieldsThenFloatingBulletsClosingIn) {
     EXPECT_FALSE(ring.contains(Bottom));
 
     StepUntil(engine::Time::FrameCount() + 60 * 6);
-    ASSERT_FALSE(Of(content::BulletTemplates::Shield).empty());
+    ASSERT_FALSE(Of(SpiderMageTemplate::Shield).empty());
     spider.health->Damage(50, true);
     StepUntil(engine::Time::FrameCount() + 60);
-    EXPECT_TRUE(Alive(content::BulletTemplates::Shield).empty()) << "every shield ended, those in flight too";
-    std::size_t before = Of(content::CellBulletTemplates::Floating).size();
+    EXPECT_TRUE(Alive(SpiderMageTemplate::Shield).empty()) << "every shield ended, those in flight too";
+    std::size_t before = Of(SpiderMageTemplate::Floating).size();
     StepUntil(engine::Time::FrameCount() + 60 * 3);
-    Spawns floating = Of(content::CellBulletTemplates::Floating);
+    Spawns floating = Of(SpiderMageTemplate::Floating);
     ASSERT_GE(floating.size(), before + 11);
     std::vector<int> cells;
     for (std::size_t i = before; i < before + 11; ++i) cells.push_back(floating[i].angle);
