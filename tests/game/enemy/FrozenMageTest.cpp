@@ -10,16 +10,16 @@
 #include "content/FrozenMageTemplate.h"
 #include "game/attacks/bullets/core/Bullet.h"
 #include "game/common/FieldPositionHelper.h"
-#include "game/enemy/MageRig.h"
+#include "game/enemy/BossRig.h"
 
 namespace {
 
 using content::FrozenMageTemplate;
 using enemy::FrozenMage;
-using magetest::Spawn;
-using magetest::Spawns;
+using bosstest::Spawn;
+using bosstest::Spawns;
 
-constexpr int Bottom = magetest::MageRig::BottomCell;
+constexpr int Bottom = bosstest::BossRig::BottomCell;
 
 // Steps between two cells of the outer ring, 0 to 6.
 int CellDistance(int a, int b) {
@@ -27,8 +27,10 @@ int CellDistance(int a, int b) {
     return std::min(d, 360 - d) / 30;
 }
 
-class FrozenMageTest : public ::testing::Test, public magetest::MageRig {
+class FrozenMageTest : public ::testing::Test, public bosstest::BossRig {
 protected:
+    FrozenMageTest() : BossRig(1.0f / 60) { GivePlayerABody(0.5f); }
+
     FrozenMage& Mage(int maxHealth = 100) {
         return CloneBoss<FrozenMage>(maxHealth, [this](FrozenMage& mage) { FrozenMageTemplate::Equip(world, mage); });
     }

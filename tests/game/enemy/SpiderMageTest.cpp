@@ -10,19 +10,21 @@
 #include "content/SpiderMageTemplate.h"
 #include "engine/CircleCollider.h"
 #include "engine/SpriteRenderer.h"
-#include "game/enemy/MageRig.h"
+#include "game/enemy/BossRig.h"
 
 namespace {
 
 using content::SpiderMageTemplate;
 using enemy::SpiderMage;
-using magetest::Spawn;
-using magetest::Spawns;
+using bosstest::Spawn;
+using bosstest::Spawns;
 
-constexpr int Bottom = magetest::MageRig::BottomCell;
+constexpr int Bottom = bosstest::BossRig::BottomCell;
 
-class SpiderMageTest : public ::testing::Test, public magetest::MageRig {
+class SpiderMageTest : public ::testing::Test, public bosstest::BossRig {
 protected:
+    SpiderMageTest() : BossRig(1.0f / 60) { GivePlayerABody(0.5f); }
+
     SpiderMage& Spider(int maxHealth = 30) {
         auto& spider = CloneBoss<SpiderMage>(maxHealth, [this](SpiderMage& mage) {
             auto& body = mage.Object().CreateChild("body").AddComponent<engine::SpriteRenderer>();

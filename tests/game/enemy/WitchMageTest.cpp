@@ -7,19 +7,21 @@
 #include "content/CellBulletTemplates.h"
 #include "content/WitchMageTemplate.h"
 #include "game/attacks/bullets/core/Bullet.h"
-#include "game/enemy/MageRig.h"
+#include "game/enemy/BossRig.h"
 
 namespace {
 
 using content::WitchMageTemplate;
 using enemy::WitchMage;
-using magetest::Spawn;
-using magetest::Spawns;
+using bosstest::Spawn;
+using bosstest::Spawns;
 
-constexpr int Bottom = magetest::MageRig::BottomCell;
+constexpr int Bottom = bosstest::BossRig::BottomCell;
 
-class WitchMageTest : public ::testing::Test, public magetest::MageRig {
+class WitchMageTest : public ::testing::Test, public bosstest::BossRig {
 protected:
+    WitchMageTest() : BossRig(1.0f / 60) { GivePlayerABody(0.5f); }
+
     WitchMage& Witch() {
         auto& witch =
             CloneBoss<WitchMage>(100, [this](WitchMage& mage) { WitchMageTemplate::Equip(world, mage); });
