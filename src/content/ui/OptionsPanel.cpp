@@ -127,7 +127,7 @@ OptionsPanel::Parts OptionsPanel::Build(SceneObject& parent) {
     note.vertical = engine::ui::VerticalAlign::Top;
 
     // Progress carried to another device, under everything else.
-    y -= 160;
+    y -= 150;
     auto& transfer = panel.AddComponent<::ui::screens::settings::ProgressTransfer>();
     for (auto [name, entry, x] : {std::tuple{"ExportProgress", "export_progress", -195.0f},
                                   {"ImportProgress", "import_progress", 195.0f}}) {
@@ -139,7 +139,7 @@ OptionsPanel::Parts OptionsPanel::Build(SceneObject& parent) {
         label.wrap = true;
         (name[0] == 'E' ? transfer.exportButton : transfer.importButton) = button;
     }
-    auto& status = Label(panel, "ProgressStatus", "", Centre, {0, y - 120}, {RowWidth, 90}, 30);
+    auto& status = Label(panel, "ProgressStatus", "", Centre, {0, y - 108}, {RowWidth, 80}, 30);
     status.color = CaptionColor;
     status.bold = false;
     status.wrap = true;
