@@ -23,7 +23,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextScale.h"
-#include "engine/ui/UiDrawItem.h"
+#include "engine/UiDrawItem.h"
 #include "game/preferences/OptionsPrefs.h"
 
 namespace {
@@ -87,11 +87,11 @@ std::vector<SetText> SetTexts(engine::World& world, SdlRenderer& renderer,
     for (std::size_t i = 0; i < elements.size(); ++i) {
         auto* text = dynamic_cast<engine::ui::Text*>(elements[i].graphic);
         if (!text || elements[i].clip) continue;
-        std::vector<engine::ui::UiDrawItem> items;
+        std::vector<engine::UiDrawItem> items;
         text->Collect(*elements[i].rect, elements[i].alpha, items);
         if (items.empty()) continue;
         SetText set{items.front().text, i, items.front().box, WidgetOf(*text), renderer.SetText(items.front()), 0};
-        engine::ui::UiDrawItem authored = items.front();
+        engine::UiDrawItem authored = items.front();
         authored.pixelSize /= world.Service<engine::ui::TextScale>().factor;
         auto authoredLines = renderer.SetText(authored);
         set.authoredPixels = authoredLines.empty() ? 0 : authoredLines.front().pixelSize;

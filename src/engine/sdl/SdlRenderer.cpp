@@ -117,11 +117,7 @@ void SdlRenderer::AddTriangles(const AtlasRegion& region, const std::vector<UiVe
     }
 }
 
-<<<<<<< HEAD
-std::vector<SdlRenderer::SetLine> SdlRenderer::SetText(const ui::UiDrawItem& item) {
-=======
-void SdlRenderer::AddInterfaceText(const UiDrawItem& item) {
->>>>>>> main
+std::vector<SdlRenderer::SetLine> SdlRenderer::SetText(const UiDrawItem& item) {
     TextAtlas& font = item.bold ? _boldTexts : _texts;
     auto whole = [](float size) { return std::max(1, static_cast<int>(std::lround(size))); };
     const Vec2 box = item.box.Size();
@@ -140,8 +136,8 @@ void SdlRenderer::AddInterfaceText(const UiDrawItem& item) {
         top -= lineHeight;
         if (text.empty()) continue;
         const float width = static_cast<float>(font.Width(text, pixelSize));
-        const float left = item.horizontal == ui::HorizontalAlign::Left    ? item.box.min.x
-                           : item.horizontal == ui::HorizontalAlign::Right ? item.box.max.x - width
+        const float left = item.horizontal == HorizontalAlign::Left    ? item.box.min.x
+                           : item.horizontal == HorizontalAlign::Right ? item.box.max.x - width
                                                                            : item.box.Center().x - width / 2;
         const float bodyBottom = top + (lineHeight - static_cast<float>(pixelSize)) / 2;
         set.push_back({std::move(text), pixelSize, Rect{{left, bodyBottom}, {left + width, bodyBottom + pixelSize}}, top});
@@ -149,20 +145,15 @@ void SdlRenderer::AddInterfaceText(const UiDrawItem& item) {
     return set;
 }
 
-void SdlRenderer::AddInterfaceText(const ui::UiDrawItem& item) {
+void SdlRenderer::AddInterfaceText(const UiDrawItem& item) {
     TextAtlas& font = item.bold ? _boldTexts : _texts;
     for (const SetLine& set : SetText(item)) {
         const TextAtlas::Line& line = font.Get(set.text, set.pixelSize);
         if (!line.region) continue;
         const Vec2 size{static_cast<float>(line.width), static_cast<float>(line.height)};
-<<<<<<< HEAD
         const float top = set.lineBottom;
-        const float left = item.horizontal == ui::HorizontalAlign::Left    ? item.box.min.x
-                           : item.horizontal == ui::HorizontalAlign::Right ? item.box.max.x - size.x
-=======
         const float left = item.horizontal == HorizontalAlign::Left    ? item.box.min.x
                            : item.horizontal == HorizontalAlign::Right ? item.box.max.x - size.x
->>>>>>> main
                                                                            : item.box.Center().x - size.x / 2;
         auto place = [&](Vec2 at, Color color) {
             // Whole pixels keep the glyphs crisp.

@@ -39,7 +39,7 @@ public:
         float lineBottom = 0;  // the bottom of the line's spacing, where its image is drawn from
     };
     // Where the text's lines are set in its box: what is drawn of it and what its layout is checked by.
-    std::vector<SetLine> SetText(const ui::UiDrawItem& item);
+    std::vector<SetLine> SetText(const UiDrawItem& item);
 
 private:
     void AddSprites(const std::vector<SpriteQuad>& sprites);

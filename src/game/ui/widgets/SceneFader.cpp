@@ -6,11 +6,8 @@
 #include "engine/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-<<<<<<< HEAD
-#include "game/preferences/OptionsPrefs.h"
-=======
 #include "game/common/SceneLoading.h"
->>>>>>> main
+#include "game/preferences/OptionsPrefs.h"
 #include "tween/ValueTweens.h"
 
 namespace ui::widgets {
