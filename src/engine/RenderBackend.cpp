@@ -58,6 +58,14 @@ TextLabel ToLabel(const TextRenderer& text, Vec2 screenSize) {
 
 }  // namespace
 
+struct RenderBackend::InterfaceScratch {
+    std::vector<ui::Canvas*> canvases;
+    std::vector<ui::Canvas::Element> elements;
+};
+
+RenderBackend::RenderBackend(const SpriteCatalog& catalog)
+    : _catalog(catalog), _interface(std::make_unique<InterfaceScratch>()) {}
+
 RenderBackend::~RenderBackend() { Detach(); }
 
 void RenderBackend::Attach(World& world) {
@@ -95,13 +103,15 @@ void RenderBackend::SortByOrder() const {
     for (const Keyed& entry : _keyed) _sorted[_counts[static_cast<std::size_t>(entry.order - lowest)]++] = &entry;
 }
 
-void RenderBackend::CollectInterface(World& world, DrawList& frame) {
+void RenderBackend::CollectInterface(World& world, DrawList& frame) const {
     frame.interfacePixelsPerUnit = 0;
-    for (const ui::Canvas* canvas : ui::Canvas::AllActive(world))
+    ui::Canvas::AllActive(world, _interface->canvases);
+    for (const ui::Canvas* canvas : _interface->canvases)
         frame.interfacePixelsPerUnit = std::max(frame.interfacePixelsPerUnit, canvas->ScaleFor(frame.screenSize) *
                                                                                    InterfaceSharpness *
                                                                                    SpriteCatalog::PixelsPerUnit);
-    for (const ui::Canvas::Element& element : ui::Canvas::LayoutAll(world)) {
+    ui::Canvas::LayoutAll(world, _interface->elements);
+    for (const ui::Canvas::Element& element : _interface->elements) {
         std::size_t first = frame.interface.size();
         element.graphic->Collect(*element.rect, element.alpha, frame.interface);
         if (!element.clip) continue;
@@ -114,7 +124,7 @@ const DrawList& RenderBackend::Collect(World& world) const {
     frame.sprites.clear();
     frame.texts.clear();
     frame.overlays.clear();
-    frame.interface.clear();
+    frame.interface.Clear();
     frame.pixelsPerUnit = 0;
     frame.background = DrawList{}.background;
     frame.screenSize = world.Service<Screen>().Size();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -27,7 +28,7 @@ struct DrawStats {
 // and adds the overlays; a concrete backend puts the result on a window or an image.
 class RenderBackend {
 public:
-    explicit RenderBackend(const SpriteCatalog& catalog) : _catalog(catalog) {}
+    explicit RenderBackend(const SpriteCatalog& catalog);
     virtual ~RenderBackend();
     RenderBackend(const RenderBackend&) = delete;
     RenderBackend& operator=(const RenderBackend&) = delete;
@@ -66,7 +67,7 @@ private:
     };
     static constexpr std::uint32_t Unknown = UINT32_MAX;
 
-    static void CollectInterface(World& world, DrawList& frame);
+    void CollectInterface(World& world, DrawList& frame) const;
     void SortByOrder() const;
 
     const SpriteCatalog& _catalog;
@@ -78,6 +79,8 @@ private:
     mutable std::vector<const Keyed*> _sorted;
     mutable std::vector<std::uint32_t> _counts;
     mutable std::vector<const TextRenderer*> _texts;
+    struct InterfaceScratch;  // the canvases and their laid-out elements
+    std::unique_ptr<InterfaceScratch> _interface;
     World* _world = nullptr;
     std::uint64_t _hook = 0;
 };

@@ -119,13 +119,8 @@ void SdlRenderer::AddTriangles(const AtlasRegion& region, const std::vector<ui::
 
 void SdlRenderer::AddInterfaceText(const ui::UiDrawItem& item) {
     TextAtlas& font = item.bold ? _boldTexts : _texts;
-    auto whole = [](float size) { return std::max(1, static_cast<int>(std::lround(size))); };
-    const Vec2 box = item.box.Size();
-    auto layout = ui::TextLayout::Of(item.text, item.pixelSize, box.x, box.y, item.wrap,
-                                     [&](const std::string& text, float size) {
-                                         return static_cast<float>(font.Width(text, whole(size)));
-                                     });
-    const int pixelSize = whole(layout.pixelSize);
+    const ui::TextLayout& layout = font.Layout(item.text, item.pixelSize, item.box.Size(), item.wrap);
+    const int pixelSize = TextAtlas::WholePixels(layout.pixelSize);
     const float lineHeight = static_cast<float>(font.LineSkip(pixelSize));
     const float blockHeight = lineHeight * static_cast<float>(layout.lines.size());
     float top = item.vertical == ui::VerticalAlign::Top      ? item.box.max.y
@@ -163,7 +158,7 @@ void SdlRenderer::AddInterfaceText(const ui::UiDrawItem& item) {
     }
 }
 
-void SdlRenderer::AddInterface(const std::vector<ui::UiDrawItem>& items) {
+void SdlRenderer::AddInterface(const ui::UiDrawItems& items) {
     for (const ui::UiDrawItem& item : items) {
         if (item.kind == ui::UiDrawItem::Kind::Text) {
             AddInterfaceText(item);

@@ -48,12 +48,19 @@ public:
     static std::vector<Canvas*> AllActive(World& world);
     // Every canvas laid out and listed, back to front.
     static std::vector<Element> LayoutAll(World& world);
+    // The same into a list the caller keeps from frame to frame, cleared first: once it has
+    // grown, a steady interface is laid out without allocating.
+    static void AllActive(World& world, std::vector<Canvas*>& out);
+    static void LayoutAll(World& world, std::vector<Element>& out);
 
 protected:
     // Every world with an interface gets its pointer events.
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    static const std::vector<Canvas*>& BackToFront(World& world);
 };
 
 }  // namespace engine::ui
