@@ -2,11 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 
 namespace app {
 
 namespace {
+
+template <std::size_t Words>
+void Merge(std::array<std::uint64_t, Words>& bits, const std::array<std::uint64_t, Words>& more) {
+    for (std::size_t word = 0; word < Words; ++word) bits[word] |= more[word];
+}
 
 constexpr float DegreesPerRadian = 57.2957795f;
 // A touch is guessed wider the further ahead it lies: what is sampled once a
@@ -35,7 +41,7 @@ int BotDangerMap::Slot(float angle) {
 }
 
 void BotDangerMap::Fill(const BotView& view) {
-    for (auto& row : _cells) row.fill(0);
+    _rows = {};
     if (!view.hasPlayer) return;
     for (const BotThreat& threat : view.threats) Add(threat, view);
     for (const BotThreat& pickup : view.pickups) AddPickup(pickup, view);
@@ -45,7 +51,7 @@ void BotDangerMap::AddPickup(const BotThreat& pickup, const BotView& view) {
     for (int i = 0; i < Samples; ++i) {
         const engine::Vec2 at = pickup.At((i + 1) * SampleInSec);
         const float arc = HalfArc(at.Length(), view.ringRadius, view.body.radius + pickup.radius);
-        if (arc >= 0) Mark(i, std::atan2(at.y, at.x) * DegreesPerRadian, arc, Pickup);
+        if (arc >= 0) Merge(_rows[i][PickupIndex], Arc(std::atan2(at.y, at.x) * DegreesPerRadian, arc));
     }
 }
 
@@ -59,7 +65,7 @@ void BotDangerMap::Add(const BotThreat& threat, const BotView& view) {
     const bool leaves = threat.turns ? threat.radialSpeed >= 0 : threat.position.Dot(threat.velocity) >= 0;
     // What stands still gives the same arcs at every sample: they are worked out once.
     struct Arcs {
-        float angle, nearArc, hitArc;
+        Bits nearMiss, hit;
     };
     std::optional<Arcs> arcs;
     for (int i = 0; i < Samples; ++i) {
@@ -77,29 +83,42 @@ void BotDangerMap::Add(const BotThreat& threat, const BotView& view) {
                 if (isStill) return;
                 continue;
             }
-            arcs = Arcs{std::atan2(at.y, at.x) * DegreesPerRadian, nearArc, HalfArc(r, view.ringRadius, reach)};
+            const float angle = std::atan2(at.y, at.x) * DegreesPerRadian;
+            const float hitArc = HalfArc(r, view.ringRadius, reach);
+            arcs = Arcs{Arc(angle, nearArc), hitArc >= 0 ? Arc(angle, hitArc) : Bits{}};
         }
-        Mark(i, arcs->angle, arcs->nearArc, NearMiss);
-        if (arcs->hitArc >= 0) Mark(i, arcs->angle, arcs->hitArc, Hit);
+        Merge(_rows[i][NearMissIndex], arcs->nearMiss);
+        Merge(_rows[i][HitIndex], arcs->hit);
     }
 }
 
-void BotDangerMap::Mark(int sample, float angle, float halfWidth, std::uint8_t flag) {
-    auto& row = _cells[sample];
+BotDangerMap::Bits BotDangerMap::Arc(float angle, float halfWidth) {
+    Bits bits{};
     if (halfWidth >= 180) {
-        for (auto& cell : row) cell |= flag;
-        return;
+        SetRun(bits, 0, Slots);
+        return bits;
     }
     // Every slot that an angle within the arc rounds to.
     const int first = static_cast<int>(std::ceil((angle - halfWidth) / SlotDegrees - 0.5f));
     const int last = static_cast<int>(std::floor((angle + halfWidth) / SlotDegrees + 0.5f));
     const int count = std::min(last - first + 1, Slots);
-    if (count <= 0) return;
+    if (count <= 0) return bits;
     // The arc as one run of slots, or two where it wraps past the last.
     const int start = ((first % Slots) + Slots) % Slots;
     const int beforeWrap = std::min(count, Slots - start);
-    for (int slot = start; slot < start + beforeWrap; ++slot) row[slot] |= flag;
-    for (int slot = 0; slot < count - beforeWrap; ++slot) row[slot] |= flag;
+    SetRun(bits, start, beforeWrap);
+    if (count > beforeWrap) SetRun(bits, 0, count - beforeWrap);
+    return bits;
+}
+
+void BotDangerMap::SetRun(Bits& bits, int first, int count) {
+    const int end = first + count;
+    for (int word = first / WordBits; word * WordBits < end; ++word) {
+        const int from = std::max(first - word * WordBits, 0);
+        const int to = std::min(end - word * WordBits, WordBits);
+        const std::uint64_t upTo = to == WordBits ? ~std::uint64_t{0} : (std::uint64_t{1} << to) - 1;
+        bits[word] |= upTo & ~((std::uint64_t{1} << from) - 1);
+    }
 }
 
 }  // namespace app
