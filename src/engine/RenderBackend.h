@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -28,7 +27,7 @@ struct DrawStats {
 // and adds the overlays; a concrete backend puts the result on a window or an image.
 class RenderBackend {
 public:
-    explicit RenderBackend(const SpriteCatalog& catalog);
+    explicit RenderBackend(const SpriteCatalog& catalog) : _catalog(catalog) {}
     virtual ~RenderBackend();
     RenderBackend(const RenderBackend&) = delete;
     RenderBackend& operator=(const RenderBackend&) = delete;
@@ -54,9 +53,11 @@ public:
 protected:
     DrawStats _lastFrame;
 
-private:
+public:
     // Interface sprites are rasterised at this many times their size on the canvas.
     static constexpr float InterfaceSharpness = 2;
+
+private:
 
     // A renderer's part of the frame, made in creation order: its quad, or the renderer itself
     // when its sprite is unknown, and the key it is sorted by.
@@ -67,7 +68,6 @@ private:
     };
     static constexpr std::uint32_t Unknown = UINT32_MAX;
 
-    void CollectInterface(World& world, DrawList& frame) const;
     void SortByOrder() const;
 
     const SpriteCatalog& _catalog;
@@ -79,8 +79,6 @@ private:
     mutable std::vector<const Keyed*> _sorted;
     mutable std::vector<std::uint32_t> _counts;
     mutable std::vector<const TextRenderer*> _texts;
-    struct InterfaceScratch;  // the canvases and their laid-out elements
-    std::unique_ptr<InterfaceScratch> _interface;
     World* _world = nullptr;
     std::uint64_t _hook = 0;
 };

@@ -8,6 +8,7 @@
 #include "engine/Vector.h"
 
 namespace engine {
+struct DrawList;
 class World;
 }
 
@@ -52,6 +53,8 @@ public:
     // grown, a steady interface is laid out without allocating.
     static void AllActive(World& world, std::vector<Canvas*>& out);
     static void LayoutAll(World& world, std::vector<Element>& out);
+    // Every canvas's pictures and texts added to `frame`, clipped by their masks, back to front.
+    static void CollectAll(World& world, DrawList& frame);
 
 protected:
     // Every world with an interface gets its pointer events.

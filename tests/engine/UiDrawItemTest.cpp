@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/UiDrawItem.h"
+#include "engine/UiDrawItem.h"
 
-using engine::ui::UiDrawItem;
-using engine::ui::UiDrawItems;
+using engine::UiDrawItem;
+using engine::UiDrawItems;
 
 namespace {
 

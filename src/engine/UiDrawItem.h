@@ -9,7 +9,7 @@
 #include "engine/Rect.h"
 #include "engine/Vector.h"
 
-namespace engine::ui {
+namespace engine {
 
 enum class HorizontalAlign { Left, Center, Right };
 enum class VerticalAlign { Bottom, Middle, Top };
@@ -84,4 +84,4 @@ private:
     std::size_t _size = 0;
 };
 
-}  // namespace engine::ui
+}  // namespace engine
