@@ -21,7 +21,7 @@
 #include "game/attacks/bullets/core/Bullet.h"
 #include "game/battle/GameController.h"
 #include "game/common/Health.h"
-#include "game/control/InputType.h"
+#include "game/data/InputType.h"
 #include "game/enemy/basis/EnemyBase.h"
 #include "game/preferences/SettingsPrefs.h"
 #include "rx/SubscriptionBag.h"
@@ -147,7 +147,7 @@ void MeasureFrames(benchmark::State& state, app::LevelChoice level, float health
 }
 
 void MeasureWithFreshPreferences(benchmark::State& state, app::LevelChoice level, float healthShare,
-                                 std::optional<control::InputType> inputType = {},
+                                 std::optional<data::InputType> inputType = {},
                                  const std::function<void(engine::HeadlessInput&)>& hold = {}, bool drawn = false) {
     std::string prefs = (std::filesystem::temp_directory_path() / "ringbound-bench-XXXXXX").string();
     if (!::mkdtemp(prefs.data())) return state.SkipWithError("cannot make a preferences folder");
@@ -165,7 +165,7 @@ BENCHMARK(BM_CatLastPhaseFrame);
 // The same with a finger resting on the virtual joystick in its neutral zone and another
 // on the screen: the touch controllers and the joystick at work every frame.
 void BM_CatLastPhaseFrameWithJoystickHeld(benchmark::State& state) {
-    MeasureWithFreshPreferences(state, CatLevel, CatHealthShare, control::InputType::Joystick,
+    MeasureWithFreshPreferences(state, CatLevel, CatHealthShare, data::InputType::Joystick,
                                 [](engine::HeadlessInput& input) {
                                     input.TouchDown(1, {270, 300});
                                     input.TouchDown(2, {400, 700});
