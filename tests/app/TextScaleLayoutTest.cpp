@@ -87,11 +87,11 @@ std::vector<SetText> SetTexts(engine::World& world, SdlRenderer& renderer,
     for (std::size_t i = 0; i < elements.size(); ++i) {
         auto* text = dynamic_cast<engine::ui::Text*>(elements[i].graphic);
         if (!text || elements[i].clip) continue;
-        std::vector<engine::UiDrawItem> items;
+        engine::UiDrawItems items;
         text->Collect(*elements[i].rect, elements[i].alpha, items);
         if (items.empty()) continue;
-        SetText set{items.front().text, i, items.front().box, WidgetOf(*text), renderer.SetText(items.front()), 0};
-        engine::UiDrawItem authored = items.front();
+        SetText set{items[0].text, i, items[0].box, WidgetOf(*text), renderer.SetText(items[0]), 0};
+        engine::UiDrawItem authored = items[0];
         authored.pixelSize /= world.Service<engine::ui::TextScale>().factor;
         auto authoredLines = renderer.SetText(authored);
         set.authoredPixels = authoredLines.empty() ? 0 : authoredLines.front().pixelSize;
