@@ -117,7 +117,8 @@ void SdlRenderer::AddTriangles(const AtlasRegion& region, const std::vector<UiVe
     }
 }
 
-std::vector<SdlRenderer::SetLine> SdlRenderer::SetText(const UiDrawItem& item) {
+template <class Take>
+void SdlRenderer::SetLines(const UiDrawItem& item, Take&& take) {
     TextAtlas& font = item.bold ? _boldTexts : _texts;
     const ui::TextLayout& layout = font.Layout(item.text, item.pixelSize, item.box.Size(), item.wrap);
     const int pixelSize = TextAtlas::WholePixels(layout.pixelSize);
@@ -126,27 +127,30 @@ std::vector<SdlRenderer::SetLine> SdlRenderer::SetText(const UiDrawItem& item) {
     float top = item.vertical == VerticalAlign::Top      ? item.box.max.y
                 : item.vertical == VerticalAlign::Bottom ? item.box.min.y + blockHeight
                                                              : item.box.Center().y + blockHeight / 2;
-    std::vector<SetLine> set;
-    for (std::string& text : layout.lines) {
+    for (const std::string& text : layout.lines) {
         top -= lineHeight;
-        if (text.empty()) continue;
+        if (!text.empty()) take(font, text, pixelSize, lineHeight, top);
+    }
+}
+
+std::vector<SdlRenderer::SetLine> SdlRenderer::SetText(const UiDrawItem& item) {
+    std::vector<SetLine> set;
+    SetLines(item, [&](TextAtlas& font, const std::string& text, int pixelSize, float lineHeight, float bottom) {
         const float width = static_cast<float>(font.Width(text, pixelSize));
         const float left = item.horizontal == HorizontalAlign::Left    ? item.box.min.x
                            : item.horizontal == HorizontalAlign::Right ? item.box.max.x - width
                                                                            : item.box.Center().x - width / 2;
-        const float bodyBottom = top + (lineHeight - static_cast<float>(pixelSize)) / 2;
-        set.push_back({std::move(text), pixelSize, Rect{{left, bodyBottom}, {left + width, bodyBottom + pixelSize}}, top});
-    }
+        const float bodyBottom = bottom + (lineHeight - static_cast<float>(pixelSize)) / 2;
+        set.push_back({text, pixelSize, Rect{{left, bodyBottom}, {left + width, bodyBottom + pixelSize}}});
+    });
     return set;
 }
 
 void SdlRenderer::AddInterfaceText(const UiDrawItem& item) {
-    TextAtlas& font = item.bold ? _boldTexts : _texts;
-    for (const SetLine& set : SetText(item)) {
-        const TextAtlas::Line& line = font.Get(set.text, set.pixelSize);
-        if (!line.region) continue;
+    SetLines(item, [&](TextAtlas& font, const std::string& text, int pixelSize, float, float top) {
+        const TextAtlas::Line& line = font.Get(text, pixelSize);
+        if (!line.region) return;
         const Vec2 size{static_cast<float>(line.width), static_cast<float>(line.height)};
-        const float top = set.lineBottom;
         const float left = item.horizontal == HorizontalAlign::Left    ? item.box.min.x
                            : item.horizontal == HorizontalAlign::Right ? item.box.max.x - size.x
                                                                            : item.box.Center().x - size.x / 2;
@@ -170,7 +174,7 @@ void SdlRenderer::AddInterfaceText(const UiDrawItem& item) {
         };
         if (item.shadowColor.a > 0) place(Vec2{left, top} + item.shadowOffset, item.shadowColor);
         place({left, top}, item.color);
-    }
+    });
 }
 
 void SdlRenderer::AddInterface(const UiDrawItems& items) {

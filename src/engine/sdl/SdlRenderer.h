@@ -36,7 +36,6 @@ public:
         std::string text;
         int pixelSize = 0;
         Rect body;
-        float lineBottom = 0;  // the bottom of the line's spacing, where its image is drawn from
     };
     // Where the text's lines are set in its box: what is drawn of it and what its layout is checked by.
     std::vector<SetLine> SetText(const UiDrawItem& item);
@@ -52,6 +51,10 @@ private:
     void AddInterface(const UiDrawItems& items);
     void AddTriangles(const AtlasRegion& region, const std::vector<UiVertex>& triangles, Color color);
     void AddInterfaceText(const UiDrawItem& item);
+    // Hands each line of the text, as its layout sets it, to `take` with the font, its size in
+    // pixels, the line's spacing and the bottom of that spacing.
+    template <class Take>
+    void SetLines(const UiDrawItem& item, Take&& take);
     void Flush();
 
     SDL_Renderer* _renderer;
