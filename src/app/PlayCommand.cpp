@@ -15,6 +15,8 @@
 #include "app/EventLog.h"
 #include "app/FrameTimeStats.h"
 #include "app/GameSetup.h"
+#include "app/ReplayFolder.h"
+#include "app/ReplayKeeper.h"
 #include "app/Utf8Path.h"
 #include "content/BattleOptions.h"
 #include "engine/Preferences.h"
@@ -55,20 +57,18 @@ double MillisecondsSinceEpoch() {
 }
 
 // The world with the first scene open, which loads the sprites, texts and sounds the window's parts take;
-// with --events, watched from its first scene on.
+// watched from its first scene on (with --events, into that log), and every battle recorded.
 struct OpenedWorld {
-    explicit OpenedWorld(const CommandLine& line) {
-        if (line.Has("events")) {
-            log.emplace(line.ValueOr("events", ""));
-            observer.emplace(world, *log);
-        }
+    explicit OpenedWorld(const CommandLine& line)
+        : log(line.ValueOr("events", "")), observer(world, log), replays(world, observer, ReplayFolder::OfPreferences()) {
         world.Service<content::BattleOptions>().welcome = content::BattleOptions::Welcome::FirstBattle;
         GameSetup::Open(world, line.ValueOr("scene", line.Has("level") ? "Game" : GameSetup::StartScene),
                         LevelChoice::Parse(line.ValueOr("level", "0:0")));
     }
     engine::World world;
-    std::optional<EventLog> log;
-    std::optional<BattleObserver> observer;
+    EventLog log;
+    BattleObserver observer;
+    ReplayKeeper replays;
 };
 
 // Everything a game in a window works on, kept together so that a browser, which calls
