@@ -45,7 +45,6 @@ const std::set<std::string> KnownUpward{
     "game/control/menu/FakePlayer.cpp -> game/ui/widgets/SceneFader.h",
     "game/enemy/TutorialMage.cpp -> game/tutorial/PlayerDodgeCounter.h",
     "game/enemy/common/enemiesList/EnemiesList.cpp -> game/analytics/LevelAnalytics.h",
-    "game/enemy/common/enemiesList/EnemyItem.cpp -> game/ui/screens/menu/SelectLevelScreen.h",
     "game/preferences/SettingsPrefs.h -> game/control/InputType.h",
 };
 

@@ -15,10 +15,12 @@
 #include "app/EventLog.h"
 #include "app/FrameTimeStats.h"
 #include "app/GameSetup.h"
+#include "app/ReplayCommand.h"
 #include "app/ReplayFolder.h"
 #include "app/ReplayKeeper.h"
 #include "app/Utf8Path.h"
 #include "content/BattleOptions.h"
+#include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Screen.h"
 #include "engine/SpriteCatalog.h"
@@ -31,6 +33,7 @@
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlSession.h"
 #include "engine/sdl/SdlWindow.h"
+#include "game/enemy/common/enemiesList/BestWinWatch.h"
 #ifdef __EMSCRIPTEN__
 #include "engine/sdl/web/BrowserFrameDriver.h"
 #include "engine/sdl/web/BrowserStorage.h"
@@ -62,6 +65,12 @@ struct OpenedWorld {
     explicit OpenedWorld(const CommandLine& line)
         : log(line.ValueOr("events", "")), observer(world, log), replays(world, observer, ReplayFolder::OfPreferences()) {
         world.Service<content::BattleOptions>().welcome = content::BattleOptions::Welcome::FirstBattle;
+#ifndef __EMSCRIPTEN__
+        // The board's "Watch best win" opens the replay in a window of its own.
+        world.Service<enemy::common::enemiesList::BestWinWatch>().SetPlayer([](const std::filesystem::path& file) {
+            if (!OpenReplayWindow(file)) engine::Log::Warning("replays: cannot open a window to play " + file.string());
+        });
+#endif
         GameSetup::Open(world, line.ValueOr("scene", line.Has("level") ? "Game" : GameSetup::StartScene),
                         LevelChoice::Parse(line.ValueOr("level", "0:0")));
     }
