@@ -59,15 +59,17 @@ constexpr float HeaderHeight = 270;
 // Over the portrait of an open, won level: its best win to watch, and a button for each of the
 // boss's phases to practise, in rows of four.
 void BuildDetails(EnemyItem& item, int phases) {
-    auto& details = Element(item.Object(), "Details", Centre, {}, {PortraitSize, PortraitSize});
-    auto& veil = details.Object().AddComponent<engine::ui::Image>();
-    veil.color = {Night.r, Night.g, Night.b, 0.82f};
     // A tap between the buttons still chooses the level.
-    veil.raycastTarget = false;
-    item.details = details.Object();
-    item.watchButton = TextButton(details.Object(), "Watch", ButtonStyle::Secondary, "icon_play", "watch_best_win",
-                                  Centre, {0, 78}, {244, 74});
-    auto& title = Label(details.Object(), "PracticeTitle", "practice", Centre, {0, 12}, {236, 40}, 28);
+    auto& veil = Picture(item.Object(), "Details", "ui_veil_round", Centre, {}, {PortraitSize - 24, PortraitSize - 24});
+    veil.color = {Night.r, Night.g, Night.b, 0.86f};
+    SceneObject& details = veil.Object();
+    item.details = details;
+    // A round play button with its words under it: the words are too long for a pill this small.
+    auto& watch = IconButton(details, "Watch", "icon_play", Centre, {0, 72}, 64);
+    auto& watchWords = Label(watch.Object(), "Words", "watch_best_win", Centre, {0, -48}, {216, 30}, 22);
+    watchWords.color = Parchment;
+    item.watchButton = watch;
+    auto& title = Label(details, "PracticeTitle", "practice", Centre, {0, -26}, {216, 34}, 26);
     title.color = Gold;
     constexpr int PerRow = 4;
     constexpr float PhaseButton = 50, PhaseSpacing = 58;
@@ -75,7 +77,7 @@ void BuildDetails(EnemyItem& item, int phases) {
         const int row = phase / PerRow;
         const int inRow = std::min(PerRow, phases - row * PerRow);
         const float x = PhaseSpacing * (static_cast<float>(phase % PerRow) - static_cast<float>(inRow - 1) / 2);
-        auto& button = IconButton(details.Object(), "Phase", "", Centre, {x, -40 - 58 * static_cast<float>(row)}, PhaseButton);
+        auto& button = IconButton(details, "Phase", "", Centre, {x, -72 - 58 * static_cast<float>(row)}, PhaseButton);
         // The phase's number in place of an icon.
         for (const auto& child : button.Object().Children())
             if (child->name == "Icon") child->SetActive(false);
