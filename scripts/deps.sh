@@ -1,6 +1,6 @@
 # Sourced by the scripts: makes sure the Debian packages Ringbound builds with are present.
 ringbound_packages=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libgtest-dev libgmock-dev
-  libbenchmark-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev gettext ccache)
+  libbenchmark-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev gettext ccache mold)
 
 # Only for the browser build (scripts/web) and its tests: emscripten, dpkg-dev for apt-get source,
 # librsvg2-bin for the icons, chromium for the browser tests.

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <optional>
 #include <tuple>
+#include <vector>
 
 namespace app {
 
@@ -20,41 +23,168 @@ struct Outcome {
     float fromPickup = 0;                  // degrees from the nearest pickup at the end
     int laneValue = 0;                     // what the last cell's shots reach
     int nearMisses = 0;
+
+    void Take(int sample, std::uint8_t at) {
+        if (at & BotDangerMap::Hit) {
+            firstHit = std::min(firstHit, sample);
+            ++touches;
+        }
+        if (at & BotDangerMap::Pickup) pickedAt = std::min(pickedAt, sample);
+        if (at & BotDangerMap::NearMiss) ++nearMisses;
+    }
 };
 
-// `untouchedOnly`: a way that is touched is of no interest, so trying it stops at the first touch.
-Outcome Try(const BotPlan& plan, const BotDangerMap& map, const BotView& view, bool untouchedOnly) {
-    const BotBody& body = view.body;
-    Outcome outcome;
-    for (int i = 0; i < BotDangerMap::Samples; ++i) {
-        const std::uint8_t at = map.At(i, plan.AngleAt(body, static_cast<float>(i + 1) * BotDangerMap::SampleInSec));
-        if (at & BotDangerMap::Hit) {
-            outcome.firstHit = std::min(outcome.firstHit, i);
-            ++outcome.touches;
-            if (untouchedOnly) return outcome;
-        }
-        if (at & BotDangerMap::Pickup) outcome.pickedAt = std::min(outcome.pickedAt, i);
-        if (at & BotDangerMap::NearMiss) ++outcome.nearMisses;
+// Samples as bits, the first 64 in `low`.
+struct SampleSet {
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+
+    void Add(int sample) { (sample < 64 ? low : high) |= std::uint64_t{1} << (sample % 64); }
+    // Those from `sample` on.
+    SampleSet From(int sample) const {
+        if (sample >= 64) return {0, sample >= 128 ? 0 : high >> (sample - 64) << (sample - 64)};
+        return {low >> sample << sample, high};
     }
-    const int last = view.body.cellAngle + plan.direction * plan.steps * BotView::CellAngle;
-    outcome.laneValue = view.LaneValue(last);
-    if (!view.pickups.empty()) {
-        outcome.fromPickup = 360;
-        for (const BotThreat& pickup : view.pickups) {
-            const engine::Vec2 at = pickup.At(BotDangerMap::Samples * BotDangerMap::SampleInSec);
-            const float angle = std::atan2(at.y, at.x) * 57.2957795f;
-            outcome.fromPickup =
-                std::min(outcome.fromPickup, std::fabs(std::remainder(angle - static_cast<float>(last), 360.0f)));
+    int Count() const { return std::popcount(low) + std::popcount(high); }
+    // The first, or `none` when empty.
+    int First(int none) const {
+        if (low) return std::countr_zero(low);
+        return high ? 64 + std::countr_zero(high) : none;
+    }
+};
+
+// What standing on one slot meets at each sample.
+struct StandingOn {
+    SampleSet hits, pickups, nearMisses;
+
+    StandingOn(const BotDangerMap& map, int slot) {
+        for (int i = 0; i < BotDangerMap::Samples; ++i) {
+            const std::uint8_t at = map.AtSlot(i, slot);
+            if (at & BotDangerMap::Hit) hits.Add(i);
+            if (at & BotDangerMap::Pickup) pickups.Add(i);
+            if (at & BotDangerMap::NearMiss) nearMisses.Add(i);
         }
     }
-    return outcome;
-}
+    // Adds what standing there from `sample` to the end meets.
+    void AddFrom(int sample, Outcome& outcome) const {
+        const SampleSet hitsLeft = hits.From(sample);
+        outcome.firstHit = std::min(outcome.firstHit, hitsLeft.First(BotDangerMap::Samples));
+        outcome.touches += hitsLeft.Count();
+        outcome.pickedAt = std::min(outcome.pickedAt, pickups.From(sample).First(BotDangerMap::Samples));
+        outcome.nearMisses += nearMisses.From(sample).Count();
+    }
+};
+
+float SampleTime(int sample) { return static_cast<float>(sample + 1) * BotDangerMap::SampleInSec; }
 
 bool PassesFreeCells(const BotPlan& plan, const BotView& view) {
     for (int i = 1; i <= plan.steps; ++i)
         if (view.blocked[BotView::CellIndex(view.body.cellAngle + plan.direction * i * BotView::CellAngle)]) return false;
     return true;
 }
+
+// Degrees from the cell at `last` to the nearest of the pickups at the end; 0 without any.
+float FromPickup(const std::vector<float>& pickupAngles, int last) {
+    if (pickupAngles.empty()) return 0;
+    float nearest = 360;
+    for (float angle : pickupAngles)
+        nearest = std::min(nearest, std::fabs(std::remainder(angle - static_cast<float>(last), 360.0f)));
+    return nearest;
+}
+
+// Where each plan of one direction ends, by its steps, and what standing there meets.
+class Endings {
+public:
+    Endings(const BotDangerMap& map, const BotView& view, const std::vector<float>& pickupAngles, int direction,
+            int mostSteps)
+        : _map(map) {
+        const BotBody& body = view.body;
+        for (int steps = 1; steps <= mostSteps; ++steps) {
+            const int last = body.cellAngle + direction * steps * BotView::CellAngle;
+            _laneValues[steps] = view.LaneValue(last);
+            _fromPickups[steps] = FromPickup(pickupAngles, last);
+            // Where BotPlan::AngleAt stands once the steps are made.
+            _slots[steps] = BotDangerMap::Slot(static_cast<float>(body.cellAngle) +
+                                               static_cast<float>(direction * steps * BotView::CellAngle));
+        }
+    }
+
+    int LaneValue(int steps) const { return _laneValues[steps]; }
+    float DegreesFromPickup(int steps) const { return _fromPickups[steps]; }
+    // Worked out when first asked for.
+    const StandingOn& Standing(int steps) {
+        if (!_standing[steps]) _standing[steps].emplace(_map, _slots[steps]);
+        return *_standing[steps];
+    }
+
+private:
+    const BotDangerMap& _map;
+    std::array<int, MostSteps + 1> _laneValues{};
+    std::array<float, MostSteps + 1> _fromPickups{};
+    std::array<int, MostSteps + 1> _slots{};
+    std::array<std::optional<StandingOn>, MostSteps + 1> _standing;
+};
+
+// The plans of one direction and one delay share their way until each has made its
+// steps: they are tried together along the way of the longest, each then standing on
+// its last cell. The way is followed only as far as asked, and no further once what
+// it met is touched sooner than the best plan so far: no plan still on it can beat
+// that one any more, and each is left with what it met up to there.
+class SharedWay {
+public:
+    // `standing`: what standing still meets before each sample, the same as every way before it sets out.
+    SharedWay(int direction, float delay, int mostSteps, Endings& endings, const BotDangerMap& map,
+              const BotView& view, const std::array<Outcome, BotDangerMap::Samples + 1>& standing)
+        : _endings(endings), _map(map), _body(view.body), _longest{direction, mostSteps, delay},
+          _start(std::max(delay, view.body.readyInSec)) {
+        while (_next < BotDangerMap::Samples && !SetsOut(SampleTime(_next))) ++_next;
+        _along = standing[_next];
+    }
+
+    // The outcome of the plan of `steps` steps, or one that ranks below a best plan first touched at `bestFirstHit`.
+    const Outcome& Plan(int steps, int bestFirstHit) {
+        while (_arrived < steps) {
+            if (_along.firstHit < bestFirstHit || _next == BotDangerMap::Samples) {
+                Arrive(BotDangerMap::Samples);
+                continue;
+            }
+            const float t = SampleTime(_next);
+            if (SetsOut(t)) {
+                const int done = static_cast<int>((t - _start) / _body.cycleInSec);
+                if (done > _arrived) {
+                    Arrive(_next);
+                    continue;
+                }
+            }
+            _along.Take(_next, _map.At(_next, _longest.AngleAt(_body, t)));
+            ++_next;
+        }
+        return _outcomes[steps];
+    }
+
+private:
+    bool SetsOut(float t) const { return t >= _body.arriveInSec && t >= _start; }
+
+    // The next plan stands on its last cell from `sample` on.
+    void Arrive(int sample) {
+        const int steps = ++_arrived;
+        Outcome& outcome = _outcomes[steps];
+        outcome = _along;
+        if (sample < BotDangerMap::Samples) _endings.Standing(steps).AddFrom(sample, outcome);
+        outcome.laneValue = _endings.LaneValue(steps);
+        outcome.fromPickup = _endings.DegreesFromPickup(steps);
+    }
+
+    Endings& _endings;
+    const BotDangerMap& _map;
+    const BotBody& _body;
+    const BotPlan _longest;
+    const float _start;
+    int _next = 0;  // the next sample along the way
+    Outcome _along;
+    int _arrived = 0;
+    std::array<Outcome, MostSteps + 1> _outcomes{};
+};
 
 }  // namespace
 
@@ -80,20 +210,52 @@ BotPlan BotPlanner::Choose(const BotDangerMap& map, const BotView& view) {
                                outcome.fromPickup, -outcome.laneValue, plan.steps, plan.delayInSec,
                                outcome.nearMisses);
     };
+    const BotBody& body = view.body;
+    // Where each pickup is at the end, in degrees.
+    std::vector<float> pickupAngles;
+    for (const BotThreat& pickup : view.pickups) {
+        const engine::Vec2 at = pickup.At(BotDangerMap::Samples * BotDangerMap::SampleInSec);
+        pickupAngles.push_back(std::atan2(at.y, at.x) * 57.2957795f);
+    }
     BotPlan best;
-    auto bestRank = rank(best, Try(best, map, view, false));
+    // What standing meets before each sample, and over all of them.
+    std::array<Outcome, BotDangerMap::Samples + 1> standing{};
+    for (int i = 0; i < BotDangerMap::Samples; ++i) {
+        standing[i + 1] = standing[i];
+        standing[i + 1].Take(i, map.At(i, best.AngleAt(body, SampleTime(i))));
+    }
+    Outcome stand = standing.back();
+    stand.laneValue = view.LaneValue(body.cellAngle);
+    stand.fromPickup = FromPickup(pickupAngles, body.cellAngle);
+    auto bestRank = rank(best, stand);
+    int bestFirstHit = stand.firstHit;
     // Standing untouched and shooting at the boss, with nothing to fetch: nothing beats it.
     const bool nothingToFetch = view.pickups.empty() && view.targets.empty();
-    if (nothingToFetch && std::get<0>(bestRank) == false && view.LaneValue(view.body.cellAngle) == 1) return best;
+    if (nothingToFetch && std::get<0>(bestRank) == false && stand.laneValue == 1) return best;
+
     for (int direction : {-1, 1}) {
-        for (int steps = 1; steps <= MostSteps; ++steps) {
-            for (float delay : Delays) {
-                const BotPlan plan{direction, steps, delay};
-                if (!PassesFreeCells(plan, view)) break;
-                const auto planRank = rank(plan, Try(plan, map, view, !std::get<0>(bestRank)));
+        int mostSteps = 0;
+        while (mostSteps < MostSteps && PassesFreeCells({direction, mostSteps + 1, 0}, view)) ++mostSteps;
+        if (mostSteps == 0) continue;
+        Endings endings(map, view, pickupAngles, direction, mostSteps);
+        std::array<std::optional<SharedWay>, Delays.size()> ways;
+        for (int steps = 1; steps <= mostSteps; ++steps) {
+            for (std::size_t d = 0; d < Delays.size(); ++d) {
+                // A delay that ends before the hero can step anyway is the same plan as a shorter one, which ranks first.
+                if (d > 0 && std::max(Delays[d], body.readyInSec) == std::max(Delays[d - 1], body.readyInSec)) continue;
+                const BotPlan plan{direction, steps, Delays[d]};
+                // Untouched with nothing to fetch, a plan ranks by its lane, steps, delay and near misses: one
+                // behind the best on the first three cannot beat it.
+                if (!std::get<0>(bestRank) && view.pickups.empty() &&
+                    std::make_tuple(-endings.LaneValue(steps), steps, plan.delayInSec) >
+                        std::make_tuple(std::get<5>(bestRank), std::get<6>(bestRank), std::get<7>(bestRank)))
+                    continue;
+                if (!ways[d]) ways[d].emplace(direction, Delays[d], mostSteps, endings, map, view, standing);
+                const auto planRank = rank(plan, ways[d]->Plan(steps, bestFirstHit));
                 if (planRank < bestRank) {
                     best = plan;
                     bestRank = planRank;
+                    bestFirstHit = -std::get<1>(bestRank);
                 }
             }
         }

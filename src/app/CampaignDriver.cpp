@@ -1,6 +1,9 @@
 #include "app/CampaignDriver.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -47,6 +50,13 @@ struct Goer {
 };
 constexpr Goer Goers[] = {{"NextPage", ReadingInSec}, {"Fight", GlanceInSec}, {"Continue", GlanceInSec},
                           {"Retry", GlanceInSec}};
+// The goers' names and, last, the level board's: all looked for in one walk.
+constexpr auto GoerAndBoardNames = [] {
+    std::array<std::string_view, std::size(Goers) + 1> names{};
+    for (std::size_t i = 0; i < std::size(Goers); ++i) names[i] = Goers[i].name;
+    names.back() = "SelectLevelScreen";
+    return names;
+}();
 
 // Its alpha with every canvas group above it: below 1 the panel is still fading.
 float ShownAlpha(const engine::SceneObject& object) {
@@ -62,12 +72,15 @@ bool IsWithin(const engine::SceneObject& object, const engine::SceneObject& ance
     return false;
 }
 
-engine::SceneObject* FindShownIn(engine::SceneObject& object, const std::string& name) {
-    if (!object.ActiveInHierarchy()) return nullptr;
-    if (object.name == name) return &object;
-    for (auto& child : object.Children())
-        if (auto* found = FindShownIn(*child, name)) return found;
-    return nullptr;
+// Every object under `object`, itself first, that is shown and named one of `names`; each
+// name's first found is kept.
+template <std::size_t N>
+void FindShownIn(engine::SceneObject& object, const std::array<std::string_view, N>& names,
+                 std::array<engine::SceneObject*, N>& found) {
+    if (!object.ActiveInHierarchy()) return;
+    for (std::size_t i = 0; i < N; ++i)
+        if (!found[i] && object.name == names[i]) found[i] = &object;
+    for (auto& child : object.Children()) FindShownIn(*child, names, found);
 }
 
 }  // namespace
@@ -97,7 +110,6 @@ void CampaignDriver::Act() {
         return;
     }
     if (_finished || Now() < _calmUntil) return;
-    engine::ui::Canvas::LayoutAll(_world);
 
     if (WantsWalk()) {
         _input.PressKey(engine::Key::Space);
@@ -119,7 +131,7 @@ void CampaignDriver::Act() {
 
 bool CampaignDriver::WantsWalk() {
     // The hint under the hero shows while it waits to be sent off.
-    if (_world.Scenes().ActiveName() != MenuScene || !FindShown("ArrowHint")) {
+    if (_world.Scenes().ActiveName() != MenuScene || !FindShown(std::array<std::string_view, 1>{"ArrowHint"})[0]) {
         _hintSince.reset();
         return false;
     }
@@ -130,17 +142,30 @@ bool CampaignDriver::WantsWalk() {
 }
 
 CampaignDriver::Choice CampaignDriver::ChooseButton() {
-    if (engine::SceneObject* board = FindShown("SelectLevelScreen")) {
-        if (!_creditsSeen) return ChooseLevel(*board);
+    constexpr std::size_t Board = std::size(Goers);
+    const auto found = FindShown(GoerAndBoardNames);
+    if (engine::SceneObject* board = found[Board]) {
+        if (!_creditsSeen) {
+            LayOut();
+            return ChooseLevel(*board);
+        }
         ReadGrades(*board);
         return {};
     }
-    for (const Goer& goer : Goers) {
-        engine::SceneObject* object = FindShown(goer.name);
-        auto* button = object ? object->GetComponent<engine::ui::Button>() : nullptr;
-        if (button && IsOnTop(*button)) return {button, goer.dwellInSec};
+    for (std::size_t i = 0; i < Board; ++i) {
+        auto* button = found[i] ? found[i]->GetComponent<engine::ui::Button>() : nullptr;
+        if (!button) continue;
+        LayOut();
+        if (IsOnTop(*button)) return {button, Goers[i].dwellInSec};
     }
     return {};
+}
+
+void CampaignDriver::LayOut() {
+    // Where the buttons are now: what the last frame moved is not laid out until the next one.
+    if (_laidOutAt == _world.GetClock().FrameCount()) return;
+    engine::ui::Canvas::LayoutAll(_world);
+    _laidOutAt = _world.GetClock().FrameCount();
 }
 
 bool CampaignDriver::IsOnTop(const engine::ui::Button& button) const {
@@ -187,12 +212,13 @@ void CampaignDriver::ReadGrades(engine::SceneObject& board) {
     _log.Write("campaign_finished", {{"grades", grades}});
 }
 
-engine::SceneObject* CampaignDriver::FindShown(const std::string& name) const {
+template <std::size_t N>
+std::array<engine::SceneObject*, N> CampaignDriver::FindShown(const std::array<std::string_view, N>& names) const {
+    std::array<engine::SceneObject*, N> found{};
     // Only the interface is looked through: the arena's bullets are no buttons.
     for (auto& root : _world.Scenes().Active().Roots())
-        if (root->GetComponent<engine::ui::Canvas>())
-            if (auto* found = FindShownIn(*root, name)) return found;
-    return nullptr;
+        if (root->GetComponent<engine::ui::Canvas>()) FindShownIn(*root, names, found);
+    return found;
 }
 
 bool CampaignDriver::HasLevelToPlay() {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/Ref.h"
 #include "rx/SubscriptionBag.h"
@@ -56,7 +59,11 @@ private:
     bool WantsWalk();
     void Tap(engine::ui::Button& button);
     bool IsOnTop(const engine::ui::Button& button) const;
-    engine::SceneObject* FindShown(const std::string& name) const;
+    // The first shown object of each name in the interface, null for a name not shown.
+    template <std::size_t N>
+    std::array<engine::SceneObject*, N> FindShown(const std::array<std::string_view, N>& names) const;
+    // Lays the interface out for reading where its buttons are, once a frame.
+    void LayOut();
     double Now() const;
 
     engine::World& _world;
@@ -76,6 +83,7 @@ private:
     // Nothing is pressed again before this moment: the screen answers the last press first.
     double _calmUntil = 0;
     std::map<std::string, std::string> _grades;
+    std::int64_t _laidOutAt = -1;  // the frame of the last LayOut()
 };
 
 }  // namespace app

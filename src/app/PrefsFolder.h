@@ -17,6 +17,8 @@ public:
     PrefsFolder& operator=(const PrefsFolder&) = delete;
 
     const std::filesystem::path& Path() const { return _path; }
+    // A fresh folder, removed afterwards.
+    bool IsTemporary() const { return _temporary; }
 
 private:
     std::filesystem::path _path;

@@ -160,6 +160,8 @@ SimOptions ReadSimOptions(const CommandLine& line) {
 SimSummary RunSim(SimOptions options) {
     PrefsFolder prefs(options.prefs);
     engine::Preferences::Open(prefs.Path());
+    // Nothing of a fresh folder outlives the run.
+    if (prefs.IsTemporary()) engine::Preferences::Instance().SkipSyncing();
     if (options.campaign && !CampaignDriver::HasLevelToPlay())
         throw CommandLineError("--campaign plays every level that has no grade yet, and every level in " +
                                prefs.Path().string() + " has one; give it a fresh --prefs folder, or none");

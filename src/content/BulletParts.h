@@ -29,6 +29,12 @@ struct BulletParts {
     // A drawn child that shows the logical root where the squashed arena has it.
     static engine::SceneObject& AddView(engine::SceneObject& root);
 
+    // A template made before, by its name, as its kind.
+    template <class Kind>
+    static Kind& Existing(engine::World& world, const char* name) {
+        return *world.Templates().Get(name).GetComponent<Kind>();
+    }
+
     // A template root with its kind, and the parts the kind's fields point at.
     template <class Kind>
     static std::pair<Kind&, BulletParts> Make(engine::World& world, const char* name, int layer, const char* sprite) {

@@ -1,6 +1,14 @@
 #include "content/Chapters.h"
 
-#include "content/BossTemplates.h"
+#include "content/CatMageTemplate.h"
+#include "content/FlameMageTemplate.h"
+#include "content/FrogMageTemplate.h"
+#include "content/FrozenMageTemplate.h"
+#include "content/LichMageTemplate.h"
+#include "content/RockMageTemplate.h"
+#include "content/SpiderMageTemplate.h"
+#include "content/WitchMageTemplate.h"
+#include "content/WolfMageTemplate.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 
@@ -17,12 +25,12 @@ const std::vector<std::vector<const char*>>& Chapters::Levels() {
     // flames that warn before they burn. The second brings things that fall and cells
     // that are barred, rings with one gap and a key to chase.
     static const std::vector<std::vector<const char*>> levels{
-        {BossTemplates::Wolf, BossTemplates::Cat, BossTemplates::Flame},
-        {BossTemplates::Frog, BossTemplates::Rock, BossTemplates::Frozen},
+        {WolfMageTemplate::Name, CatMageTemplate::Name, FlameMageTemplate::Name},
+        {FrogMageTemplate::Name, RockMageTemplate::Name, FrozenMageTemplate::Name},
         // The third asks for everything at once: shields and keys, and targets to burst.
-        {BossTemplates::Witch, BossTemplates::Spider},
+        {WitchMageTemplate::Name, SpiderMageTemplate::Name},
         // The last chapter is the lich alone.
-        {BossTemplates::Lich},
+        {LichMageTemplate::Name},
     };
     return levels;
 }

@@ -1,33 +1,49 @@
 #include "content/FrozenMageTemplate.h"
 
+#include "content/BossParts.h"
 #include "content/BulletParts.h"
 #include "content/BulletTemplates.h"
 #include "content/CellBulletTemplates.h"
 #include "content/FollowingBulletTemplates.h"
 #include "content/Layers.h"
 #include "engine/World.h"
+#include "game/attacks/bullets/fallingBullet/spikes/FallingBullet.h"
+#include "game/attacks/bullets/rotatingBullet/spikes/RotatingFallingBullet.h"
+#include "game/attacks/bullets/staticBullet/frozenWall/StaticBullet.h"
 #include "game/enemy/FrozenMage.h"
 
 namespace content {
 
 namespace {
 
-namespace fromTo = attacks::bullets::fromToBullet;
 using attacks::bullets::staticBullet::frozenWall::StaticBullet;
+using attacks::bullets::rotatingBullet::spikes::RotatingFallingBullet;
+using Direction = attacks::bullets::followingBullet::key::FollowingBullet::Direction;
 
-template <class Kind>
-Kind& Existing(engine::World& world, const char* name) {
-    return *world.Templates().Get(name).GetComponent<Kind>();
-}
+// The frozen mage closes the second chapter: rings with one gap to find, spikes
+// that spread from the player's cell and, below 30 %, a chase for the key that
+// melts its wall while spikes fall; the chases make it about 100 s.
+constexpr int MaxHealth = 250;
 
-fromTo::PlainFromToBullet& MakeShard(engine::World& world, const char* name, int layer, const char* sprite) {
-    auto [shard, parts] = BulletParts::Make<fromTo::PlainFromToBullet>(world, name, layer, sprite);
-    shard.rotateByDirection = true;
-    shard.bulletSpriteRenderer = parts.spriteRenderer;
-    shard.shadowSpriteRenderer = parts.shadowRenderer;
-    shard.spriteTransform = parts.sprite;
-    shard.collider2d = parts.collider;
-    return shard;
+// A spike that slides a few cells round the ring while it drops, with its landing cell marked.
+RotatingFallingBullet& MakeRotatingSpike(engine::World& world) {
+    auto [spike, parts] = BulletParts::Make<RotatingFallingBullet>(world, FrozenMageTemplate::RotatingSpike,
+                                                                   Layers::EnemyBullet, "bullet_falling_spike");
+    CellBulletTemplates::HangAbove(parts, 3);
+    spike.collider2d = parts.collider;
+    spike.sprite = parts.spriteRenderer;
+    spike.shadow = parts.shadowRenderer;
+    spike.spriteTransform = parts.sprite;
+    spike.shadowTransform = parts.shadow;
+    spike.minShadowScale = 0.3f;
+    spike.heightToAttack = 1;
+    spike.durationInSec = 1;
+    spike.waitingDurationInSec = 0.3f;
+    spike.deathDurationInSec = 0.3f;
+    spike.warningCircle = BulletTemplates::TheWarningCircle(world);
+    spike.warningCircleColor = CellBulletTemplates::LandingWarning;
+    spike.warningDuration = spike.durationInSec;
+    return spike;
 }
 
 // An ice block rises out of the inner ring in a third of a second and stops the
@@ -66,18 +82,23 @@ attacks::bullets::fallingBullet::spikes::FallingBullet& MakeIcicle(engine::World
 
 }  // namespace
 
+void FrozenMageTemplate::Create(engine::World& world) {
+    Equip(world, BossParts::Make<enemy::FrozenMage>(world, Name, "frozen_mage", "frozen_mage_preview", MaxHealth));
+}
+
 void FrozenMageTemplate::Equip(engine::World& world, enemy::FrozenMage& mage) {
     // Ice is quicker than the wolf's orbs: a shard crosses the arena in 0.8 s (the ring in 0.57 s at its 1.4 speed).
-    mage.simpleBullet = MakeShard(world, IceShard, Layers::EnemyBullet, "bullet_ice_shard");
+    mage.simpleBullet = BulletTemplates::MakePlain(world, IceShard, Layers::EnemyBullet, "bullet_ice_shard");
     mage.simpleBullet->duration = 0.8f;
     // The decoy flies into the ring's gap: a snowflake that melts on the player, harmless
     // (it only touches the player), so the gap is the safe cell it looks like.
-    mage.fakeBullet = MakeShard(world, Snowflake, Layers::Pickup, "bullet_snowflake");
+    mage.fakeBullet = BulletTemplates::MakePlain(world, Snowflake, Layers::Pickup, "bullet_snowflake");
     mage.fakeBullet->rotateByDirection = false;
-    mage.rotatingFallingBullet = Existing<attacks::bullets::rotatingBullet::spikes::RotatingFallingBullet>(
-        world, CellBulletTemplates::RotatingSpike);
+    mage.rotatingFallingBullet = MakeRotatingSpike(world);
     mage.fallingBullet = MakeIcicle(world);
-    mage.key = Existing<attacks::bullets::followingBullet::key::FollowingBullet>(world, FollowingBulletTemplates::IceKey);
+    // The key flees the player: fastest when the player is at its heels, stalling on the
+    // far side, so catching it is a chase.
+    mage.key = FollowingBulletTemplates::MakeKey(world, IceKey, "bullet_ice_key", Direction::FromPlayer);
     mage.blockBullet = MakeIceBlock(world);
 }
 

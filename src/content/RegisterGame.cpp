@@ -5,7 +5,6 @@
 #include "content/BulletTemplates.h"
 #include "content/CellBulletTemplates.h"
 #include "content/CreditsScene.h"
-#include "content/FollowingBulletTemplates.h"
 #include "content/GameScene.h"
 #include "content/Layers.h"
 #include "content/MainMenuScene.h"
@@ -21,10 +20,9 @@ void RegisterGame(engine::World& world) {
     Layers::SetUpBattleCollisions(world);
     SoundSetup::CreateMixer(world);
     SoundSetup::CreateTemplates(world);
-    // The player and the bosses point at bullet templates, so those come first.
+    // The player and the bosses point at the shared bullet templates, so those come first.
     BulletTemplates::Create(world);
     CellBulletTemplates::Create(world);
-    FollowingBulletTemplates::Create(world);
     PlayerTemplate::Create(world);
     BossTemplates::Create(world);
     TutorialScene::CreateTemplates(world);

@@ -3,12 +3,17 @@
 #include <string>
 #include <utility>
 
+#include "content/BossParts.h"
 #include "content/BulletParts.h"
 #include "content/BulletTemplates.h"
 #include "content/CellBulletTemplates.h"
 #include "content/Layers.h"
 #include "content/SortedSprite.h"
 #include "engine/World.h"
+#include "game/attacks/bullets/fallingBullet/floatingBullet/FloatingBullet.h"
+#include "game/attacks/bullets/fromToBullet/BlockedBombFromToBullet.h"
+#include "game/attacks/bullets/fromToBullet/BombFromToBullet.h"
+#include "game/attacks/bullets/fromToBullet/ShieldFromToBullet.h"
 #include "game/enemy/SpiderMage.h"
 
 namespace content {
@@ -16,23 +21,13 @@ namespace content {
 namespace {
 
 namespace fromTo = attacks::bullets::fromToBullet;
+using attacks::bullets::fallingBullet::floatingBullet::FloatingBullet;
 
-template <class Kind>
-Kind& Existing(engine::World& world, const char* name) {
-    return *world.Templates().Get(name).GetComponent<Kind>();
-}
-
-// Venom drops fly like the wolf's orbs; eleven of them make a ring with one gap.
-fromTo::PlainFromToBullet& MakeVenom(engine::World& world) {
-    auto [venom, parts] =
-        BulletParts::Make<fromTo::PlainFromToBullet>(world, SpiderMageTemplate::Venom, Layers::EnemyBullet, "bullet_venom");
-    venom.rotateByDirection = true;
-    venom.bulletSpriteRenderer = parts.spriteRenderer;
-    venom.shadowSpriteRenderer = parts.shadowRenderer;
-    venom.spriteTransform = parts.sprite;
-    venom.collider2d = parts.collider;
-    return venom;
-}
+// The spider is first a target game: three bombs to burst in the air crack its
+// cocoon; then rings with a gap, shields to weave through and, below 35 %,
+// bubbles closing in from both sides, to be slipped through at the last moment.
+// About 60 s.
+constexpr int MaxHealth = 360;
 
 // The bomb hangs half-way to a cell beside the player for its one-second flight;
 // the player's shots burst it there (a step into its lane), else it flies on.
@@ -44,6 +39,46 @@ fromTo::BombFromToBullet& MakeBomb(engine::World& world) {
     bomb.duration = 1.2f;
     parts.collider.radius = 0.35f;
     return bomb;
+}
+
+// The second flight of a bomb that was not burst, under a red warning ring all the way.
+fromTo::BlockedBombFromToBullet& MakeBlockedBomb(engine::World& world) {
+    auto [bomb, parts] = BulletParts::Make<fromTo::BlockedBombFromToBullet>(
+        world, SpiderMageTemplate::BlockedBomb, Layers::EnemyBullet, "bullet_bomb_blocked");
+    bomb.warningCircle = BulletTemplates::TheWarningCircle(world);
+    bomb.warningCircleDuration = bomb.duration;
+    bomb.warningCircleColor = {1, 0.3f, 0.2f, 0.8f};
+    return bomb;
+}
+
+fromTo::ShieldFromToBullet& MakeShield(engine::World& world) {
+    auto [shield, parts] = BulletParts::Make<fromTo::ShieldFromToBullet>(world, SpiderMageTemplate::Shield,
+                                                                         Layers::EnemyBullet, "bullet_shield");
+    shield.fromY = 0;  // rises out of the floor to its flight height
+    shield.bulletSpriteRenderer = parts.spriteRenderer;
+    shield.shadowSpriteRenderer = parts.shadowRenderer;
+    shield.spriteTransform = parts.sprite;
+    shield.collider2d = parts.collider;
+    return shield;
+}
+
+// A bubble that rises two units out of its cell, bobs and sinks back; it hurts below one unit.
+// It rises quickly (0.2 s below one unit), so a player can step onto a cell whose bubble just rose.
+FloatingBullet& MakeFloating(engine::World& world) {
+    auto [bubble, parts] = BulletParts::Make<FloatingBullet>(world, SpiderMageTemplate::Floating,
+                                                             Layers::EnemyBullet, "bullet_floating");
+    CellBulletTemplates::HangAbove(parts, 2);
+    bubble.idleSprite = engine::Sprite{"bullet_floating"};
+    bubble.movingSprite = engine::Sprite{"bullet_floating_moving"};
+    bubble.sprite = parts.spriteRenderer;
+    bubble.spriteTransform = parts.sprite;
+    bubble.shadowTransform = parts.shadow;
+    bubble.collider2d = parts.collider;
+    bubble.heightToAttack = 1;
+    bubble.appearDurationInSec = 0.4f;
+    bubble.fallingDurationInSec = 0.6f;
+    bubble.waitingBeforeDestroyDurationInSec = 1;
+    return bubble;
 }
 
 // The cocoon round the spider: a stage picture that cracks with every burst bomb,
@@ -63,14 +98,19 @@ enemy::specific::Cocoon& MakeCocoon(engine::SceneObject& spider) {
 
 }  // namespace
 
+void SpiderMageTemplate::Create(engine::World& world) {
+    Equip(world, BossParts::Make<enemy::SpiderMage>(world, Name, "spider_mage", "spider_mage_preview", MaxHealth));
+}
+
 void SpiderMageTemplate::Equip(engine::World& world, enemy::SpiderMage& spider) {
-    spider.spiderBullet = MakeVenom(world);
+    // Venom drops fly like the wolf's orbs; eleven of them make a ring with one gap.
+    spider.spiderBullet = BulletTemplates::MakePlain(world, Venom, Layers::EnemyBullet, "bullet_venom");
     spider.bombBullet = MakeBomb(world);
-    spider.movingShieldBullet = Existing<fromTo::ShieldFromToBullet>(world, BulletTemplates::Shield);
-    spider.blockedBombBullet = Existing<fromTo::BlockedBombFromToBullet>(world, BulletTemplates::BlockedBomb);
-    spider.floatingBullet =
-        Existing<attacks::bullets::fallingBullet::floatingBullet::FloatingBullet>(world, CellBulletTemplates::Floating);
-    spider.bombFireBullet = Existing<attacks::bullets::staticBullet::fire::FireBullet>(world, CellBulletTemplates::Flame);
+    spider.movingShieldBullet = MakeShield(world);
+    spider.blockedBombBullet = MakeBlockedBomb(world);
+    spider.floatingBullet = MakeFloating(world);
+    spider.bombFireBullet =
+        BulletParts::Existing<attacks::bullets::staticBullet::fire::FireBullet>(world, CellBulletTemplates::Flame);
     spider.cocoon = MakeCocoon(spider.Object());
     // The spider itself is unseen inside its cocoon; it fades in when the cocoon bursts.
     for (const auto& child : spider.Object().Children()) {

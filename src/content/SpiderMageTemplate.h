@@ -9,16 +9,22 @@ class SpiderMage;
 
 namespace content {
 
-// The spider's own bullets (the venom shots of its rings, the bomb the player's
-// shots can burst) and its cocoon, and the spider armed with them, the shared
-// shields, floating bullets, second flight of the bomb and its fire.
+// The spider mage: its template, hit points, its own bullets (the venom shots of its
+// rings, the bomb the player's shots can burst and the bomb's second flight, the
+// shields to weave through, the bubbles) and its cocoon; it also sets the shared flame.
 class SpiderMageTemplate {
 public:
+    static constexpr const char* Name = "SpiderMage";
     static constexpr const char* Venom = "SpiderVenom";
     static constexpr const char* Bomb = "SpiderBomb";
+    static constexpr const char* BlockedBomb = "BlockedBombBullet";
+    static constexpr const char* Shield = "ShieldBullet";
+    static constexpr const char* Floating = "FloatingBullet";
 
-    // Needs the travelling, cell and falling bullet templates; the spider's body is
-    // the "body" child its boss template was made with.
+    // Needs the shared bullet templates.
+    static void Create(engine::World& world);
+    // Arms a spider made elsewhere (the template, or a test's) with its bullets, making
+    // them; its body is its "body" child, made beforehand.
     static void Equip(engine::World& world, enemy::SpiderMage& spider);
 };
 

@@ -1,11 +1,11 @@
 #include "content/TutorialScene.h"
 
 #include "content/ArenaStage.h"
-#include "content/BossTemplates.h"
 #include "content/PlayerTemplate.h"
 #include "content/SortedSprite.h"
 #include "content/SoundSetup.h"
 #include "content/TouchControls.h"
+#include "content/TutorialMageTemplate.h"
 #include "content/ui/TutorialScreens.h"
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
@@ -70,7 +70,7 @@ void TutorialScene::Build(engine::World& world) {
     auto& player = ArenaStage::Build(world);
 
     auto& dodges = world.CreateObject("DodgeCounter").AddComponent<tutorial::PlayerDodgeCounter>();
-    auto& mage = *world.Clone(world.Templates().Get(BossTemplates::Tutorial), {0, 0, 0}, 0)
+    auto& mage = *world.Clone(world.Templates().Get(TutorialMageTemplate::Name), {0, 0, 0}, 0)
                       .GetComponent<enemy::TutorialMage>();
     mage.playerDodgeCounter = dodges;
 

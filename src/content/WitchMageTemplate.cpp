@@ -1,13 +1,16 @@
 #include "content/WitchMageTemplate.h"
 
+#include "content/BossParts.h"
 #include "content/BulletParts.h"
 #include "content/BulletTemplates.h"
 #include "content/CellBulletTemplates.h"
 #include "content/FollowingBulletTemplates.h"
 #include "content/Layers.h"
 #include "content/SortedSprite.h"
+#include "engine/CircleCollider.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/World.h"
-#include "game/attacks/bullets/WarningCircle.h"
+#include "game/attacks/bullets/followingBullet/cloud/FollowingCloudBullet.h"
 #include "game/enemy/WitchMage.h"
 
 namespace content {
@@ -15,41 +18,47 @@ namespace content {
 namespace {
 
 using Curved = attacks::bullets::fromToBullet::CurvedFromToBullet;
+using attacks::bullets::followingBullet::cloud::FollowingCloudBullet;
 
-template <class Kind>
-Kind& Existing(engine::World& world, const char* name) {
-    return *world.Templates().Get(name).GetComponent<Kind>();
-}
+// The witch opens the third chapter: bottles that land late and split, then a
+// shield that only a caught key drops while a storm cloud hunts the player, and
+// bombs that set three cells alight, whose dance round the flames and the split
+// bottles is the hardest part: kept to about 60 s.
+constexpr int MaxHealth = 240;
 
 // A bottle arcs two units high and smashes on its cell; it hurts only low, at the
 // end of its flight, so the player reads where it lands and steps away.
 Curved& MakeBottle(engine::World& world, const char* name, const char* sprite, engine::Color tint, float durationInSec) {
-    auto [bottle, parts] = BulletParts::Make<Curved>(world, name, Layers::EnemyBullet, sprite);
-    parts.spriteRenderer.materialColor = tint;
-    bottle.collider2d = parts.collider;
-    bottle.maxHeight = 2;
-    bottle.heightToAttack = 0.5f;
+    auto& bottle = BulletTemplates::MakeCurved(world, name, sprite);
+    bottle.spriteTransform->GetComponent<engine::SpriteRenderer>()->materialColor = tint;
     bottle.duration = durationInSec;
-    bottle.spriteTransform = parts.sprite;
-    bottle.shadowTransform = parts.shadow;
-    parts.sprite.GetTransform().SetLocalPosition({0, bottle.bulletHeight, 0});
     return bottle;
 }
 
-// Her bomb swells red on its cell for a second and a half under three warning rings;
-// it is harmless to walk past, what burns is the fire it leaves on the three cells.
+// The storm cloud keeps away from the player, drifting to the far side of the
+// arena as the player comes round: it strikes only a player who runs into it, and
+// then clings to it flashing for a second.
+FollowingCloudBullet& MakeStormCloud(engine::World& world) {
+    auto [cloud, parts] = BulletParts::Make<FollowingCloudBullet>(world, WitchMageTemplate::StormCloud,
+                                                                  Layers::EnemyBullet, "bullet_storm_cloud");
+    FollowingBulletTemplates::Wear(cloud, parts);
+    cloud.collider2d = parts.collider;
+    cloud.direction = FollowingCloudBullet::Direction::FromPlayer;
+    cloud.appearDurationInSec = 0.6f;
+    cloud.deathDurationInSec = 1;
+    // The cloud floats higher than a shot; its lightning hangs under it, drawn just in front.
+    parts.sprite.GetTransform().SetLocalPosition({0, 0.9f, 0});
+    auto& flash = parts.sprite.CreateChild("lightning");
+    flash.GetTransform().SetLocalPosition({0, -0.1f, 0});
+    cloud.flashSpriteRenderer = SortedSprite::Add(*parts.sprite.Parent(), flash, "bullet_lightning", 2);
+    return cloud;
+}
+
+// Her bomb is the cell bomb, harmless to walk past: what burns is the fire it leaves
+// on the three cells.
 attacks::bullets::staticBullet::bomb::BombBullet& MakeBomb(engine::World& world) {
-    auto [bomb, parts] = BulletParts::Make<attacks::bullets::staticBullet::bomb::BombBullet>(
-        world, WitchMageTemplate::Bomb, Layers::EnemyBullet, "bullet_bomb");
-    parts.collider.SetEnabled(false);
-    bomb.sprite = parts.spriteRenderer;
-    bomb.spriteTransform = parts.sprite;
-    bomb.shadowTransform = parts.shadow;
-    bomb.maxScale = 1.6f;
-    bomb.duration = 1.5f;
-    bomb.warningCircle = world.Templates().Get(BulletTemplates::WarningCircle).GetComponent<attacks::bullets::WarningCircle>();
-    bomb.warningCircleColor = {1, 0.3f, 0.2f, 0.8f};
-    bomb.warningCircleDuration = bomb.duration;
+    auto& bomb = CellBulletTemplates::MakeBomb(world, WitchMageTemplate::Bomb);
+    bomb.Object().GetComponent<engine::CircleCollider>()->SetEnabled(false);
     return bomb;
 }
 
@@ -63,6 +72,10 @@ engine::SceneObject& MakeShield(engine::SceneObject& witch) {
 
 }  // namespace
 
+void WitchMageTemplate::Create(engine::World& world) {
+    Equip(world, BossParts::Make<enemy::WitchMage>(world, Name, "witch_mage", "witch_mage_preview", MaxHealth));
+}
+
 void WitchMageTemplate::Equip(engine::World& world, enemy::WitchMage& witch) {
     // Green poison for the plain bottle, orange for the one that splits, violet for the
     // cloud, gold for the key, red for the bomb: what lands is told by the glass.
@@ -75,12 +88,14 @@ void WitchMageTemplate::Equip(engine::World& world, enemy::WitchMage& witch) {
     witch.cloudBottle = MakeBottle(world, CloudBottle, "bullet_bottle", {0.75f, 0.55f, 1, 1}, 1.1f);
     witch.keyBottle = MakeBottle(world, KeyBottle, "bullet_bottle", {1, 0.9f, 0.4f, 1}, 1.1f);
     witch.bombBottle = MakeBottle(world, BombBottle, "bullet_bottle", {1, 0.4f, 0.35f, 1}, 1);
-    witch.cloudBullet = Existing<attacks::bullets::followingBullet::cloud::FollowingCloudBullet>(
-        world, FollowingBulletTemplates::StormCloud);
-    witch.keyBullet =
-        Existing<attacks::bullets::followingBullet::key::FollowingBullet>(world, FollowingBulletTemplates::WitchKey);
+    witch.cloudBullet = MakeStormCloud(world);
+    // Her key comes to the player, slowly from the far side and faster as it nears: the
+    // player walks to meet it between her bottles.
+    witch.keyBullet = FollowingBulletTemplates::MakeKey(
+        world, Key, "bullet_witch_key", attacks::bullets::followingBullet::key::FollowingBullet::Direction::ToPlayer);
     witch.bombBullet = MakeBomb(world);
-    witch.placedFlameBullet = Existing<attacks::bullets::staticBullet::fire::FireBullet>(world, CellBulletTemplates::Flame);
+    witch.placedFlameBullet =
+        BulletParts::Existing<attacks::bullets::staticBullet::fire::FireBullet>(world, CellBulletTemplates::Flame);
     witch.shield = MakeShield(witch.Object());
 }
 

@@ -399,7 +399,7 @@ std::string Preferences::WriteAtomically(const std::filesystem::path& target, co
         ::unlink(temp.c_str());
         return what + " (" + ErrnoText(error) + ")";
     };
-    if (::fchmod(fd, 0644) != 0 || !WriteAll(fd, text) || ::fsync(fd) != 0) {
+    if (::fchmod(fd, 0644) != 0 || !WriteAll(fd, text) || (_syncs && ::fsync(fd) != 0)) {
         int error = errno;
         ::close(fd);
         return fail("cannot write " + temp, error);
@@ -409,7 +409,7 @@ std::string Preferences::WriteAtomically(const std::filesystem::path& target, co
     std::error_code renamed;
     std::filesystem::rename(temp, target, renamed);
     if (renamed) return fail("cannot replace " + target.string(), renamed.value());
-    if (!SyncFolder(_folder))
+    if (_syncs && !SyncFolder(_folder))
         return "cannot sync folder " + _folder.string() + " (" + ErrnoText(errno) + "); the change may be lost on power failure";
     StorageSync::AfterWrite();
     return {};

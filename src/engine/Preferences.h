@@ -88,6 +88,10 @@ public:
     // rest of the run, so nothing damaged can reach it.
     void HoldBackup() { _backupHeld = true; }
 
+    // For a folder thrown away after the run (a tool's fresh one): its writes stay atomic
+    // but are not synced to the disk, which would cost a run far more than its own work.
+    void SkipSyncing() { _syncs = false; }
+
     // One listener, told the key after each change that reached the disk. Empty clears it.
     void OnWrite(WriteListener listener);
 
@@ -126,6 +130,7 @@ private:
     LoadState _loadState = LoadState::Clean;
     nlohmann::json _damagedValues;  // the damaged main file's values, when it read as an object
     bool _backupHeld = false;
+    bool _syncs = true;
     mutable std::set<std::string> _reportedKeys;  // keys whose unusable value was warned about
 };
 

@@ -6,8 +6,11 @@
 #include "app/BotSkill.h"
 #include "app/GameSetup.h"
 #include "content/CellBulletTemplates.h"
-#include "content/FollowingBulletTemplates.h"
+#include "content/FlameMageTemplate.h"
+#include "content/FrogMageTemplate.h"
+#include "content/FrozenMageTemplate.h"
 #include "content/GameScene.h"
+#include "content/LichMageTemplate.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "game/attacks/bullets/IFromToBullet.h"
@@ -83,17 +86,17 @@ TEST_P(BotDodge, KeepsOutOfTheWayOfEachKind) {
 
 INSTANTIATE_TEST_SUITE_P(CellAndFallingKinds, BotDodge,
                          ::testing::Values(Dropped{content::CellBulletTemplates::Flame, 0},
-                                           Dropped{content::CellBulletTemplates::LongFlame, 0},
+                                           Dropped{content::FlameMageTemplate::LongFlame, 0},
                                            Dropped{content::CellBulletTemplates::CellBomb, 1},
                                            Dropped{content::CellBulletTemplates::FallingSpike, 0},
-                                           Dropped{content::CellBulletTemplates::ArenaPart, 0},
-                                           Dropped{content::CellBulletTemplates::Bouncing, 0},
-                                           Dropped{content::CellBulletTemplates::RotatingSpike, 0}),
+                                           Dropped{content::LichMageTemplate::ArenaPart, 0},
+                                           Dropped{content::FrogMageTemplate::Slime, 0},
+                                           Dropped{content::FrozenMageTemplate::RotatingSpike, 0}),
                          [](const ::testing::TestParamInfo<Dropped>& testInfo) { return std::string(testInfo.param.kind); });
 
 TEST_F(BotArena, CatchesAKeyThatRunsFromIt) {
     Seconds(0.5f);
-    attacks::bullets::core::Bullet* key = Drop({content::FollowingBulletTemplates::IceKey, 6});
+    attacks::bullets::core::Bullet* key = Drop({content::FrozenMageTemplate::IceKey, 6});
     ASSERT_NE(key, nullptr);
     bool caught = false;
     key->OnCollideDestroy([&] { caught = true; });
@@ -111,7 +114,7 @@ TEST_F(BotArena, DodgesWhileConfused) {
     Drop({content::CellBulletTemplates::FallingSpike, 0});
     Seconds(1.6f);
     for (int side : {1, -1, 1}) {
-        Drop({content::CellBulletTemplates::LongFlame, side});
+        Drop({content::FlameMageTemplate::LongFlame, side});
         Seconds(1.1f);
         Drop({content::CellBulletTemplates::FallingSpike, 0});
         Seconds(2.5f);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "app/BotView.h"
 #include "app/CommandLineError.h"
 #include "app/SimRig.h"
+#include "engine/RandomGenerator.h"
 
 namespace {
 
@@ -133,6 +135,50 @@ TEST(BotPlan, FollowsTheStepRhythmOfHeldKeys) {
     EXPECT_FLOAT_EQ(plan.AngleAt(body, 0.3f), Bottom - 30) << "recharging on the first cell";
     EXPECT_FLOAT_EQ(plan.AngleAt(body, 0.1f + body.cycleInSec + 0.05f), Bottom - 45);
     EXPECT_FLOAT_EQ(plan.AngleAt(body, 5), Bottom - 60) << "stands after its last step";
+}
+
+// --- the danger map ------------------------------------------------------------
+
+// A few threats skimming the ring, still, moving and turning, so that arcs end
+// right beside many slots.
+app::BotView Skimming(engine::RandomGenerator& random) {
+    app::BotView view = Standing({});
+    for (int k = 0; k < 6; ++k) {
+        app::BotThreat threat{OnRing(static_cast<int>(random.Range(0.0f, 360.0f)), random.Range(Ring - 1.6f, Ring + 1.6f)),
+                              {}, random.Range(0.1f, 0.5f)};
+        if (k % 3 == 1) threat.velocity = engine::Rotate({random.Range(0.5f, 4.0f), 0}, random.Range(0.0f, 360.0f));
+        if (k % 3 == 2) {
+            threat.turns = true;
+            threat.radialSpeed = random.Range(-1.0f, 1.0f);
+            threat.degreesPerSec = random.Range(-120.0f, 120.0f);
+        }
+        view.threats.push_back(threat);
+    }
+    return view;
+}
+
+TEST(BotDangerMap, AFirstLookAtAMomentTellsWhatTheWholeMomentHolds) {
+    // A first look at a moment works out only the threats near the slot looked at;
+    // from the second look on, the moment is worked out whole.
+    constexpr int Samples = app::BotDangerMap::Samples;
+    engine::RandomGenerator random(11);
+    int marked = 0;
+    for (int round = 0; round < 12; ++round) {
+        const app::BotView view = Skimming(random);
+        app::BotDangerMap whole;
+        whole.Fill(view);
+        for (int i = 0; i < Samples; ++i) whole.AtSlot(i, 0);
+        for (int slot = 0; slot < app::BotDangerMap::Slots; ++slot) {
+            app::BotDangerMap firstLooks;
+            firstLooks.Fill(view);
+            for (int i = 0; i < Samples; ++i) {
+                const std::uint8_t expected = whole.AtSlot(i, slot);
+                ASSERT_EQ(firstLooks.AtSlot(i, slot), expected) << "round " << round << ", slot " << slot << ", sample " << i;
+                marked += expected != 0;
+            }
+        }
+    }
+    EXPECT_GT(marked, 10000) << "the threats mark the map";
 }
 
 // --- playing levels -------------------------------------------------------------

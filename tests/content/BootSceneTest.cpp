@@ -5,10 +5,15 @@
 #include <vector>
 
 #include "CompiledCatalogue.h"
-#include "content/BossTemplates.h"
+#include "content/CatMageTemplate.h"
 #include "content/ContentRig.h"
+#include "content/FlameMageTemplate.h"
+#include "content/FrogMageTemplate.h"
+#include "content/FrozenMageTemplate.h"
 #include "content/GameScene.h"
 #include "content/MainMenuScene.h"
+#include "content/RockMageTemplate.h"
+#include "content/WolfMageTemplate.h"
 #include "engine/Component.h"
 #include "engine/Localization.h"
 #include "engine/Preferences.h"
@@ -55,14 +60,14 @@ TEST_F(BootSceneTest, HandsTheLevelListTheChaptersWithTheSavedGradesAndOpensTheM
     ASSERT_GE(enemiesList->templates.size(), 2u);
     const auto& firstChapter = enemiesList->templates[0].templates;
     ASSERT_EQ(firstChapter.size(), 3u);
-    EXPECT_EQ(firstChapter[0].Get(), &world.Templates().Get(content::BossTemplates::Wolf));
-    EXPECT_EQ(firstChapter[1].Get(), &world.Templates().Get(content::BossTemplates::Cat));
-    EXPECT_EQ(firstChapter[2].Get(), &world.Templates().Get(content::BossTemplates::Flame));
+    EXPECT_EQ(firstChapter[0].Get(), &world.Templates().Get(content::WolfMageTemplate::Name));
+    EXPECT_EQ(firstChapter[1].Get(), &world.Templates().Get(content::CatMageTemplate::Name));
+    EXPECT_EQ(firstChapter[2].Get(), &world.Templates().Get(content::FlameMageTemplate::Name));
     const auto& secondChapter = enemiesList->templates[1].templates;
     ASSERT_EQ(secondChapter.size(), 3u);
-    EXPECT_EQ(secondChapter[0].Get(), &world.Templates().Get(content::BossTemplates::Frog));
-    EXPECT_EQ(secondChapter[1].Get(), &world.Templates().Get(content::BossTemplates::Rock));
-    EXPECT_EQ(secondChapter[2].Get(), &world.Templates().Get(content::BossTemplates::Frozen));
+    EXPECT_EQ(secondChapter[0].Get(), &world.Templates().Get(content::FrogMageTemplate::Name));
+    EXPECT_EQ(secondChapter[1].Get(), &world.Templates().Get(content::RockMageTemplate::Name));
+    EXPECT_EQ(secondChapter[2].Get(), &world.Templates().Get(content::FrozenMageTemplate::Name));
     // A save from before the chapters grew keeps its grades; the new levels read None.
     EXPECT_EQ(FirstChapterGrades(), (std::vector<WinType>{WinType::Gold, WinType::None, WinType::None}));
     EXPECT_EQ(world.Scenes().ActiveName(), content::MainMenuScene::Name);

@@ -11,9 +11,12 @@
 
 namespace enemy {
 
-// The second boss: two single shots at the player's cell, then a volley of three
-// spikes over the player's cell and both its neighbours; below 40 % health only
-// volleys, faster. Its program ticks every physics step.
+// The cat mage: single shots at the player's cell and volleys of three crystal
+// spikes over the player's cell and both its neighbours, so a volley asks for two
+// steps.
+// - From full health: two shots a second apart, then a volley 1.5 s later, over again.
+// - Below 40 %: nothing but volleys, one every 0.7 s.
+// Its program ticks every physics step.
 class CatMage : public engine::Cloneable<CatMage, basis::PhasedEnemyBase> {
 public:
     engine::Ref<attacks::bullets::fromToBullet::PlainFromToBullet> simpleBullet;

@@ -13,10 +13,14 @@
 
 namespace enemy {
 
-// The third boss: single shots at the player, then shots between columns of
-// flames that sweep onto the player's cell from four cells away, one side and
-// then the other; below 35 % it clears the arena and lays long flames around the
-// whole ring, one cell after another, for the rest of the fight. Its program ticks every frame.
+// The flame mage: shots at the player's cell and columns of flames that run onto
+// it from four cells away, each flame warned a second before it burns.
+// - From full health: a shot every second.
+// - Below 88 %: three shots, a column from one side, three shots, a column from
+//   the other side, over again; one step out of the column's way dodges it.
+// - Below 35 %: the arena is cleared and long flames go round the whole ring, one
+//   cell every half second, for the rest of the fight: the player runs ahead of them.
+// Its program ticks every frame.
 class FlameMage : public engine::Cloneable<FlameMage, basis::PhasedEnemyBase> {
 public:
     using Item = std::shared_ptr<attacks::sequence::ISequenceItem>;

@@ -11,9 +11,13 @@
 
 namespace enemy {
 
-// The fourth boss: lobbed flasks at the player's cell, then flasks and bouncing
-// slime in turn; below 30 % a double spiral of flasks at two opposite points of
-// the ring, turning 10 degrees a tenth of a second. Its program ticks every frame.
+// The frog mage: flasks lobbed at the player's cell and slime that drops onto it
+// and hops once before it settles.
+// - From full health: a flask every second.
+// - Below 80 %: a flask and a slime ball in turn, a second apart.
+// - Below 30 %: a double spiral of flasks at two opposite points of the ring,
+//   turning 10 degrees a tenth of a second; the player slips through it twice a turn.
+// Its program ticks every frame.
 class FrogMage : public engine::Cloneable<FrogMage, basis::PhasedEnemyBase> {
 public:
     using Item = std::shared_ptr<attacks::sequence::ISequenceItem>;

@@ -17,11 +17,17 @@
 
 namespace enemy {
 
-// The frozen mage picks its attacks at random: single shots, a ring of eleven
-// with one gap that a decoy flies into, pairs of spinning spikes spreading from
-// the player's cell. Below 30 % it walls itself in with ice on the inner ring and
-// drops a key on the far side; catching the key melts the wall, and the next lap
-// builds a new one. Falling spikes come while the wall stands. Ticks every frame.
+// The frozen mage picks its attacks at random, one a second.
+// - From full health: mostly rings of eleven ice shards with one gap, the player's
+//   cell or one or two cells beside it, into which a harmless snowflake flies; now
+//   and then a single shard.
+// - Below 80 %: mostly single shards; now and then pairs of spinning spikes that
+//   spread out from the player's cell, and an icicle on the cell it stands on.
+// - Below 30 %: it walls itself in with ice on the inner ring and drops a key on the
+//   far side that runs from the player; icicles fall on the player's cell and four
+//   or five cells away until the key is caught, which melts the wall, and the next
+//   lap builds a new one.
+// Its program ticks every frame; when it goes, its wall goes with it at once.
 class FrozenMage : public engine::Cloneable<FrozenMage, basis::PhasedEnemyBase> {
 public:
     using Item = std::shared_ptr<attacks::sequence::ISequenceItem>;

@@ -24,14 +24,20 @@
 
 namespace enemy {
 
-// The last boss. The player's shots never hurt it: they push its protection bar
-// down, and an empty bar makes it drop an essence and lose one of its three
-// spheres. Touching the essence sends a big bullet into the lich that takes a
-// ninth of its hit points (and one more); an essence left alone gives its sphere
-// back. Each phase starts with all three spheres. A sweep of fires under random
-// fires on the upper cells first, then rings of fire and waves of shots, and at
-// the end single shots while parts of the arena fall beside the player. Its
-// program ticks every frame.
+// The lich mage, the last boss. The player's shots never hurt it: they push its
+// protection bar down, and an empty bar makes it drop an essence onto a cell and
+// lose one of the three spheres that circle it. Catching the essence sends a big
+// star into the lich that takes a ninth of its hit points (and one more); an essence
+// left alone gives its sphere back. Each phase starts with all three spheres, so
+// the fight is nine caught essences.
+// - From full health: a sweep of fires along the lower half of the ring, under
+//   random fires on the upper cells; the essence drops on the bottom cell.
+// - Below 70 %: rings of fire on every second cell, then the other six, or slow waves
+//   of seven shots sweeping over the player's cell; the essence drops opposite the player.
+// - Below 30 %: single shots at or beside the player, or anywhere round the ring,
+//   while every six seconds a slab of the arena falls two to four cells beside the
+//   player, on alternate sides, and bars the way for three seconds.
+// Its program ticks every frame.
 class LichMage : public engine::Cloneable<LichMage, basis::PhasedEnemyBase> {
 public:
     using Item = std::shared_ptr<attacks::sequence::ISequenceItem>;

@@ -15,11 +15,14 @@
 
 namespace enemy {
 
-// The fifth boss, who builds with the arena's cells: sweeps of nine shots over the
-// player's cell, back and forth; then rocks on two outer cells that pen the
-// player in while shots sweep the pen; below 15 % a wall on the whole inner ring
-// in which three gaps open at a time for volleys to fly through. Its program ticks
-// every frame; when it goes, every rock goes with it at once.
+// The rock mage builds with the arena's cells.
+// - From full health: sweeps of nine fast shots over the player's cell, back and forth.
+// - Below 70 %: rocks three cells to either side pen the player in while a sweep
+//   crosses the pen from each side in turn; each sweep spares one cell to stand on.
+// - Below 15 %: a wall of rocks on the whole inner ring stops the player's shots;
+//   three gaps open at a time, four cells apart, one in line with the player or the
+//   cell beside it, and three volleys fly through them before the gaps close again.
+// Its program ticks every frame; when it goes, every rock goes with it at once.
 class RockMage : public engine::Cloneable<RockMage, basis::PhasedEnemyBase> {
 public:
     using Item = std::shared_ptr<attacks::sequence::ISequenceItem>;

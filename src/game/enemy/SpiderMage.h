@@ -21,12 +21,17 @@
 
 namespace enemy {
 
-// The spider starts in a cocoon the player's shots cannot pierce. It throws bombs
-// that stop half-way to a cell beside the player: a bomb the player's shots burst
-// cracks the cocoon and costs the spider a fixed share of its health; one left
-// alone flies on and sets three cells on fire. At 80 % the cocoon bursts: rings of
-// eleven with one gap and moving shields; below 35 %, floating bullets closing in on
-// the player from both sides. Ticks every frame.
+// The spider mage starts in a cocoon that the player's shots cannot pierce.
+// - From full health: every 1.5 s a bomb that stops half-way to a cell one or two
+//   steps beside the player: stepping into its lane and shooting bursts it, cracks
+//   the cocoon and costs the spider a share of its health; a bomb left alone flies
+//   on and sets its cell and both neighbours on fire. Three burst bombs are enough.
+// - Below 80 %: the cocoon bursts and the spider can be hurt: rings of eleven shots
+//   with one gap, then shields at random that rise out of the floor and fly at the
+//   player's cell and the cells beside it.
+// - Below 35 %: the shields vanish and bubbles rise on the cells closing in on the
+//   player from both sides, to be slipped through at the last moment.
+// Its program ticks every frame.
 class SpiderMage : public engine::Cloneable<SpiderMage, basis::PhasedEnemyBase> {
 public:
     using Item = std::shared_ptr<attacks::sequence::ISequenceItem>;

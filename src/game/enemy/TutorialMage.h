@@ -14,9 +14,10 @@ class PlayerDodgeCounter;
 
 namespace enemy {
 
-// The tutorial's boss: one shot at the player's cell every two seconds, each shot
-// that lands on an empty cell counted as dodged. The tutorial holds its attacks
-// through `canShoot`; the program ticks every physics step.
+// The tutorial's boss: one shot at the player's cell every two seconds, and each
+// shot that lands on an empty cell is counted as dodged. It is not a level's boss:
+// the tutorial scene puts it in the arena, and the tutorial holds its attacks through
+// `canShoot`; the program ticks every physics step.
 class TutorialMage : public engine::Cloneable<TutorialMage, basis::PhasedEnemyBase> {
 public:
     engine::Ref<attacks::bullets::fromToBullet::PlainFromToBullet> simpleBullet;

@@ -19,12 +19,19 @@
 
 namespace enemy {
 
-// The witch throws bottles on curved paths that turn into something where they
-// land. First single bottles or one that splits in two; then, behind a shield
-// that makes her immune, a cloud that hunts the player and a key that flees it,
-// with a bottle a second until one of them is touched (a caught key drops the
-// shield for a while); at the end, bombs that leave flames and splitting bottles
-// round the player. Ticks every frame.
+// The witch mage throws bottles on curved paths that turn into something where
+// they land.
+// - From full health: a bottle at the player's cell, or one that lands on it or the
+//   cell beside it and splits into two pieces that hop a cell on either side.
+// - Below 60 %: behind a shield that makes her immune, she throws a storm cloud and a
+//   key to the cell opposite the player and a bottle at the player every second. The
+//   cloud keeps away and strikes only a player who runs into it; the key comes to the
+//   player, and catching it drops the shield for about two seconds. Touching either
+//   ends the barrage, and the next one begins.
+// - Below 50 %: three bombs, at or beside the player's cell and four cells to either
+//   side, each leaving flames on its cell and both neighbours; a second later,
+//   splitting bottles on the cells between them.
+// Her program ticks every frame.
 class WitchMage : public engine::Cloneable<WitchMage, basis::PhasedEnemyBase> {
 public:
     using Item = std::shared_ptr<attacks::sequence::ISequenceItem>;

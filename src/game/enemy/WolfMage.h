@@ -10,8 +10,11 @@
 
 namespace enemy {
 
-// The first boss: single shots at the player's cell, one a second, and one every
-// 0.7 s once it is down to half health. Its program ticks every physics step.
+// The wolf mage, the first level: it shoots at the cell the player stands on,
+// one shot at a time, and a step aside dodges each.
+// - From full health: a shot every second.
+// - From half health: a shot every 0.7 s, still time to shoot back between steps.
+// Its program ticks every physics step.
 class WolfMage : public engine::Cloneable<WolfMage, basis::PhasedEnemyBase> {
 public:
     engine::Ref<attacks::bullets::fromToBullet::PlainFromToBullet> simpleBullet;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/GameSetup.h"
+#include <filesystem>
+
 #include "engine/Camera.h"
 #include "engine/Screen.h"
 #include "engine/SpriteCatalog.h"
@@ -34,8 +35,9 @@ protected:
     engine::sdl::SdlSession session{engine::sdl::SdlSession::Mode::Offscreen};
     engine::World world;
     engine::ui::Canvas& canvas = engine::ui::CreateCanvas(world, "Canvas");
-    engine::sdl::SdlOffscreen picture{540, 960, engine::SpriteCatalog::Shared(), app::GameSetup::FontFile(),
-                                      app::GameSetup::BoldFontFile()};
+    std::filesystem::path fonts = std::filesystem::path(RINGBOUND_ASSETS_DIR) / "fonts";
+    engine::sdl::SdlOffscreen picture{540, 960, engine::SpriteCatalog::Shared(), fonts / "DejaVuSans.ttf",
+                                      fonts / "DejaVuSans-Bold.ttf"};
 };
 
 // The interface lands over the world: a plain red bar filled to half, and white

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "content/BossTemplates.h"
 #include "content/BulletTemplates.h"
 #include "content/CellBulletTemplates.h"
-#include "content/FollowingBulletTemplates.h"
 #include "content/Layers.h"
 #include "engine/CircleCollider.h"
 #include "engine/SceneObject.h"
@@ -31,7 +31,7 @@ struct Endings {
 
 // A headless battle arena: the battle layers, a stand-in player on the bottom
 // cell of a ring of radius 4 with a trigger around it, the rings measured from
-// it, and the game's bullet templates.
+// it, and the game's bullet templates: the shared ones and each boss's own.
 class BattleField {
 public:
     static constexpr float Radius = 4;
@@ -46,7 +46,7 @@ public:
         world.CreateObject("field").AddComponent<common::FieldPositionHelper>();
         content::BulletTemplates::Create(world);
         content::CellBulletTemplates::Create(world);
-        content::FollowingBulletTemplates::Create(world);
+        content::BossTemplates::Create(world);
     }
 
     template <class Kind>

@@ -7,31 +7,27 @@
 
 #include "content/BulletTemplates.h"
 #include "content/CellBulletTemplates.h"
+#include "content/FlameMageTemplate.h"
 #include "engine/Log.h"
-#include "game/enemy/ArenaBossRig.h"
+#include "game/enemy/BossRig.h"
 
 namespace {
 
-using attacks::bullets::fromToBullet::PlainFromToBullet;
-using attacks::bullets::staticBullet::fire::FireBullet;
-using bosstest::ArenaBossRig;
-using bosstest::Made;
+using bosstest::BossRig;
+using bosstest::Spawns;
 using content::BulletTemplates;
 using content::CellBulletTemplates;
 using enemy::FlameMage;
 
 constexpr const char* Shot = BulletTemplates::Plain;
 constexpr const char* Flame = CellBulletTemplates::Flame;
-constexpr const char* LongFlame = CellBulletTemplates::LongFlame;
+constexpr const char* LongFlame = content::FlameMageTemplate::LongFlame;
 
-class FlameMageTest : public ::testing::Test, public ArenaBossRig {
+class FlameMageTest : public ::testing::Test, public BossRig {
 protected:
     FlameMage& Clone(int maxHealth = 100) {
-        return CloneBoss<FlameMage>(maxHealth, [this](FlameMage& boss) {
-            boss.simpleBullet = Template<PlainFromToBullet>(Shot);
-            boss.flame = Template<FireBullet>(Flame);
-            boss.longFlame = Template<FireBullet>(LongFlame);
-        });
+        return CloneBoss<FlameMage>(maxHealth,
+                                    [this](FlameMage& boss) { content::FlameMageTemplate::Equip(world, boss); });
     }
 
     std::vector<int> warningFrames;
@@ -47,7 +43,7 @@ TEST_F(FlameMageTest, FirstPhaseShootsAtThePlayerEverySecond) {
     StepUntil(60);
     PlacePlayerAt(300);
     StepUntil(160);
-    EXPECT_EQ(made, (std::vector<Made>{{53, Shot, 270}, {106, Shot, 300}, {159, Shot, 300}}));
+    EXPECT_EQ(spawns, (Spawns{{53, Shot, 270}, {106, Shot, 300}, {159, Shot, 300}}));
     EXPECT_EQ(phases, std::vector<float>{1});
 }
 
@@ -62,15 +58,15 @@ TEST_F(FlameMageTest, SecondPhaseAlternatesShotsWithColumnsFromEitherSide) {
     mage.health->Damage(12, false);
     StepUntil(800);
 
-    std::vector<Made> lap = MadeOf(Shot);
+    Spawns lap = Of(Shot);
     lap.resize(7);
-    std::vector<Made> flames = MadeOf(Flame);
+    Spawns flames = Of(Flame);
     ASSERT_GE(flames.size(), 10u);
     flames.resize(10);
     // The shots, then the clockwise column onto 270 from 30, then the counter-clockwise one from 150.
-    EXPECT_EQ(lap, (std::vector<Made>{{63, Shot, 270}, {116, Shot, 270}, {169, Shot, 270}, {300, Shot, 270},
+    EXPECT_EQ(lap, (Spawns{{63, Shot, 270}, {116, Shot, 270}, {169, Shot, 270}, {300, Shot, 270},
                                       {353, Shot, 270}, {406, Shot, 270}, {589, Shot, 270}}));
-    EXPECT_EQ(flames, (std::vector<Made>{{226, Flame, 30}, {231, Flame, 0}, {236, Flame, 330}, {241, Flame, 300},
+    EXPECT_EQ(flames, (Spawns{{226, Flame, 30}, {231, Flame, 0}, {236, Flame, 330}, {241, Flame, 300},
                                          {246, Flame, 270}, {463, Flame, 150}, {468, Flame, 180}, {473, Flame, 210},
                                          {478, Flame, 240}, {483, Flame, 270}}));
     EXPECT_EQ(phases, (std::vector<float>{1, 0.88f}));
@@ -94,7 +90,7 @@ TEST_P(FlameMageCircle, LastPhaseClearsTheFieldAndCirclesTheRingWithLongFlames) 
     StepUntil(10);
     mage.health->Damage(12, false);
     StepUntil(240);
-    ASSERT_EQ(MadeOf(Flame).size(), 3u);
+    ASSERT_EQ(Of(Flame).size(), 3u);
     SeedFirstValue(GetParam().isClockwise);
     mage.health->Damage(53, false);
     StepUntil(242);
@@ -103,7 +99,7 @@ TEST_P(FlameMageCircle, LastPhaseClearsTheFieldAndCirclesTheRingWithLongFlames) 
 
     PlacePlayerAt(90);  // the circle does not follow the player
     StepUntil(580);
-    std::vector<Made> circle = MadeOf(LongFlame);
+    Spawns circle = Of(LongFlame);
     ASSERT_EQ(circle.size(), 13u);
     std::vector<int> cells;
     std::vector<std::int64_t> gaps;
@@ -114,7 +110,7 @@ TEST_P(FlameMageCircle, LastPhaseClearsTheFieldAndCirclesTheRingWithLongFlames) 
     EXPECT_EQ(circle.front().frame, 242 + 26);
     EXPECT_EQ(cells, GetParam().cells);
     EXPECT_EQ(gaps, (std::vector<std::int64_t>{27, 27, 27, 27, 27, 27, 27, 27, 27, 27, 27, 2}));
-    EXPECT_EQ(MadeOf(Flame).size(), 3u);
+    EXPECT_EQ(Of(Flame).size(), 3u);
     EXPECT_EQ(phases, (std::vector<float>{1, 0.88f, 0.35f}));
 }
 

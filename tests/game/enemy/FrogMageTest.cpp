@@ -5,31 +5,24 @@
 #include <cmath>
 #include <vector>
 
-#include "content/BulletTemplates.h"
-#include "content/CellBulletTemplates.h"
+#include "content/FrogMageTemplate.h"
 #include "game/common/FieldPositionHelper.h"
-#include "game/enemy/ArenaBossRig.h"
+#include "game/enemy/BossRig.h"
 
 namespace {
 
-using attacks::bullets::fallingBullet::bouncing::BouncingBullet;
-using attacks::bullets::fromToBullet::CurvedFromToBullet;
-using bosstest::ArenaBossRig;
-using bosstest::Made;
-using content::BulletTemplates;
-using content::CellBulletTemplates;
+using bosstest::BossRig;
+using bosstest::Spawn;
+using bosstest::Spawns;
 using enemy::FrogMage;
 
-constexpr const char* Flask = BulletTemplates::FrogFlask;
-constexpr const char* Slime = CellBulletTemplates::Bouncing;
+constexpr const char* Flask = content::FrogMageTemplate::Flask;
+constexpr const char* Slime = content::FrogMageTemplate::Slime;
 
-class FrogMageTest : public ::testing::Test, public ArenaBossRig {
+class FrogMageTest : public ::testing::Test, public BossRig {
 protected:
     FrogMage& Clone() {
-        return CloneBoss<FrogMage>(100, [this](FrogMage& boss) {
-            boss.simpleBullet = Template<CurvedFromToBullet>(Flask);
-            boss.fallingBullet = Template<BouncingBullet>(Slime);
-        });
+        return CloneBoss<FrogMage>(100, [this](FrogMage& boss) { content::FrogMageTemplate::Equip(world, boss); });
     }
 };
 
@@ -43,7 +36,7 @@ TEST_F(FrogMageTest, SecondPhaseAlternatesFlasksAndSlimeAtThePlayersCell) {
     PlacePlayerAt(300);
     StepUntil(200);
 
-    EXPECT_EQ(made, (std::vector<Made>{{63, Flask, 270}, {116, Slime, 300}, {169, Flask, 300}}));
+    EXPECT_EQ(spawns, (Spawns{{63, Flask, 270}, {116, Slime, 300}, {169, Flask, 300}}));
     EXPECT_EQ(phases, (std::vector<float>{1, 0.8f}));
 }
 
@@ -60,18 +53,18 @@ class FrogMageSpiral : public FrogMageTest, public ::testing::WithParamInterface
 // points of the ring; the angle is never brought back into 0-359, and a point past
 // 360 is the point of the angle reduced.
 TEST_P(FrogMageSpiral, LastPhaseFiresPairsAtOppositePointsTurningTenDegreesALap) {
-    ArenaBossRig::SeedFirstValue(GetParam().isClockwise);
+    BossRig::SeedFirstValue(GetParam().isClockwise);
     auto& frog = Clone();
     StepUntil(10);
     frog.health->Damage(20, false);
     frog.health->Damage(50, false);  // one phase per blow
     StepUntil(40);
 
-    std::vector<Made> pairs = MadeOf(Flask);
+    Spawns pairs = Of(Flask);
     ASSERT_EQ(pairs.size(), 6u);
     std::vector<int> angles;
     std::vector<std::int64_t> frames;
-    for (const Made& m : pairs) {
+    for (const Spawn& m : pairs) {
         angles.push_back(m.angle);
         frames.push_back(m.frame);
     }

@@ -7,21 +7,19 @@
 #include <set>
 #include <vector>
 
-#include "content/CellBulletTemplates.h"
-#include "content/FollowingBulletTemplates.h"
 #include "content/FrozenMageTemplate.h"
 #include "game/attacks/bullets/core/Bullet.h"
 #include "game/common/FieldPositionHelper.h"
-#include "game/enemy/MageRig.h"
+#include "game/enemy/BossRig.h"
 
 namespace {
 
 using content::FrozenMageTemplate;
 using enemy::FrozenMage;
-using magetest::Spawn;
-using magetest::Spawns;
+using bosstest::Spawn;
+using bosstest::Spawns;
 
-constexpr int Bottom = magetest::MageRig::BottomCell;
+constexpr int Bottom = bosstest::BossRig::BottomCell;
 
 // Steps between two cells of the outer ring, 0 to 6.
 int CellDistance(int a, int b) {
@@ -29,8 +27,10 @@ int CellDistance(int a, int b) {
     return std::min(d, 360 - d) / 30;
 }
 
-class FrozenMageTest : public ::testing::Test, public magetest::MageRig {
+class FrozenMageTest : public ::testing::Test, public bosstest::BossRig {
 protected:
+    FrozenMageTest() : BossRig(1.0f / 60) { GivePlayerABody(0.5f); }
+
     FrozenMage& Mage(int maxHealth = 100) {
         return CloneBoss<FrozenMage>(maxHealth, [this](FrozenMage& mage) { FrozenMageTemplate::Equip(world, mage); });
     }
@@ -116,7 +116,7 @@ TEST_F(FrozenMageTest, SecondPhaseSpreadsPairsOfSpikesFromThePlayersCell) {
     ASSERT_GE(std::count(second.begin(), second.end(), 1), 2);
     for (std::size_t i = 1; i < second.size(); ++i) EXPECT_FALSE(second[i] == 1 && second[i - 1] == 1) << i;
 
-    Spawns spikes = Of(content::CellBulletTemplates::RotatingSpike);
+    Spawns spikes = Of(FrozenMageTemplate::RotatingSpike);
     Spawns falling = Of(FrozenMageTemplate::Icicle);
     ASSERT_EQ(spikes.size() % 6, 0u);
     ASSERT_EQ(falling.size(), spikes.size() / 6);
@@ -147,7 +147,7 @@ protected:
 
     // The player steps onto the key: it touches in the next physics step.
     void CatchTheKey() {
-        auto keys = Alive(content::FollowingBulletTemplates::IceKey);
+        auto keys = Alive(FrozenMageTemplate::IceKey);
         ASSERT_EQ(keys.size(), 1u);
         player.GetTransform().SetPosition(keys[0]->GetTransform().Position());
         StepUntil(engine::Time::FrameCount() + 3);
@@ -171,7 +171,7 @@ TEST_F(FrozenWallTest, TheLastPhaseWallsTheMageInAndDropsTheKeyOppositeThePlayer
     for (int a = 0; a < 360; a += 30)
         EXPECT_TRUE(common::FieldPositionHelper::IsPositionTaken(a, common::FieldLayer::Near)) << a;
 
-    Spawns keys = Of(content::FollowingBulletTemplates::IceKey);
+    Spawns keys = Of(FrozenMageTemplate::IceKey);
     ASSERT_EQ(keys.size(), 1u);
     EXPECT_EQ(keys[0].angle, 90);
     EXPECT_GT(keys[0].frame, blocks.back().frame);
@@ -195,15 +195,15 @@ TEST_F(FrozenWallTest, CatchingTheKeyMeltsTheWallAndTheNextLapBuildsANewOne) {
     EXPECT_TRUE(mage.IsKeyCaught());
     StepUntil(engine::Time::FrameCount() + 40);
     EXPECT_TRUE(Blocks().empty());
-    EXPECT_TRUE(Alive(content::FollowingBulletTemplates::IceKey).empty());
+    EXPECT_TRUE(Alive(FrozenMageTemplate::IceKey).empty());
 
     StepUntil(engine::Time::FrameCount() + 60 * 5);
     EXPECT_EQ(Of(FrozenMageTemplate::IceBlock).size(), 24u);
-    EXPECT_EQ(Of(content::FollowingBulletTemplates::IceKey).size(), 2u);
+    EXPECT_EQ(Of(FrozenMageTemplate::IceKey).size(), 2u);
     EXPECT_EQ(Blocks().size(), 12u);
 
     // Swept away rather than caught, the key leaves the wall standing and the spikes falling.
-    for (auto* key : Alive(content::FollowingBulletTemplates::IceKey))
+    for (auto* key : Alive(FrozenMageTemplate::IceKey))
         key->GetComponent<attacks::bullets::core::Bullet>()->ForceDestroy();
     std::size_t spikes = Of(FrozenMageTemplate::Icicle).size();
     StepUntil(engine::Time::FrameCount() + 60 * 6);

@@ -6,45 +6,38 @@
 #include <vector>
 
 #include "content/BulletTemplates.h"
-#include "content/CellBulletTemplates.h"
 #include "content/Layers.h"
+#include "content/LichMageTemplate.h"
 #include "engine/CircleCollider.h"
 #include "game/attacks/bullets/AttackMaker.h"
-#include "game/enemy/ArenaBossRig.h"
+#include "game/enemy/BossRig.h"
 
 namespace {
 
 using attacks::bullets::AttackMaker;
-using attacks::bullets::fallingBullet::blockingPath::ArenaPartFallingBullet;
-using attacks::bullets::fromToBullet::EssenceFromToBullet;
 using attacks::bullets::fromToBullet::PlainFromToBullet;
-using attacks::bullets::staticBullet::fire::FireBullet;
-using bosstest::ArenaBossRig;
-using bosstest::Made;
+using bosstest::BossRig;
+using bosstest::Spawn;
+using bosstest::Spawns;
 using content::BulletTemplates;
-using content::CellBulletTemplates;
 using content::Layers;
 using enemy::LichMage;
-using enemy::specific::ProtectionBar;
-using enemy::specific::Sphere;
-using enemy::specific::SpheresHolder;
 
-constexpr const char* Essence = BulletTemplates::Essence;
-constexpr const char* BigBullet = BulletTemplates::LichBigBullet;
-constexpr const char* RandomFire = CellBulletTemplates::LichFire;
-constexpr const char* SweepFire = CellBulletTemplates::LichSweepFire;
-constexpr const char* RageFire = CellBulletTemplates::LichRageFire;
-constexpr const char* ArenaPart = CellBulletTemplates::ArenaPart;
+constexpr const char* Essence = content::LichMageTemplate::Essence;
+constexpr const char* BigBullet = content::LichMageTemplate::BigBullet;
+constexpr const char* RandomFire = content::LichMageTemplate::Fire;
+constexpr const char* SweepFire = content::LichMageTemplate::SweepFire;
+constexpr const char* RageFire = content::LichMageTemplate::RageFire;
+constexpr const char* ArenaPart = content::LichMageTemplate::ArenaPart;
 constexpr const char* Shot = BulletTemplates::Plain;
-constexpr const char* Wave = BulletTemplates::LichWave;
+constexpr const char* Wave = content::LichMageTemplate::Wave;
 
 // The lich as the game authors it, with the game's bullets, a body the player's
 // shots reach and a player that catches essences (it has no hit points to lose).
-class LichMageTest : public ::testing::Test, public ArenaBossRig {
+class LichMageTest : public ::testing::Test, public BossRig {
 protected:
     LichMageTest() {
-        playerObject.layer = Layers::Player;
-        playerObject.AddComponent<engine::CircleCollider>().radius = 0.3f;
+        GivePlayerABody(0.3f);
     }
 
     LichMage& Clone(int maxHealth = 90) {
@@ -53,19 +46,7 @@ protected:
             root.layer = Layers::Enemy;
             root.AddComponent<engine::CircleCollider>().radius = 0.8f;
             boss.damageLayers = engine::LayerMask::FromLayers({Layers::PlayerBullet});
-            boss.essence = Template<EssenceFromToBullet>(Essence);
-            boss.essencePlayerBullet = Template<PlainFromToBullet>(BigBullet);
-            boss.simpleFire = Template<FireBullet>(RandomFire);
-            boss.temporaryFire = Template<FireBullet>(SweepFire);
-            boss.rageBullet = Template<FireBullet>(RageFire);
-            boss.waveShootBullet = Template<PlainFromToBullet>(Wave);
-            boss.simpleBullet = Template<PlainFromToBullet>(Shot);
-            boss.arenaPartBullet = Template<ArenaPartFallingBullet>(ArenaPart);
-            boss.protectionBar = root.CreateChild("bar").AddComponent<ProtectionBar>();
-            auto& holder = root.CreateChild("spheres").AddComponent<SpheresHolder>();
-            for (int i = 0; i < 3; ++i) holder.spheres.emplace_back(holder.Object().CreateChild("sphere").AddComponent<Sphere>());
-            holder.LayOut();
-            boss.spheresHolder = holder;
+            content::LichMageTemplate::Equip(world, boss);
         });
     }
 
@@ -77,15 +58,15 @@ protected:
     }
 
     // The player's cell opposite where the essence was last sent, as a step away would leave it.
-    int LastEssenceCell() const { return MadeOf(Essence).back().angle; }
+    int LastEssenceCell() const { return Of(Essence).back().angle; }
 
     // Empties the bar at once and runs until the essence has gone or the big bullet has
     // hit; the player stands on the essence's cell when `catchIt`, else a quarter turn away.
     void EmptyBarAndPlay(LichMage& lich, bool catchIt, int awayCell = 0) {
-        std::size_t essences = MadeOf(Essence).size();
+        std::size_t essences = Of(Essence).size();
         for (int i = 0; i < 25; ++i) lich.protectionBar->Push();
         StepUntil(engine::Time::FrameCount() + 2);
-        if (MadeOf(Essence).size() == essences) return;  // nothing dropped
+        if (Of(Essence).size() == essences) return;  // nothing dropped
         PlacePlayerAt(catchIt ? LastEssenceCell() : awayCell);
         for (int i = 0; i < 400 && lich.GetState() == LichMage::State::LostEssence; ++i) world.Step(0.02f);
         PlacePlayerAt(270);
@@ -109,11 +90,11 @@ TEST_F(LichMageTest, APerfectlyPlayedFightEndsInAWin) {
         }
         EXPECT_EQ(healthAfter, (std::vector<int>{79, 68, 57, 46, 35, 24, 13, 2, -9})) << "seed " << seed;
         EXPECT_EQ(phases, (std::vector<float>{1, 0.7f, 0.3f}));
-        EXPECT_EQ(MadeOf(BigBullet).size(), 9u);
+        EXPECT_EQ(Of(BigBullet).size(), 9u);
         world.Destroy(lich.Object());
         StepUntil(engine::Time::FrameCount() + 2);
         phases.clear();
-        made.clear();
+        spawns.clear();
     }
 }
 
@@ -125,7 +106,7 @@ TEST_F(LichMageTest, WithEightyHitPointsTheSecondPhaseRunsOutOfSpheres) {
     StepUntil(2);
     for (int hit = 0; hit < 8; ++hit) EmptyBarAndPlay(lich, true);
     EXPECT_EQ(lich.health->HealthCount(), 80 - 6 * 9);
-    EXPECT_EQ(MadeOf(Essence).size(), 6u);
+    EXPECT_EQ(Of(Essence).size(), 6u);
     EXPECT_EQ(phases, (std::vector<float>{1, 0.7f}));
 }
 
@@ -151,7 +132,7 @@ TEST_F(LichMageTest, OnlyOrdinaryShotsInTheDefaultStatePushTheBar) {
     StepUntil(80);       // the shot has landed; the essence is still out
     EXPECT_EQ(protection, std::vector<float>{});
     for (int i = 0; i < 200 && lich.GetState() == LichMage::State::LostEssence; ++i) world.Step(0.02f);
-    ASSERT_EQ(MadeOf(BigBullet).size(), 1u);
+    ASSERT_EQ(Of(BigBullet).size(), 1u);
     StepUntil(engine::Time::FrameCount() + 2);
     // Full again, and the big bullet's own contact took nothing off it.
     EXPECT_EQ(protection, std::vector<float>{});
@@ -165,11 +146,11 @@ TEST_F(LichMageTest, AnEssenceLeftAloneGivesItsSphereBack) {
     LichMage& lich = Clone();
     StepUntil(2);
     EmptyBarAndPlay(lich, false, 90);
-    EXPECT_EQ(MadeOf(Essence).back().angle, 270);
-    EXPECT_EQ(MadeOf(BigBullet).size(), 0u);
+    EXPECT_EQ(Of(Essence).back().angle, 270);
+    EXPECT_EQ(Of(BigBullet).size(), 0u);
     EXPECT_EQ(lich.spheresHolder->sphereIndex, 2);
     EmptyBarAndPlay(lich, false, 90);
-    EXPECT_EQ(MadeOf(Essence).size(), 2u);
+    EXPECT_EQ(Of(Essence).size(), 2u);
     EXPECT_EQ(lich.spheresHolder->sphereIndex, 2);
 
     for (int hit = 0; hit < 3; ++hit) EmptyBarAndPlay(lich, true);
@@ -178,7 +159,7 @@ TEST_F(LichMageTest, AnEssenceLeftAloneGivesItsSphereBack) {
     PlacePlayerAt(0);
     for (int i = 0; i < 25; ++i) lich.protectionBar->Push();
     StepUntil(engine::Time::FrameCount() + 2);
-    EXPECT_EQ(MadeOf(Essence).back().angle, 180);
+    EXPECT_EQ(Of(Essence).back().angle, 180);
     EXPECT_EQ(lich.spheresHolder->sphereIndex, 1);
 }
 
@@ -189,7 +170,7 @@ TEST_F(LichMageTest, AnEssenceLeftAloneGivesItsSphereBack) {
 TEST_F(LichMageTest, FirstPhaseSweepsTheLowerHalfAndLightsTheUpperCells) {
     Clone();
     StepUntil(400);
-    std::vector<Made> sweep = MadeOf(SweepFire);
+    Spawns sweep = Of(SweepFire);
     ASSERT_GE(sweep.size(), 9u);
     std::vector<int> cells;
     for (int i = 0; i < 9; ++i) cells.push_back(sweep[i].angle);
@@ -197,14 +178,14 @@ TEST_F(LichMageTest, FirstPhaseSweepsTheLowerHalfAndLightsTheUpperCells) {
     EXPECT_EQ(sweep[1].frame - sweep[0].frame, 18);  // 0.3 s counted in ticks, and the placing tick
     EXPECT_EQ(sweep[7].frame - sweep[6].frame, 2);
 
-    std::vector<Made> fires = MadeOf(RandomFire);
+    Spawns fires = Of(RandomFire);
     ASSERT_EQ(fires.size(), 4u);  // at 3, 4.3, 5.6 and 6.9 s of a run of 8 s
     EXPECT_NEAR(fires[0].frame, 150, 2);
     EXPECT_NEAR(fires[1].frame - fires[0].frame, 65, 1);
     std::set<int> high;
     for (int i = 0; i < 40; ++i) {
         StepUntil(engine::Time::FrameCount() + 66);
-        high.insert(MadeOf(RandomFire).back().angle);
+        high.insert(Of(RandomFire).back().angle);
     }
     EXPECT_EQ(high, (std::set<int>{60, 90, 120}));  // the player stands at 270
 
@@ -212,7 +193,7 @@ TEST_F(LichMageTest, FirstPhaseSweepsTheLowerHalfAndLightsTheUpperCells) {
     std::set<int> low;
     for (int i = 0; i < 60; ++i) {
         StepUntil(engine::Time::FrameCount() + 66);
-        low.insert(MadeOf(RandomFire).back().angle);
+        low.insert(Of(RandomFire).back().angle);
     }
     EXPECT_EQ(low, (std::set<int>{30, 60, 90, 120, 150}));
 }
@@ -229,11 +210,11 @@ TEST_F(LichMageTest, SecondPhaseClearsTheFiresAndPlaysRingsAndWaves) {
     EXPECT_TRUE(world.FindAllWithTag(SweepFire).empty());
     EXPECT_TRUE(world.FindAllWithTag(RandomFire).empty());
     StepUntil(start + 1500);
-    EXPECT_EQ(MadeOf(RandomFire, start).size(), 0u);
-    EXPECT_EQ(MadeOf(SweepFire, start).size(), 0u);
+    EXPECT_EQ(Of(RandomFire, start).size(), 0u);
+    EXPECT_EQ(Of(SweepFire, start).size(), 0u);
 
-    std::vector<Made> rings = MadeOf(RageFire, start);
-    std::vector<Made> waves = MadeOf(Wave, start);
+    Spawns rings = Of(RageFire, start);
+    Spawns waves = Of(Wave, start);
     ASSERT_GE(rings.size(), 18u);
     ASSERT_GE(waves.size(), 7u);
     std::set<int> first, second;
@@ -262,7 +243,7 @@ TEST_F(LichMageTest, LastPhaseDropsArenaPartsOnEitherSideInTurn) {
     StepUntil(start + 3);
     EXPECT_TRUE(world.FindAllWithTag(RageFire).empty());
     StepUntil(start + 50 + 3 * 300 + 10);
-    std::vector<Made> parts = MadeOf(ArenaPart, start);
+    Spawns parts = Of(ArenaPart, start);
     ASSERT_EQ(parts.size(), 4u);
     EXPECT_NEAR(parts[0].frame - start, 52, 3);
     EXPECT_EQ(parts[1].frame - parts[0].frame, 300);
@@ -272,7 +253,7 @@ TEST_F(LichMageTest, LastPhaseDropsArenaPartsOnEitherSideInTurn) {
         else EXPECT_TRUE(offset >= 8 && offset <= 10) << parts[i].angle;
     }
     std::set<int> shots;
-    for (const Made& m : MadeOf(Shot, start + 60)) shots.insert(m.angle);
+    for (const Spawn& m : Of(Shot, start + 60)) shots.insert(m.angle);
     EXPECT_TRUE(shots.count(270) || shots.count(240));
 }
 

@@ -6,30 +6,28 @@
 #include <vector>
 
 #include "content/BulletTemplates.h"
-#include "content/CellBulletTemplates.h"
+#include "content/RockMageTemplate.h"
 #include "engine/Random.h"
 #include "game/common/FieldPositionHelper.h"
-#include "game/enemy/ArenaBossRig.h"
+#include "game/enemy/BossRig.h"
 
 namespace {
 
-using attacks::bullets::fromToBullet::PlainFromToBullet;
-using attacks::bullets::staticBullet::frozenWall::StaticBullet;
-using bosstest::ArenaBossRig;
-using bosstest::Made;
+using bosstest::BossRig;
+using bosstest::Spawn;
+using bosstest::Spawns;
 using common::FieldLayer;
 using common::FieldPositionHelper;
 using content::BulletTemplates;
-using content::CellBulletTemplates;
 using enemy::RockMage;
 
 constexpr const char* Shot = BulletTemplates::Plain;
-constexpr const char* Boulder = CellBulletTemplates::RockBoulder;
-constexpr const char* Pillar = CellBulletTemplates::RockWall;
+constexpr const char* Boulder = content::RockMageTemplate::Boulder;
+constexpr const char* Pillar = content::RockMageTemplate::Wall;
 
-std::vector<int> Angles(const std::vector<Made>& made) {
+std::vector<int> Angles(const Spawns& made) {
     std::vector<int> angles;
-    for (const Made& m : made) angles.push_back(m.angle);
+    for (const Spawn& m : made) angles.push_back(m.angle);
     return angles;
 }
 
@@ -52,14 +50,10 @@ void SeedSoThat(const std::function<bool()>& wanted) {
     }
 }
 
-class RockMageTest : public ::testing::Test, public ArenaBossRig {
+class RockMageTest : public ::testing::Test, public BossRig {
 protected:
     RockMage& Clone() {
-        return CloneBoss<RockMage>(100, [this](RockMage& boss) {
-            boss.simpleBullet = Template<PlainFromToBullet>(Shot);
-            boss.blockingPathBullet = Template<StaticBullet>(Boulder);
-            boss.blockingBullet = Template<StaticBullet>(Pillar);
-        });
+        return CloneBoss<RockMage>(100, [this](RockMage& boss) { content::RockMageTemplate::Equip(world, boss); });
     }
 };
 
@@ -72,7 +66,7 @@ TEST_F(RockMageTest, FirstPhaseSweepsNineShotsOverThePlayerBackAndForth) {
     PlacePlayerAt(330);
     StepUntil(260);
 
-    std::vector<Made> shots = MadeOf(Shot);
+    Spawns shots = Of(Shot);
     ASSERT_EQ(shots.size(), 18u);
     EXPECT_EQ(shots[0].frame, 60);
     EXPECT_EQ(shots[8].frame, 60 + 8 * 8);
@@ -101,10 +95,10 @@ TEST_F(RockMageTest, SecondPhasePensThePlayerBetweenTwoRocksAndSweepsThePen) {
     StepUntil(100);
 
     // The pen is made in the frame after its wait, rocks one per frame.
-    EXPECT_EQ(MadeOf(Boulder), (std::vector<Made>{{63, Boulder, 0}, {64, Boulder, 180}}));
+    EXPECT_EQ(Of(Boulder), (Spawns{{63, Boulder, 0}, {64, Boulder, 180}}));
     EXPECT_EQ(TakenAngles(FieldLayer::Far), (std::vector<int>{0, 180}));
     StepUntil(200);
-    std::vector<Made> shots = MadeOf(Shot);
+    Spawns shots = Of(Shot);
     ASSERT_EQ(shots.size(), 8u);
     EXPECT_EQ(Angles(shots), (std::vector<int>{330, 300, 270, 240, 210, 240, 270, 300}));
     // 0.15 s apart: 9 frames of waiting and 1 of shooting; a second between the sweeps.
@@ -135,7 +129,7 @@ TEST_F(RockMageTest, LastPhaseWallsTheInnerRingAndOpensGapsForVolleys) {
     rock.health->Damage(55, false);  // one phase per blow
     StepUntil(200);
 
-    std::vector<Made> wall = MadeOf(Pillar);
+    Spawns wall = Of(Pillar);
     ASSERT_EQ(wall.size(), 12u);
     EXPECT_EQ(Angles(wall), (std::vector<int>{0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330}));
     EXPECT_EQ(wall[1].frame - wall[0].frame, 3);
@@ -144,12 +138,12 @@ TEST_F(RockMageTest, LastPhaseWallsTheInnerRingAndOpensGapsForVolleys) {
 
     PlacePlayerAt(300);
     StepUntil(wall.back().frame + 1 + 52 + 3 * 69 + 4);
-    std::vector<Made> volleys = MadeOf(Shot);
+    Spawns volleys = Of(Shot);
     ASSERT_EQ(volleys.size(), 9u);
     EXPECT_EQ(Angles(volleys), (std::vector<int>{270, 150, 30, 270, 150, 30, 270, 150, 30}));
     // A volley takes a frame to fire and one to end, a 1.3 s wait 67 more.
     EXPECT_EQ(volleys[3].frame - volleys[0].frame, 69);
-    std::vector<Made> refill = MadeOf(Pillar, volleys.back().frame);
+    Spawns refill = Of(Pillar, volleys.back().frame);
     EXPECT_EQ(Angles(refill), (std::vector<int>{270, 150, 30}));
     EXPECT_EQ(refill.front().frame - volleys.back().frame, 69);
     // A second after the refill (3 frames and 1 to end it, 52, 1 to end the gap attack) the next gaps open.

@@ -5,25 +5,26 @@
 #include <set>
 #include <vector>
 
-#include "content/BulletTemplates.h"
 #include "content/CellBulletTemplates.h"
 #include "content/Layers.h"
 #include "content/SpiderMageTemplate.h"
 #include "engine/CircleCollider.h"
 #include "engine/SpriteRenderer.h"
-#include "game/enemy/MageRig.h"
+#include "game/enemy/BossRig.h"
 
 namespace {
 
 using content::SpiderMageTemplate;
 using enemy::SpiderMage;
-using magetest::Spawn;
-using magetest::Spawns;
+using bosstest::Spawn;
+using bosstest::Spawns;
 
-constexpr int Bottom = magetest::MageRig::BottomCell;
+constexpr int Bottom = bosstest::BossRig::BottomCell;
 
-class SpiderMageTest : public ::testing::Test, public magetest::MageRig {
+class SpiderMageTest : public ::testing::Test, public bosstest::BossRig {
 protected:
+    SpiderMageTest() : BossRig(1.0f / 60) { GivePlayerABody(0.5f); }
+
     SpiderMage& Spider(int maxHealth = 30) {
         auto& spider = CloneBoss<SpiderMage>(maxHealth, [this](SpiderMage& mage) {
             auto& body = mage.Object().CreateChild("body").AddComponent<engine::SpriteRenderer>();
@@ -103,7 +104,7 @@ TEST_F(SpiderMageTest, ABombLeftAloneSetsThreeCellsOnFire) {
     auto& spider = Spider();
     StepUntil(60 * 6);
     Spawns bombs = Of(SpiderMageTemplate::Bomb);
-    Spawns seconds = Of(content::BulletTemplates::BlockedBomb);
+    Spawns seconds = Of(SpiderMageTemplate::BlockedBomb);
     Spawns fires = Of(content::CellBulletTemplates::Flame);
     ASSERT_GE(seconds.size(), 2u);
     ASSERT_GE(fires.size(), 3 * seconds.size() - 3);
@@ -140,13 +141,13 @@ TEST_F(SpiderMageTest, RingsThenShieldsThenFloatingBulletsClosingIn) {
     EXPECT_FALSE(ring.contains(Bottom));
 
     StepUntil(engine::Time::FrameCount() + 60 * 6);
-    ASSERT_FALSE(Of(content::BulletTemplates::Shield).empty());
+    ASSERT_FALSE(Of(SpiderMageTemplate::Shield).empty());
     spider.health->Damage(50, true);
     StepUntil(engine::Time::FrameCount() + 60);
-    EXPECT_TRUE(Alive(content::BulletTemplates::Shield).empty()) << "every shield ended, those in flight too";
-    std::size_t before = Of(content::CellBulletTemplates::Floating).size();
+    EXPECT_TRUE(Alive(SpiderMageTemplate::Shield).empty()) << "every shield ended, those in flight too";
+    std::size_t before = Of(SpiderMageTemplate::Floating).size();
     StepUntil(engine::Time::FrameCount() + 60 * 3);
-    Spawns floating = Of(content::CellBulletTemplates::Floating);
+    Spawns floating = Of(SpiderMageTemplate::Floating);
     ASSERT_GE(floating.size(), before + 11);
     std::vector<int> cells;
     for (std::size_t i = before; i < before + 11; ++i) cells.push_back(floating[i].angle);

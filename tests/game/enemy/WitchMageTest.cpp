@@ -5,23 +5,23 @@
 #include <vector>
 
 #include "content/CellBulletTemplates.h"
-#include "content/FollowingBulletTemplates.h"
 #include "content/WitchMageTemplate.h"
 #include "game/attacks/bullets/core/Bullet.h"
-#include "game/enemy/MageRig.h"
+#include "game/enemy/BossRig.h"
 
 namespace {
 
-using content::FollowingBulletTemplates;
 using content::WitchMageTemplate;
 using enemy::WitchMage;
-using magetest::Spawn;
-using magetest::Spawns;
+using bosstest::Spawn;
+using bosstest::Spawns;
 
-constexpr int Bottom = magetest::MageRig::BottomCell;
+constexpr int Bottom = bosstest::BossRig::BottomCell;
 
-class WitchMageTest : public ::testing::Test, public magetest::MageRig {
+class WitchMageTest : public ::testing::Test, public bosstest::BossRig {
 protected:
+    WitchMageTest() : BossRig(1.0f / 60) { GivePlayerABody(0.5f); }
+
     WitchMage& Witch() {
         auto& witch =
             CloneBoss<WitchMage>(100, [this](WitchMage& mage) { WitchMageTemplate::Equip(world, mage); });
@@ -78,18 +78,18 @@ TEST_F(WitchMageTest, TheShieldFallsOnlyWhenTheKeyIsCaught) {
     EXPECT_EQ(witch.health->HealthCount(), 59) << "immune behind the shield";
 
     StepUntil(engine::Time::FrameCount() + 60 * 2);
-    Spawns clouds = Of(FollowingBulletTemplates::StormCloud);
-    Spawns keys = Of(FollowingBulletTemplates::WitchKey);
+    Spawns clouds = Of(WitchMageTemplate::StormCloud);
+    Spawns keys = Of(WitchMageTemplate::Key);
     ASSERT_EQ(clouds.size(), 1u);
     ASSERT_EQ(keys.size(), 1u);
     EXPECT_EQ(clouds[0].angle, 90);
     EXPECT_EQ(keys[0].angle, 90);
     EXPECT_GE(keys[0].frame - clouds[0].frame, 18) << "the key's bottle leaves 0.3 s later";
 
-    Touch(FollowingBulletTemplates::WitchKey);
+    Touch(WitchMageTemplate::Key);
     EXPECT_FALSE(Shielded(witch));
     StepUntil(engine::Time::FrameCount() + 60 * 1);
-    EXPECT_TRUE(Alive(FollowingBulletTemplates::StormCloud).empty()) << "the lap's end clears the cloud";
+    EXPECT_TRUE(Alive(WitchMageTemplate::StormCloud).empty()) << "the lap's end clears the cloud";
     witch.health->Damage(1, false);
     EXPECT_EQ(witch.health->HealthCount(), 58);
     StepUntil(engine::Time::FrameCount() + 60 * 2);
@@ -102,15 +102,15 @@ TEST_F(WitchMageTest, TheCloudOnThePlayerEndsTheLapWithTheShieldUp) {
     DamageTo(witch, 59);
     StepUntil(engine::Time::FrameCount() + 60 * 2);
     // The key, landed on the same cell, is taken away first; swept away, it ends nothing.
-    for (auto* key : Alive(FollowingBulletTemplates::WitchKey))
+    for (auto* key : Alive(WitchMageTemplate::Key))
         key->GetComponent<attacks::bullets::core::Bullet>()->ForceDestroy();
     StepUntil(engine::Time::FrameCount() + 60);
-    EXPECT_EQ(Of(FollowingBulletTemplates::WitchKey).size(), 1u) << "the barrage goes on";
-    Touch(FollowingBulletTemplates::StormCloud);
+    EXPECT_EQ(Of(WitchMageTemplate::Key).size(), 1u) << "the barrage goes on";
+    Touch(WitchMageTemplate::StormCloud);
     StepUntil(engine::Time::FrameCount() + 30);
     EXPECT_TRUE(Shielded(witch));
     StepUntil(engine::Time::FrameCount() + 60 * 3);
-    EXPECT_EQ(Of(FollowingBulletTemplates::WitchKey).size(), 2u) << "a new lap";
+    EXPECT_EQ(Of(WitchMageTemplate::Key).size(), 2u) << "a new lap";
 }
 
 // At 50 % (reached only with the shield down) bombs land on the player's side cell
@@ -120,7 +120,7 @@ TEST_F(WitchMageTest, LastPhaseBombsLeaveFlamesOnThreeCells) {
     auto& witch = Witch();
     DamageTo(witch, 59);
     StepUntil(engine::Time::FrameCount() + 60 * 2);
-    Touch(FollowingBulletTemplates::WitchKey);
+    Touch(WitchMageTemplate::Key);
     DamageTo(witch, 49);
     StepUntil(engine::Time::FrameCount() + 60 * 6);
     EXPECT_FALSE(Shielded(witch));

@@ -6,27 +6,35 @@
 #include <ostream>
 #include <vector>
 
+#include "content/BulletTemplates.h"
+#include "content/WolfMageTemplate.h"
 #include "game/enemy/BossRig.h"
 
 namespace {
 
 using bosstest::BossRig;
+using content::BulletTemplates;
 using bosstest::Shots;
 using enemy::WolfMage;
 
 constexpr int Bottom = BossRig::BottomCell;
 
-class WolfMageTest : public ::testing::Test, public BossRig {};
+class WolfMageTest : public ::testing::Test, public BossRig {
+protected:
+    WolfMage& Clone(int maxHealth) {
+        return CloneBoss<WolfMage>(maxHealth, [this](WolfMage& boss) { content::WolfMageTemplate::Equip(world, boss); });
+    }
+};
 
 // A lap is the wait's 52 steps (float sums of 0.02 fall just short of 1 s at 50)
 // and one step for the shot; each shot is aimed at the cell the player stands on then.
 TEST_F(WolfMageTest, ShootsAtThePlayersCellEveryFiftyThreeSteps) {
-    auto& wolf = CloneBoss<WolfMage>(10);
+    auto& wolf = Clone(10);
     StepUntil(60);
     PlacePlayerAt(240);
     StepUntil(160);
 
-    EXPECT_EQ(*plainShot->shots, (Shots{{53, Bottom}, {106, 240}, {159, 240}}));
+    EXPECT_EQ(ShotsOf(BulletTemplates::Plain), (Shots{{53, Bottom}, {106, 240}, {159, 240}}));
     EXPECT_EQ(phases, std::vector<float>{1});
     EXPECT_EQ(wolf.health->HealthCount(), 10);
 }
@@ -45,13 +53,13 @@ class WolfMageHit : public WolfMageTest, public ::testing::WithParamInterface<Hi
 // From half health on the program is the 0.7 s one: 37 steps of waiting, then the shot,
 // its first wait counted from zero, so the first program's shot due at 53 never comes.
 TEST_P(WolfMageHit, TheHitOntoHalfHealthOrBelowSwitchesToTheFasterProgram) {
-    auto& wolf = CloneBoss<WolfMage>(10);
+    auto& wolf = Clone(10);
     StepUntil(20);
     wolf.health->Damage(10 - GetParam().healthAfterHit, false);
     StepUntil(110);
 
     EXPECT_EQ(phases, GetParam().phases);
-    EXPECT_EQ(*plainShot->shots, GetParam().shots);
+    EXPECT_EQ(ShotsOf(BulletTemplates::Plain), GetParam().shots);
 }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, WolfMageHit,
@@ -60,16 +68,16 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, WolfMageHit,
                                            HitCase{4, {1, 0.5f}, {{58, Bottom}, {96, Bottom}}}));
 
 TEST_F(WolfMageTest, ALockedWolfMakesNoBulletAndGoesOnWithTheWaitItHadCounted) {
-    auto& wolf = CloneBoss<WolfMage>(10);
+    auto& wolf = Clone(10);
     StepUntil(20);
     wolf.SetIsLocked(true);
     StepUntil(120);
-    EXPECT_TRUE(plainShot->shots->empty());
+    EXPECT_TRUE(ShotsOf(BulletTemplates::Plain).empty());
 
     wolf.SetIsLocked(false);
     StepUntil(160);
     // 20 steps counted before the lock, the other 32 and the shot after it.
-    EXPECT_EQ(*plainShot->shots, (Shots{{153, Bottom}}));
+    EXPECT_EQ(ShotsOf(BulletTemplates::Plain), (Shots{{153, Bottom}}));
 }
 
 }  // namespace

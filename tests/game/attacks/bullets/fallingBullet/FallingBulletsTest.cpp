@@ -5,6 +5,11 @@
 
 #include "content/BulletTemplates.h"
 #include "content/CellBulletTemplates.h"
+#include "content/FrogMageTemplate.h"
+#include "content/FrozenMageTemplate.h"
+#include "content/LichMageTemplate.h"
+#include "content/RockMageTemplate.h"
+#include "content/SpiderMageTemplate.h"
 #include "engine/CircleCollider.h"
 #include "engine/SpriteRenderer.h"
 #include "game/attacks/BattleField.h"
@@ -124,13 +129,13 @@ TEST_F(FallingBulletsTest, ASpikeHurtsOnlyOnTheLowPartOfItsFallWhileItsShadowGro
 // A slab that lands on a cell another bullet holds pushes that one out as it
 // lands; it frees the cell as it crumbles, unless a newer holder has taken it.
 TEST_F(FallingBulletsTest, AnArenaPartTakesItsCellOnLandingAndFreesItOnlyIfItStillHoldsIt) {
-    auto& wall = Template<StaticBullet>(CellBulletTemplates::RockBoulder);
+    auto& wall = Template<StaticBullet>(content::RockMageTemplate::Boulder);
     wall.appearDurationInSec = 0.02f;
     engine::Ref<engine::SceneObject> rock(wall.NewInstance(Cell(TopCell)));
     Steps(3);
     ASSERT_TRUE(FieldPositionHelper::IsPositionTaken(TopCell, FieldLayer::Far, *rock->GetComponent<StaticBullet>()));
 
-    auto& slab = Template<ArenaPartFallingBullet>(CellBulletTemplates::ArenaPart);
+    auto& slab = Template<ArenaPartFallingBullet>(content::LichMageTemplate::ArenaPart);
     slab.fallingDurationInSec = 0.2f;
     slab.waitingInSec = 0.2f;
     slab.destroyingInSec = 0.1f;
@@ -161,7 +166,7 @@ TEST_F(FallingBulletsTest, AnArenaPartTakesItsCellOnLandingAndFreesItOnlyIfItSti
 // The warning of a bouncing bullet lasts its appearance and a third of its fall;
 // it is gone the moment the fall ends.
 TEST_F(FallingBulletsTest, ABouncingBulletWarnsForItsAppearanceAndAThirdOfItsFall) {
-    auto& ball = Template<BouncingBullet>(CellBulletTemplates::Bouncing);
+    auto& ball = Template<BouncingBullet>(content::FrogMageTemplate::Slime);
     ball.appearDurationInSec = 0.2f;
     ball.fallingDurationInSec = 0.6f;
     Endings endings;
@@ -182,7 +187,7 @@ TEST_F(FallingBulletsTest, ARotatingSpikeSlidesTheShortWayRoundOntoItsMarkedCell
     EXPECT_EQ(RotatingPhysicsProcessor::SignedTurn(30, 300), -90);
     EXPECT_EQ(RotatingPhysicsProcessor::SignedTurn(90, 270), 180);
 
-    auto& spike = Template<RotatingFallingBullet>(CellBulletTemplates::RotatingSpike);
+    auto& spike = Template<RotatingFallingBullet>(content::FrozenMageTemplate::RotatingSpike);
     spike.durationInSec = 0.4f;
     auto& bullet = spike.NewInstance(Cell(300), Cell(60), 1);
     engine::Ref<engine::SceneObject> alive(bullet);
@@ -204,7 +209,7 @@ TEST_F(FallingBulletsTest, ARotatingSpikeSlidesTheShortWayRoundOntoItsMarkedCell
 // A floating bullet shows its moving picture for the later half of each way and
 // is turned upside down on the way down only; it hurts only while low.
 TEST_F(FallingBulletsTest, AFloatingBulletTurnsItsMovingPictureOverOnTheWayDownOnly) {
-    auto& bubble = Template<FloatingBullet>(CellBulletTemplates::Floating);
+    auto& bubble = Template<FloatingBullet>(content::SpiderMageTemplate::Floating);
     bubble.appearDurationInSec = 0.2f;
     bubble.waitingBeforeDestroyDurationInSec = 0.2f;
     bubble.fallingDurationInSec = 0.2f;

@@ -4,8 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "content/FollowingBulletTemplates.h"
+#include "content/FrozenMageTemplate.h"
 #include "content/PlayerTemplate.h"
+#include "content/WitchMageTemplate.h"
 #include "engine/Clock.h"
 #include "engine/Collider.h"
 #include "game/attacks/BattleField.h"
@@ -20,7 +21,6 @@ namespace {
 using attacks::bullets::followingBullet::cloud::FollowingCloudBullet;
 using attacks::bullets::followingBullet::key::FollowingBullet;
 using attacktest::Endings;
-using content::FollowingBulletTemplates;
 using Direction = FollowingBullet::Direction;
 
 constexpr float Appear = 0.1f;  // 5 steps
@@ -30,14 +30,14 @@ class FollowingBulletsTest : public ::testing::Test, public attacktest::BattleFi
 protected:
     // A key of the given direction on the outer cell at `angle` (any whole degree), grown in after 5 steps.
     FollowingBullet& Key(Direction direction, int angle, Endings& endings) {
-        auto& key = Template<FollowingBullet>(FollowingBulletTemplates::IceKey);
+        auto& key = Template<FollowingBullet>(content::FrozenMageTemplate::IceKey);
         key.direction = direction;
         key.appearDurationInSec = Appear;
         return Made<FollowingBullet>(key.NewInstance(OnRing(angle)), endings);
     }
 
     FollowingCloudBullet& Cloud(int angle, Endings& endings) {
-        auto& cloud = Template<FollowingCloudBullet>(FollowingBulletTemplates::StormCloud);
+        auto& cloud = Template<FollowingCloudBullet>(content::WitchMageTemplate::StormCloud);
         cloud.direction = Direction::ToPlayer;
         cloud.appearDurationInSec = Appear;
         cloud.deathDurationInSec = Death;

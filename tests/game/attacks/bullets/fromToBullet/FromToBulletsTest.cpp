@@ -6,6 +6,8 @@
 
 #include "content/BulletTemplates.h"
 #include "content/Layers.h"
+#include "content/LichMageTemplate.h"
+#include "content/SpiderMageTemplate.h"
 #include "engine/CircleCollider.h"
 #include "engine/SpriteRenderer.h"
 #include "game/attacks/BattleField.h"
@@ -135,8 +137,9 @@ TEST_F(FromToBulletsTest, TurnedShotsHeadAlongTheirFlightAsTheSquashedArenaShows
 }
 
 TEST_F(FromToBulletsTest, AShieldAtSpeedScaleTwoRisesInAQuarterWaitsToAHalfThenFliesInAHalf) {
-    auto& shield = Template<ShieldFromToBullet>(BulletTemplates::Shield);
-    const float restingY = Part(world.Templates().Get(BulletTemplates::Shield), "sprite").GetTransform().LocalPosition().y;
+    auto& shield = Template<ShieldFromToBullet>(content::SpiderMageTemplate::Shield);
+    const float restingY =
+        Part(world.Templates().Get(content::SpiderMageTemplate::Shield), "sprite").GetTransform().LocalPosition().y;
     Endings endings;
     auto& bullet = Fire(shield, Centre, Cell(TopCell), 2, endings);
     auto& sprite = Part(bullet, "sprite");
@@ -156,7 +159,7 @@ TEST_F(FromToBulletsTest, AShieldAtSpeedScaleTwoRisesInAQuarterWaitsToAHalfThenF
 }
 
 TEST_F(FromToBulletsTest, AnEssenceReturnsToItsStartUnlessItTouchesSomething) {
-    auto& essence = Template<EssenceFromToBullet>(BulletTemplates::Essence);
+    auto& essence = Template<EssenceFromToBullet>(content::LichMageTemplate::Essence);
     Endings away, atPlayer;
     auto& bullet = Fire(essence, Centre, Cell(TopCell), 1, away);
     Fire(essence, Centre, Cell(270), 1, atPlayer);
@@ -228,7 +231,7 @@ TEST_F(FromToBulletsTest, ABombThatTouchesThePlayerPulsesForASecondAndNeverEndsN
 }
 
 TEST_F(FromToBulletsTest, ABlockedBombMarksItsCellAndBothNeighboursAcrossTheSeam) {
-    auto& bomb = Template<BlockedBombFromToBullet>(BulletTemplates::BlockedBomb);
+    auto& bomb = Template<BlockedBombFromToBullet>(content::SpiderMageTemplate::BlockedBomb);
     Endings endings;
     Fire(bomb, Centre, Cell(0), 1, endings);
 
@@ -245,8 +248,8 @@ TEST_F(FromToBulletsTest, ABlockedBombMarksItsCellAndBothNeighboursAcrossTheSeam
 TEST_F(FromToBulletsTest, KindsThatIgnoreContactsFlyThroughThePlayer) {
     int contacts = 0;
     playerCollider.ObserveTriggerEnter().Subscribe([&](engine::Collider*) { ++contacts; });
-    for (const char* name : {BulletTemplates::Scaling, BulletTemplates::Shield, BulletTemplates::Curved,
-                             BulletTemplates::Cloud, BulletTemplates::BlockedBomb}) {
+    for (const char* name : {BulletTemplates::Scaling, content::SpiderMageTemplate::Shield, BulletTemplates::Curved,
+                             BulletTemplates::Cloud, content::SpiderMageTemplate::BlockedBomb}) {
         auto& kind = *world.Templates().Get(name).GetComponent<attacks::bullets::core::Bullet>();
         Endings endings;
         int contactsBefore = contacts;

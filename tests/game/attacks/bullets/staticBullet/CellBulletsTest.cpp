@@ -5,6 +5,7 @@
 
 #include "content/BulletTemplates.h"
 #include "content/CellBulletTemplates.h"
+#include "content/RockMageTemplate.h"
 #include "engine/CircleCollider.h"
 #include "engine/SpriteRenderer.h"
 #include "game/attacks/BattleField.h"
@@ -67,10 +68,10 @@ protected:
 // pushes the older one out, which shrinks away without a word; the other ring's
 // cell at the same angle is another cell.
 TEST_F(CellBulletsTest, WallsTakeTheirCellWhenGrownAndTheNewerHolderWins) {
-    auto& slow = Wall(CellBulletTemplates::RockBoulder, 0.3f);
+    auto& slow = Wall(content::RockMageTemplate::Boulder, 0.3f);
     Endings first;
     first.Listen(*slow.NewInstance(Cell(TopCell)).GetComponent<StaticBullet>());
-    auto& inner = Wall(CellBulletTemplates::RockWall, 0.05f);
+    auto& inner = Wall(content::RockMageTemplate::Wall, 0.05f);
     auto& innerWall = *inner.NewInstance(FieldPositionHelper::GetPosByAngle(FieldLayer::Near, TopCell))
                            .GetComponent<StaticBullet>();
     Steps(5);
@@ -78,7 +79,7 @@ TEST_F(CellBulletsTest, WallsTakeTheirCellWhenGrownAndTheNewerHolderWins) {
     EXPECT_EQ(Holder(TopCell, FieldLayer::Near), &innerWall);
 
     // A faster wall made later on the same cell registers first, then the slow one pushes it out.
-    auto& fast = Wall(CellBulletTemplates::RockBoulder, 0.05f);
+    auto& fast = Wall(content::RockMageTemplate::Boulder, 0.05f);
     engine::Ref<StaticBullet> fastWall(*fast.NewInstance(Cell(TopCell)).GetComponent<StaticBullet>());
     Endings second;
     second.Listen(*fastWall);
@@ -104,7 +105,7 @@ TEST_F(CellBulletsTest, WallsTakeTheirCellWhenGrownAndTheNewerHolderWins) {
 // shrink away once, the growing wall is untouched and takes its cell afterwards;
 // clearing at once removes every holder on the spot.
 TEST_F(CellBulletsTest, ClearingTheArenaWhileWallsHoldGrowAndShrinkIsSafe) {
-    auto& rock = Wall(CellBulletTemplates::RockBoulder, 0.05f);
+    auto& rock = Wall(content::RockMageTemplate::Boulder, 0.05f);
     engine::Ref<engine::SceneObject> held(rock.NewInstance(Cell(0)));
     engine::Ref<engine::SceneObject> pushed(rock.NewInstance(Cell(30)));
     Steps(5);
