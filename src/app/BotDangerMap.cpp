@@ -44,6 +44,7 @@ void BotDangerMap::Fill(const BotView& view) {
     _looks = {};
     _mentions.clear();
     _nearRing.clear();
+    _arcs.clear();
     _ringRadius = view.ringRadius;
     if (view.hasPlayer) {
         if (_slotPointsRadius != _ringRadius) {
@@ -77,9 +78,9 @@ std::uint8_t BotDangerMap::AtSlot(int sample, int slot) const {
     if (_looks[sample] == 2) return at | flag(row[HitIndex], Hit) | flag(row[NearMissIndex], NearMiss);
     for (int k = _firstOfSample[sample]; k < _firstOfSample[sample + 1]; ++k) {
         NearRing& near = _nearRing[_nearBySample[k]];
-        if (!near.worked && SurelyMisses(near, slot)) continue;
-        Work(near);
-        at |= flag(near.hit, Hit) | flag(near.nearMiss, NearMiss);
+        if (near.arcs < 0 && SurelyMisses(near, slot)) continue;
+        const Arcs& arcs = Work(near);
+        at |= flag(arcs.hit, Hit) | flag(arcs.nearMiss, NearMiss);
     }
     return at;
 }
@@ -88,19 +89,21 @@ void BotDangerMap::Complete(int sample) const {
     Row& row = _rows[sample];
     for (int k = _firstOfSample[sample]; k < _firstOfSample[sample + 1]; ++k) {
         NearRing& near = _nearRing[_nearBySample[k]];
-        Work(near);
-        Merge(row[NearMissIndex], near.nearMiss);
-        Merge(row[HitIndex], near.hit);
+        const Arcs& arcs = Work(near);
+        Merge(row[NearMissIndex], arcs.nearMiss);
+        Merge(row[HitIndex], arcs.hit);
     }
 }
 
-void BotDangerMap::Work(NearRing& near) const {
-    if (near.worked) return;
-    near.worked = true;
+const BotDangerMap::Arcs& BotDangerMap::Work(NearRing& near) const {
+    if (near.arcs >= 0) return _arcs[near.arcs];
+    near.arcs = static_cast<int>(_arcs.size());
+    Arcs& arcs = _arcs.emplace_back();
     const float angle = std::atan2(near.at.y, near.at.x) * DegreesPerRadian;
-    near.nearMiss = Arc(angle, HalfArc(near.r, _ringRadius, near.nearReach));
+    arcs.nearMiss = Arc(angle, HalfArc(near.r, _ringRadius, near.nearReach));
     const float hitArc = HalfArc(near.r, _ringRadius, near.reach);
-    if (hitArc >= 0) near.hit = Arc(angle, hitArc);
+    if (hitArc >= 0) arcs.hit = Arc(angle, hitArc);
+    return arcs;
 }
 
 bool BotDangerMap::SurelyMisses(const NearRing& near, int slot) const {

@@ -49,15 +49,18 @@ private:
     using Bits = std::array<std::uint64_t, Words>;
     using Row = std::array<Bits, 3>;
 
+    // The slots a threat covers at one moment.
+    struct Arcs {
+        Bits nearMiss{}, hit{};
+    };
     // A threat within a near miss of the ring at one moment (standing still: at every
-    // moment it counts), and the arcs it covers once worked out.
+    // moment it counts), and where its arcs are once worked out.
     struct NearRing {
         engine::Vec2 at;
         float r = 0;
         float reach = 0;      // how near it touches
         float nearReach = 0;  // how near it is a near miss
-        bool worked = false;
-        Bits nearMiss{}, hit{};
+        int arcs = -1;        // into _arcs; -1 until worked out
     };
     // A moment's threats near the ring, as indices into _nearRing.
     struct Mention {
@@ -71,7 +74,8 @@ private:
     static void SetRun(Bits& bits, int first, int count);
     void Add(const BotThreat& threat, const BotView& view);
     void AddPickup(const BotThreat& pickup, const BotView& view);
-    void Work(NearRing& near) const;
+    // Its arcs, worked out when first asked for.
+    const Arcs& Work(NearRing& near) const;
     // Whether the threat surely covers no arc reaching `slot`, without working its arcs out.
     bool SurelyMisses(const NearRing& near, int slot) const;
     // Works out every threat of a moment into its row.
@@ -88,6 +92,7 @@ private:
     // Filled at once: the pickups. Worked out as looked at: the touches and near misses.
     mutable std::array<Row, Samples> _rows{};
     mutable std::vector<NearRing> _nearRing;
+    mutable std::vector<Arcs> _arcs;
     // How often each moment was looked at; once it is complete, its row holds everything.
     mutable std::array<std::uint8_t, Samples> _looks{};
 };

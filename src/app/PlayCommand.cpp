@@ -33,6 +33,7 @@
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlSession.h"
 #include "engine/sdl/SdlWindow.h"
+#include "game/data/SceneNames.h"
 #include "game/enemy/common/enemiesList/BestWinWatch.h"
 #ifdef __EMSCRIPTEN__
 #include "engine/sdl/web/BrowserFrameDriver.h"
@@ -71,7 +72,7 @@ struct OpenedWorld {
             if (!OpenReplayWindow(file)) engine::Log::Warning("replays: cannot open a window to play " + file.string());
         });
 #endif
-        GameSetup::Open(world, line.ValueOr("scene", line.Has("level") ? "Game" : GameSetup::StartScene),
+        GameSetup::Open(world, line.ValueOr("scene", line.Has("level") ? data::scenes::Game : GameSetup::StartScene),
                         LevelChoice::Parse(line.ValueOr("level", "0:0")));
     }
     engine::World world;
