@@ -33,7 +33,6 @@ const std::set<std::string> KnownUpward{
     "game/common/FieldPositionHelper.cpp -> game/attacks/bullets/core/Bullet.h",
     "game/control/InputTypeWatcher.cpp -> game/analytics/SettingsAnalytics.h",
     "game/enemy/common/enemiesList/EnemiesList.cpp -> game/analytics/LevelAnalytics.h",
-    "game/enemy/common/enemiesList/EnemyItem.cpp -> game/ui/screens/menu/SelectLevelScreen.h",
 };
 
 struct Include {
