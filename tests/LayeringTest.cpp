@@ -32,7 +32,6 @@ const std::map<std::string, std::vector<std::string>> Groups{
 const std::set<std::string> KnownUpward{
     "game/control/InputTypeWatcher.cpp -> game/analytics/SettingsAnalytics.h",
     "game/enemy/common/enemiesList/EnemiesList.cpp -> game/analytics/LevelAnalytics.h",
-    "game/enemy/common/enemiesList/EnemyItem.cpp -> game/ui/screens/menu/SelectLevelScreen.h",
 };
 
 struct Include {
