@@ -530,6 +530,8 @@ void World::Step(float unscaledDelta) {
     Compact();
     if (auto draw = _services.find(std::type_index(typeid(DrawRegistry))); draw != _services.end())
         static_cast<DrawRegistry*>(draw->second.get())->CloseDueSlots();
+    // Tools that look at the finished frame, the next scene already built.
+    RunHooks(FramePhase::EndOfFrame);
     _clock._phase = FramePhase::Idle;
 }
 
