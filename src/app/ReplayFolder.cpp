@@ -1,7 +1,6 @@
 #include "app/ReplayFolder.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <numeric>
 #include <string>
 #include <tuple>
@@ -79,8 +78,9 @@ bool ReplayFolder::IsBetterWin(const Replay& replay) const {
 void ReplayFolder::Keep(const Replay& replay) const {
     std::vector<std::filesystem::path> recent = Recent();
     long long next = recent.empty() ? 1 : *RecentNumber(recent.back()) + 1;
-    char name[32];
-    std::snprintf(name, sizeof name, "%s%06lld%s", RecentPrefix.data(), next, Extension.data());
+    std::string number = std::to_string(next);
+    if (number.size() < 6) number.insert(0, 6 - number.size(), '0');
+    const std::string name = std::string(RecentPrefix) + number + std::string(Extension);
     const std::string text = replay.ToText();
     const bool best = IsBetterWin(replay);
     engine::AtomicFile::Write(_folder / name, text);
