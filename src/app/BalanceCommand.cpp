@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -16,6 +15,7 @@
 #include "app/CommandLineError.h"
 #include "app/LevelChoice.h"
 #include "app/ParallelRuns.h"
+#include "app/SimCommand.h"
 #include "content/Chapters.h"
 
 namespace app {
@@ -79,7 +79,6 @@ int Balance(const CommandLine& line) {
     const int seeds = PositiveCount(line, "seeds", DefaultSeeds);
     const int jobs = PositiveCount(line, "jobs", DefaultJobs);
     const std::vector<double> skills = ParseSkills(line.ValueOr("skills", "1,0.5"));
-    const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
     std::vector<std::string> only;  // the levels asked for; none: all
     if (auto levels = line.Value("levels")) {
         std::istringstream list(*levels);
@@ -100,7 +99,7 @@ int Balance(const CommandLine& line) {
         double skill;
     };
     std::vector<Job> jobsList;
-    std::vector<std::vector<std::string>> commands;
+    std::vector<ParallelRuns::Run> runs;
     const auto& chapters = content::Chapters::Levels();
     for (std::size_t chapter = 0; chapter < chapters.size(); ++chapter) {
         for (std::size_t level = 0; level < chapters[chapter].size(); ++level) {
@@ -109,8 +108,12 @@ int Balance(const CommandLine& line) {
             for (double skill : skills) {
                 for (int seed = 1; seed <= seeds; ++seed) {
                     jobsList.push_back({where, chapters[chapter][level], skill});
-                    commands.push_back({program, "sim", "--bot", "--bot-skill", std::to_string(skill), "--seed",
-                                        std::to_string(seed), "--level", where});
+                    const std::vector<std::string> arguments{"--bot", "--bot-skill", std::to_string(skill),
+                                                             "--seed", std::to_string(seed), "--level", where};
+                    runs.push_back([arguments] {
+                        const Command sim = MakeSimCommand();
+                        return sim.run(CommandLine::Parse(arguments, sim.options));
+                    });
                 }
             }
         }
@@ -121,7 +124,7 @@ int Balance(const CommandLine& line) {
             throw CommandLineError("there is no level " + level);
 
     const auto started = std::chrono::steady_clock::now();
-    const std::vector<ParallelRuns::Result> results = ParallelRuns::Run(commands, jobs);
+    const std::vector<ParallelRuns::Result> results = ParallelRuns::RunAll(runs, jobs);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
     BalanceTable table;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <optional>
 
 namespace app {
 
@@ -42,9 +41,79 @@ int BotDangerMap::Slot(float angle) {
 
 void BotDangerMap::Fill(const BotView& view) {
     _rows = {};
-    if (!view.hasPlayer) return;
-    for (const BotThreat& threat : view.threats) Add(threat, view);
-    for (const BotThreat& pickup : view.pickups) AddPickup(pickup, view);
+    _looks = {};
+    _mentions.clear();
+    _nearRing.clear();
+    _arcs.clear();
+    _ringRadius = view.ringRadius;
+    if (view.hasPlayer) {
+        if (_slotPointsRadius != _ringRadius) {
+            for (int slot = 0; slot < Slots; ++slot)
+                _slotPoints[slot] = engine::Rotate({_ringRadius, 0}, static_cast<float>(slot) * SlotDegrees);
+            _slotPointsRadius = _ringRadius;
+        }
+        for (const BotThreat& threat : view.threats) Add(threat, view);
+        for (const BotThreat& pickup : view.pickups) AddPickup(pickup, view);
+    }
+    // The mentions sorted by sample, in the order they were made.
+    _firstOfSample.fill(0);
+    for (const Mention& mention : _mentions) ++_firstOfSample[mention.sample + 1];
+    for (int i = 0; i < Samples; ++i) _firstOfSample[i + 1] += _firstOfSample[i];
+    std::array<int, Samples> filled{};
+    _nearBySample.resize(_mentions.size());
+    for (const Mention& mention : _mentions)
+        _nearBySample[_firstOfSample[mention.sample] + filled[mention.sample]++] = mention.index;
+}
+
+std::uint8_t BotDangerMap::AtSlot(int sample, int slot) const {
+    const int word = slot / WordBits;
+    const int bit = slot % WordBits;
+    auto flag = [&](const Bits& bits, std::uint8_t value) {
+        return static_cast<std::uint8_t>(((bits[word] >> bit) & 1) ? value : 0);
+    };
+    const Row& row = _rows[sample];
+    std::uint8_t at = flag(row[PickupIndex], Pickup);
+    // A moment looked at once more is worth working out whole.
+    if (_looks[sample] < 2 && ++_looks[sample] == 2) Complete(sample);
+    if (_looks[sample] == 2) return at | flag(row[HitIndex], Hit) | flag(row[NearMissIndex], NearMiss);
+    for (int k = _firstOfSample[sample]; k < _firstOfSample[sample + 1]; ++k) {
+        NearRing& near = _nearRing[_nearBySample[k]];
+        if (near.arcs < 0 && SurelyMisses(near, slot)) continue;
+        const Arcs& arcs = Work(near);
+        at |= flag(arcs.hit, Hit) | flag(arcs.nearMiss, NearMiss);
+    }
+    return at;
+}
+
+void BotDangerMap::Complete(int sample) const {
+    Row& row = _rows[sample];
+    for (int k = _firstOfSample[sample]; k < _firstOfSample[sample + 1]; ++k) {
+        NearRing& near = _nearRing[_nearBySample[k]];
+        const Arcs& arcs = Work(near);
+        Merge(row[NearMissIndex], arcs.nearMiss);
+        Merge(row[HitIndex], arcs.hit);
+    }
+}
+
+const BotDangerMap::Arcs& BotDangerMap::Work(NearRing& near) const {
+    if (near.arcs >= 0) return _arcs[near.arcs];
+    near.arcs = static_cast<int>(_arcs.size());
+    Arcs& arcs = _arcs.emplace_back();
+    const float angle = std::atan2(near.at.y, near.at.x) * DegreesPerRadian;
+    arcs.nearMiss = Arc(angle, HalfArc(near.r, _ringRadius, near.nearReach));
+    const float hitArc = HalfArc(near.r, _ringRadius, near.reach);
+    if (hitArc >= 0) arcs.hit = Arc(angle, hitArc);
+    return arcs;
+}
+
+bool BotDangerMap::SurelyMisses(const NearRing& near, int slot) const {
+    // A slot is marked when a point of the ring within half a slot of its middle is
+    // within reach; beyond this from the middle no such point can be, with room to spare.
+    constexpr float HalfSlotAndMoreInRadians = 1.5f / DegreesPerRadian;
+    constexpr float Spare = 0.01f;
+    const float beyond = near.nearReach + _ringRadius * HalfSlotAndMoreInRadians + Spare;
+    const engine::Vec2 apart = _slotPoints[slot] - near.at;
+    return apart.Dot(apart) > beyond * beyond;
 }
 
 void BotDangerMap::AddPickup(const BotThreat& pickup, const BotView& view) {
@@ -63,32 +132,30 @@ void BotDangerMap::Add(const BotThreat& threat, const BotView& view) {
     if (isStill && std::fabs(threat.position.Length() - view.ringRadius) > widest) return;
     // Outside the ring and moving away from the centre, it only gets further.
     const bool leaves = threat.turns ? threat.radialSpeed >= 0 : threat.position.Dot(threat.velocity) >= 0;
-    // What stands still gives the same arcs at every sample: they are worked out once.
-    struct Arcs {
-        Bits nearMiss, hit;
-    };
-    std::optional<Arcs> arcs;
+    // What stands still is the same at every sample: it is noted once.
+    int still = -1;
     for (int i = 0; i < Samples; ++i) {
         const float t = (i + 1) * SampleInSec;
         if (t > threat.untilInSec) break;
         if (t < threat.fromInSec || t < view.body.immortalForInSec) continue;
-        if (!arcs || !isStill) {
-            const engine::Vec2 at = threat.At(t);
-            const float r = at.Length();
-            // What stands still is where it is however far ahead; only a motion's guess grows.
-            const float reach = view.body.radius + threat.radius + MarginAtOnce + (isStill ? 0 : MarginPerSec * t);
-            const float nearArc = HalfArc(r, view.ringRadius, reach + NearMissWidth);
-            if (nearArc < 0) {
-                if (leaves && r > view.ringRadius + widest) break;
-                if (isStill) return;
-                continue;
-            }
-            const float angle = std::atan2(at.y, at.x) * DegreesPerRadian;
-            const float hitArc = HalfArc(r, view.ringRadius, reach);
-            arcs = Arcs{Arc(angle, nearArc), hitArc >= 0 ? Arc(angle, hitArc) : Bits{}};
+        if (still >= 0) {
+            _mentions.push_back({i, still});
+            continue;
         }
-        Merge(_rows[i][NearMissIndex], arcs->nearMiss);
-        Merge(_rows[i][HitIndex], arcs->hit);
+        const engine::Vec2 at = threat.At(t);
+        const float r = at.Length();
+        // What stands still is where it is however far ahead; only a motion's guess grows.
+        const float reach = view.body.radius + threat.radius + MarginAtOnce + (isStill ? 0 : MarginPerSec * t);
+        const float nearReach = reach + NearMissWidth;
+        if (std::fabs(r - view.ringRadius) > nearReach) {
+            if (leaves && r > view.ringRadius + widest) break;
+            if (isStill) return;
+            continue;
+        }
+        const int index = static_cast<int>(_nearRing.size());
+        _nearRing.push_back({.at = at, .r = r, .reach = reach, .nearReach = nearReach});
+        if (isStill) still = index;
+        _mentions.push_back({i, index});
     }
 }
 

@@ -2,14 +2,13 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-
-extern char** environ;
+#include <cstdio>
+#include <exception>
 
 namespace app {
 
@@ -21,41 +20,50 @@ struct Running {
     int outputFd = -1;
 };
 
-// Starts the command with its standard output and error into a pipe; none when it cannot be started.
-bool Start(const std::vector<std::string>& command, pid_t& pid, int& outputFd) {
+// Forks a child that calls the run with its standard output and error into a pipe; false when it cannot.
+bool Start(const ParallelRuns::Run& run, pid_t& pid, int& outputFd) {
     int fds[2];
-    // Close-on-exec, so that no other child inherits this one's pipe.
-    if (command.empty() || ::pipe2(fds, O_CLOEXEC) != 0) return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
-    std::vector<char*> argv;
-    for (const std::string& argument : command) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    const int error = ::posix_spawn(&pid, command[0].c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(fds[1]);
-    if (error != 0) {
+    if (::pipe2(fds, O_CLOEXEC) != 0) return false;
+    // What this process still holds in its buffers would otherwise be written by the child too.
+    std::fflush(nullptr);
+    pid = ::fork();
+    if (pid < 0) {
         ::close(fds[0]);
+        ::close(fds[1]);
         return false;
     }
+    if (pid == 0) {
+        ::close(fds[0]);
+        ::dup2(fds[1], STDOUT_FILENO);
+        ::dup2(fds[1], STDERR_FILENO);
+        ::close(fds[1]);
+        int exitCode = 1;
+        try {
+            exitCode = run();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "ringbound: %s\n", e.what());
+        }
+        std::fflush(nullptr);
+        // Leaves at once: what this process set up is the parent's to tear down.
+        ::_exit(exitCode);
+    }
+    ::close(fds[1]);
     outputFd = fds[0];
     return true;
 }
 
 }  // namespace
 
-std::vector<ParallelRuns::Result> ParallelRuns::Run(const std::vector<std::vector<std::string>>& commands, int jobs) {
-    std::vector<Result> results(commands.size());
+std::vector<ParallelRuns::Result> ParallelRuns::RunAll(const std::vector<Run>& runs, int jobs) {
+    std::vector<Result> results(runs.size());
     std::vector<Running> running;
     std::size_t next = 0;
     jobs = std::max(1, jobs);
-    while (next < commands.size() || !running.empty()) {
-        while (next < commands.size() && static_cast<int>(running.size()) < jobs) {
+    while (next < runs.size() || !running.empty()) {
+        while (next < runs.size() && static_cast<int>(running.size()) < jobs) {
             Running child;
             child.index = next++;
-            if (Start(commands[child.index], child.pid, child.outputFd)) running.push_back(child);
+            if (Start(runs[child.index], child.pid, child.outputFd)) running.push_back(child);
         }
         if (running.empty()) continue;
         // Output is read as it comes, so a child never waits on a full pipe.

@@ -1,16 +1,31 @@
 #include "app/PixelSize.h"
 
-#include <regex>
+#include <cstddef>
 
 #include "app/CommandLineError.h"
 
 namespace app {
 
+namespace {
+
+// Reads one to five decimal digits at `at` and moves past them; false when there are none or more.
+bool ReadSide(const std::string& text, std::size_t& at, int& side) {
+    constexpr std::size_t MostDigits = 5;
+    std::size_t start = at;
+    side = 0;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9' && at - start < MostDigits + 1)
+        side = side * 10 + (text[at++] - '0');
+    return at > start && at - start <= MostDigits;
+}
+
+}  // namespace
+
 PixelSize PixelSize::Parse(const std::string& text) {
-    std::smatch match;
-    if (!std::regex_match(text, match, std::regex("([0-9]{1,5})x([0-9]{1,5})")))
-        throw CommandLineError("a size is written WIDTHxHEIGHT, like 540x960, not \"" + text + "\"");
-    PixelSize size{std::stoi(match[1].str()), std::stoi(match[2].str())};
+    PixelSize size;
+    std::size_t at = 0;
+    bool written = ReadSide(text, at, size.width) && at < text.size() && text[at++] == 'x' &&
+                   ReadSide(text, at, size.height) && at == text.size();
+    if (!written) throw CommandLineError("a size is written WIDTHxHEIGHT, like 540x960, not \"" + text + "\"");
     if (size.width == 0 || size.height == 0) throw CommandLineError("a size needs both sides above 0: \"" + text + "\"");
     return size;
 }

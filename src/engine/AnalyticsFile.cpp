@@ -6,8 +6,12 @@
 
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <ctime>
+#include <deque>
+#include <mutex>
+#include <optional>
 #include <random>
 #include <system_error>
 #include <utility>
@@ -50,16 +54,43 @@ nlohmann::ordered_json ToJson(const AnalyticsParameter::Value& value) {
 
 }  // namespace
 
+struct AnalyticsFile::Writer {
+    Writer(std::filesystem::path where, std::uintmax_t cap) : folder(std::move(where)), maxBytes(cap) {}
+
+    std::filesystem::path FilePath() const { return folder / FileName; }
+    // The worker thread's loop: runs the queue until it is stopped and empty.
+    void Run();
+    AnalyticsStatus Check();
+    // The file opened with the flags when it is a regular one; -1 with the problem otherwise.
+    int OpenRegular(int flags, std::string& problem) const;
+    void Append(const std::string& line);
+    void Trim(const std::string& pending);
+    void Fail(const std::string& problem);
+
+    const std::filesystem::path folder;
+    const std::uintmax_t maxBytes;
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable idle;
+    std::deque<std::function<void(Writer&)>> tasks;
+    bool isBusy = false;
+    bool isStopping = false;
+    std::string failure;  // guarded by mutex
+
+    std::optional<std::uintmax_t> size;  // worker only: the file's size as last seen
+    bool startsFreshLine = false;         // worker only: the file ends in a torn line
+};
+
 AnalyticsFile::AnalyticsFile(Options options)
-    : _folder(std::move(options.folder)),
-      _maxBytes(options.maxBytes),
-      _isEnabled(std::move(options.isEnabled)),
+    : _isEnabled(std::move(options.isEnabled)),
       _timestamp(options.timestamp ? std::move(options.timestamp) : std::function<std::string()>(UtcTimestamp)),
-      _sessionId(options.sessionId.empty() ? RandomSessionId() : std::move(options.sessionId)) {
+      _sessionId(options.sessionId.empty() ? RandomSessionId() : std::move(options.sessionId)),
+      _writer(std::make_shared<Writer>(std::move(options.folder), options.maxBytes)) {
     if (!_isEnabled) _isEnabled = [] { return true; };
     if (!options.writeOnWorkerThread) return;
     try {
-        _worker = std::thread([this] { RunWorker(); });
+        _worker = std::thread([writer = _writer] { writer->Run(); });
     } catch (const std::system_error&) {
         // A program built without threads cannot start one: each write then happens at once.
     }
@@ -67,17 +98,24 @@ AnalyticsFile::AnalyticsFile(Options options)
 
 AnalyticsFile::~AnalyticsFile() {
     std::size_t dropped = 0;
+    bool isStuck = false;
     {
-        std::unique_lock lock(_mutex);
-        _isStopping = true;
-        _wake.notify_one();
-        // Quitting waits for the queue a second at most; what is left then is dropped.
-        if (!_idle.wait_for(lock, MaxQuitWait, [this] { return _tasks.empty() && !_isBusy; })) {
-            dropped = _tasks.size();
-            _tasks.clear();
+        Writer& writer = *_writer;
+        std::unique_lock lock(writer.mutex);
+        writer.isStopping = true;
+        writer.wake.notify_one();
+        // Quitting waits for the queue a second at most; what is left then is dropped, and a
+        // write still under way (a slow or hung disk) goes on without us.
+        if (!writer.idle.wait_for(lock, MaxQuitWait, [&] { return writer.tasks.empty() && !writer.isBusy; })) {
+            dropped = writer.tasks.size();
+            writer.tasks.clear();
+            isStuck = writer.isBusy;
         }
     }
-    if (_worker.joinable()) _worker.join();
+    if (isStuck)
+        _worker.detach();
+    else if (_worker.joinable())
+        _worker.join();
     ReportProblems();
     if (dropped > 0) Log::Warning("analytics: " + std::to_string(dropped) + " reports were not written in time at quit");
 }
@@ -94,12 +132,14 @@ std::string AnalyticsFile::UtcTimestamp() {
     return text;
 }
 
+std::filesystem::path AnalyticsFile::FilePath() const { return _writer->FilePath(); }
+
 std::shared_future<AnalyticsStatus> AnalyticsFile::CheckDependencies() {
     auto promise = std::make_shared<std::promise<AnalyticsStatus>>();
     std::shared_future<AnalyticsStatus> answer = promise->get_future().share();
     bool isEnabled = _isEnabled();
-    Post([this, promise, isEnabled] {
-        promise->set_value(isEnabled ? Check() : AnalyticsStatus{true, "available, turned off by the player"});
+    Post([promise, isEnabled](Writer& writer) {
+        promise->set_value(isEnabled ? writer.Check() : AnalyticsStatus{true, "available, turned off by the player"});
     });
     return answer;
 }
@@ -116,7 +156,9 @@ void AnalyticsFile::LogEvent(std::string_view name, std::span<const AnalyticsPar
                                 {"user_properties", std::move(properties)},
                                 {"timestamp", _timestamp()},
                                 {"session_id", _sessionId}};
-    Post([this, text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n"] { Append(text); });
+    Post([text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n"](Writer& writer) {
+        writer.Append(text);
+    });
 }
 
 void AnalyticsFile::SetUserProperty(std::string_view name, std::string_view value) {
@@ -125,49 +167,49 @@ void AnalyticsFile::SetUserProperty(std::string_view name, std::string_view valu
 
 void AnalyticsFile::Flush() {
     {
-        std::unique_lock lock(_mutex);
-        _idle.wait(lock, [this] { return _tasks.empty() && !_isBusy; });
+        std::unique_lock lock(_writer->mutex);
+        _writer->idle.wait(lock, [this] { return _writer->tasks.empty() && !_writer->isBusy; });
     }
     ReportProblems();
 }
 
-void AnalyticsFile::Post(Task task) {
+void AnalyticsFile::Post(std::function<void(Writer&)> task) {
     if (!_worker.joinable()) {
-        task();
+        task(*_writer);
         return;
     }
     {
-        std::lock_guard lock(_mutex);
-        _tasks.push_back(std::move(task));
+        std::lock_guard lock(_writer->mutex);
+        _writer->tasks.push_back(std::move(task));
     }
-    _wake.notify_one();
+    _writer->wake.notify_one();
 }
 
-void AnalyticsFile::RunWorker() {
-    std::unique_lock lock(_mutex);
+void AnalyticsFile::Writer::Run() {
+    std::unique_lock lock(mutex);
     for (;;) {
-        _wake.wait(lock, [this] { return !_tasks.empty() || _isStopping; });
-        if (_tasks.empty()) return;  // stopping, with everything written
-        Task task = std::move(_tasks.front());
-        _tasks.pop_front();
-        _isBusy = true;
+        wake.wait(lock, [this] { return !tasks.empty() || isStopping; });
+        if (tasks.empty()) return;  // stopping, with everything written
+        auto task = std::move(tasks.front());
+        tasks.pop_front();
+        isBusy = true;
         lock.unlock();
-        task();
+        task(*this);
         lock.lock();
-        _isBusy = false;
-        if (_tasks.empty()) _idle.notify_all();
+        isBusy = false;
+        if (tasks.empty()) idle.notify_all();
     }
 }
 
-AnalyticsStatus AnalyticsFile::Check() {
+AnalyticsStatus AnalyticsFile::Writer::Check() {
     std::error_code error;
-    std::filesystem::create_directories(_folder, error);
-    if (error) return {false, "cannot make the folder " + _folder.string() + ": " + error.message()};
+    std::filesystem::create_directories(folder, error);
+    if (error) return {false, "cannot make the folder " + folder.string() + ": " + error.message()};
     auto status = std::filesystem::status(FilePath(), error);
     bool exists = status.type() != std::filesystem::file_type::not_found;
     if (exists && status.type() != std::filesystem::file_type::regular)
         return {false, FilePath().string() + " is not a regular file"};
-    std::filesystem::path target = exists ? FilePath() : _folder;
+    std::filesystem::path target = exists ? FilePath() : folder;
     if (::access(target.string().c_str(), W_OK) != 0) {
         std::string reason = ErrnoText();
         return {false, "cannot write " + target.string() + ": " + reason};
@@ -175,7 +217,7 @@ AnalyticsStatus AnalyticsFile::Check() {
     return {true, "available"};
 }
 
-int AnalyticsFile::OpenRegular(int flags, std::string& problem) const {
+int AnalyticsFile::Writer::OpenRegular(int flags, std::string& problem) const {
     std::error_code error;
     auto type = std::filesystem::status(FilePath(), error).type();
     if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found && !error) {
@@ -197,21 +239,21 @@ int AnalyticsFile::OpenRegular(int flags, std::string& problem) const {
     return fd;
 }
 
-void AnalyticsFile::Append(const std::string& line) {
+void AnalyticsFile::Writer::Append(const std::string& line) {
     std::string problem;
     std::error_code ignored;
-    std::filesystem::create_directories(_folder, ignored);  // the check is not asked while analytics is off
+    std::filesystem::create_directories(folder, ignored);  // the check is not asked while analytics is off
     int fd = OpenRegular(O_RDWR | O_APPEND | O_CREAT, problem);  // read too: its last byte tells a torn line
     if (fd < 0) return Fail(problem);
-    if (!_size) {
+    if (!size) {
         struct stat info {};
-        _size = ::fstat(fd, &info) == 0 ? static_cast<std::uintmax_t>(info.st_size) : 0;
+        size = ::fstat(fd, &info) == 0 ? static_cast<std::uintmax_t>(info.st_size) : 0;
         // A line cut short by a killed run gets no event glued to it.
         char last = '\n';
-        _startsFreshLine = *_size > 0 && ::pread(fd, &last, 1, static_cast<off_t>(*_size - 1)) == 1 && last != '\n';
+        startsFreshLine = *size > 0 && ::pread(fd, &last, 1, static_cast<off_t>(*size - 1)) == 1 && last != '\n';
     }
-    std::string text = _startsFreshLine ? "\n" + line : line;
-    if (*_size + text.size() > _maxBytes) {
+    std::string text = startsFreshLine ? "\n" + line : line;
+    if (*size + text.size() > maxBytes) {
         ::close(fd);
         Trim(line);
         return;
@@ -219,19 +261,19 @@ void AnalyticsFile::Append(const std::string& line) {
     bool written = WriteAll(fd, text);
     if (::close(fd) != 0) written = false;
     if (!written) {
-        _size.reset();  // a part may have landed; measure again next time
+        size.reset();  // a part may have landed; measure again next time
         return Fail("cannot write " + FilePath().string() + ": " + ErrnoText());
     }
-    _startsFreshLine = false;
-    *_size += text.size();
+    startsFreshLine = false;
+    *size += text.size();
     StorageSync::AfterWrite();
 }
 
 // Keeps the newest whole lines that fill at most half the cap, with `pending` as the last.
 // Only the file's tail within that budget is ever read, so a file of any size costs no
 // more memory than the cap.
-void AnalyticsFile::Trim(const std::string& pending) {
-    const std::uintmax_t budget = _maxBytes / 2;
+void AnalyticsFile::Writer::Trim(const std::string& pending) {
+    const std::uintmax_t budget = maxBytes / 2;
     const std::uintmax_t room = pending.size() <= budget ? budget - pending.size() : 0;
     std::string problem;
     int fd = OpenRegular(O_RDONLY, problem);
@@ -239,9 +281,9 @@ void AnalyticsFile::Trim(const std::string& pending) {
     std::string tail;
     struct stat info {};
     if (::fstat(fd, &info) == 0 && room > 0) {
-        auto size = static_cast<std::uintmax_t>(info.st_size);
-        std::uintmax_t from = size > room ? size - room : 0;
-        tail.resize(static_cast<std::size_t>(size - from));
+        auto fileSize = static_cast<std::uintmax_t>(info.st_size);
+        std::uintmax_t from = fileSize > room ? fileSize - room : 0;
+        tail.resize(static_cast<std::size_t>(fileSize - from));
         std::size_t got = 0;
         while (got < tail.size()) {
             ssize_t n = ::pread(fd, tail.data() + got, tail.size() - got, static_cast<off_t>(from + got));
@@ -261,7 +303,7 @@ void AnalyticsFile::Trim(const std::string& pending) {
     ::close(fd);
     if (pending.size() <= budget) tail += pending;
 
-    auto temp = _folder / (std::string(FileName) + ".tmp");
+    auto temp = folder / (std::string(FileName) + ".tmp");
     int out = ::open(temp.string().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
     bool written = out >= 0 && WriteAll(out, tail);
     if (out >= 0 && ::close(out) != 0) written = false;
@@ -272,24 +314,24 @@ void AnalyticsFile::Trim(const std::string& pending) {
         std::string reason = renamed ? renamed.message() : ErrnoText();
         std::error_code ignored;
         std::filesystem::remove(temp, ignored);
-        _size.reset();
+        size.reset();
         return Fail("cannot rotate " + FilePath().string() + ": " + reason);
     }
-    _startsFreshLine = false;
-    _size = tail.size();
+    startsFreshLine = false;
+    size = tail.size();
     StorageSync::AfterWrite();
 }
 
-void AnalyticsFile::Fail(const std::string& problem) {
-    std::lock_guard lock(_mutex);
-    _problem = problem;
+void AnalyticsFile::Writer::Fail(const std::string& what) {
+    std::lock_guard lock(mutex);
+    failure = what;
 }
 
 void AnalyticsFile::ReportProblems() {
     std::string problem;
     {
-        std::lock_guard lock(_mutex);
-        problem = _problem;
+        std::lock_guard lock(_writer->mutex);
+        problem = _writer->failure;
     }
     if (problem.empty() || _hasReportedProblem) return;
     _hasReportedProblem = true;

@@ -1,14 +1,11 @@
 #pragma once
 
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <mutex>
-#include <optional>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -44,7 +41,8 @@ public:
     };
 
     explicit AnalyticsFile(Options options);
-    // Writes what is still queued, waiting MaxQuitWait at most, then stops the worker.
+    // Writes what is still queued, waiting MaxQuitWait at most, then stops the worker; a
+    // worker still stuck in a write then is not waited for.
     ~AnalyticsFile() override;
     AnalyticsFile(const AnalyticsFile&) = delete;
     AnalyticsFile& operator=(const AnalyticsFile&) = delete;
@@ -60,42 +58,25 @@ public:
     void Flush();
 
     const std::string& SessionId() const { return _sessionId; }
-    std::filesystem::path FilePath() const { return _folder / FileName; }
+    std::filesystem::path FilePath() const;
     static std::string UtcTimestamp();
 
 private:
-    using Task = std::function<void()>;
+    // What the worker thread uses, shared with it: a worker stuck in a write past the
+    // quit wait is left to finish on its own, and this stays alive until it does.
+    struct Writer;
 
-    void Post(Task task);
-    void RunWorker();
-    // Worker side.
-    AnalyticsStatus Check();
-    // The file opened with the flags when it is a regular one; -1 with the problem otherwise.
-    int OpenRegular(int flags, std::string& problem) const;
-    void Append(const std::string& line);
-    void Trim(const std::string& pending);
-    void Fail(const std::string& problem);
+    void Post(std::function<void(Writer&)> task);
     // Main side: logs what the worker could not do, once per kind of failure.
     void ReportProblems();
 
-    std::filesystem::path _folder;
-    std::uintmax_t _maxBytes;
     std::function<bool()> _isEnabled;
     std::function<std::string()> _timestamp;
     std::string _sessionId;
     std::map<std::string, std::string, std::less<>> _userProperties;
-
-    std::mutex _mutex;
-    std::condition_variable _wake;
-    std::condition_variable _idle;
-    std::deque<Task> _tasks;
-    bool _isBusy = false;
-    bool _isStopping = false;
-    std::string _problem;  // guarded by _mutex
     bool _hasReportedProblem = false;
 
-    std::optional<std::uintmax_t> _size;  // worker only: the file's size as last seen
-    bool _startsFreshLine = false;         // worker only: the file ends in a torn line
+    std::shared_ptr<Writer> _writer;
     std::thread _worker;
 };
 

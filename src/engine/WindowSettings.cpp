@@ -39,9 +39,9 @@ void WindowSettings::StorePlacement(const Placement& placement) {
 
 std::optional<WindowSettings::Placement> WindowSettings::FitOnto(const Placement& stored,
                                                                  const std::vector<Placement>& displays) {
-    // Enough of the title bar to take hold of the window: its top edge, a good bit of it.
-    constexpr int GripWidth = 80;
-    constexpr int GripHeight = 24;
+    // Where displays overlap (mirrored ones of different sizes), the one that shrinks the
+    // window least takes it: a window one display shows whole opens as it was.
+    std::optional<Placement> best;
     for (const Placement& display : displays) {
         // Shrunk to the display first: a window larger than its display is shown at the display's size.
         Placement fitted = stored;
@@ -55,9 +55,9 @@ std::optional<WindowSettings::Placement> WindowSettings::FitOnto(const Placement
         if (!topOnDisplay || right - left < GripWidth) continue;
         // And enough of the window itself to play in: a quarter of it.
         if (4 * (right - left) * std::max(0LL, bottom - top) < 1LL * fitted.width * fitted.height) continue;
-        return fitted;
+        if (!best || 1LL * fitted.width * fitted.height > 1LL * best->width * best->height) best = fitted;
     }
-    return std::nullopt;
+    return best;
 }
 
 }  // namespace engine

@@ -59,6 +59,9 @@ public:
     // desktops count): as it was when its title bar and a quarter of it lie on a display,
     // else none (the display it stood on is gone, and it opens centred); a window larger
     // than its display shrinks to fit.
+    // Enough of the title bar to take hold of the window: its top edge, a good bit of it.
+    static constexpr int GripWidth = 80;
+    static constexpr int GripHeight = 24;
     static std::optional<Placement> FitOnto(const Placement& stored, const std::vector<Placement>& displays);
 
 private:

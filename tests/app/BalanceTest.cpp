@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/BalanceTable.h"
@@ -43,18 +47,30 @@ TEST(BalanceTable, SumsUpEachLevelAndSkill) {
 }
 
 TEST(ParallelRuns, KeepsEachOutputWithItsErrorsAndExitCodeInOrder) {
-    std::vector<std::vector<std::string>> commands;
+    std::vector<app::ParallelRuns::Run> runs;
+    int changedByARun = 0;
     for (int i = 0; i < 5; ++i)
-        commands.push_back({"/bin/sh", "-c", "sleep 0.0" + std::to_string(5 - i) + "; echo run " + std::to_string(i) +
-                                                 "; echo said >&2; exit " + std::to_string(i)});
-    commands.push_back({"/nonexistent/program"});
-    const auto results = app::ParallelRuns::Run(commands, 3);
-    ASSERT_EQ(results.size(), commands.size());
+        runs.push_back([i, &changedByARun] {
+            // The later ones finish first.
+            std::this_thread::sleep_for(std::chrono::milliseconds(10 * (5 - i)));
+            std::printf("run %d\n", i);
+            std::fflush(stdout);
+            std::fprintf(stderr, "said\n");
+            changedByARun += 1 + i;
+            std::printf("saw %d\n", changedByARun);
+            return i;
+        });
+    runs.push_back([]() -> int { throw std::runtime_error("no way on"); });
+    const auto results = app::ParallelRuns::RunAll(runs, 3);
+    ASSERT_EQ(results.size(), runs.size());
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(results[i].output, "run " + std::to_string(i) + "\nsaid\n") << "standard output, then error";
+        EXPECT_EQ(results[i].output, "run " + std::to_string(i) + "\nsaid\nsaw " + std::to_string(1 + i) + "\n")
+            << "standard output and error as they came; each run starts from the process as it was";
         EXPECT_EQ(results[i].exitCode, i);
     }
-    EXPECT_NE(results.back().exitCode, 0) << "a program that cannot start fails";
+    EXPECT_EQ(changedByARun, 0) << "nothing a run changes reaches this process";
+    EXPECT_EQ(results.back().exitCode, 1) << "a run that throws fails";
+    EXPECT_EQ(results.back().output, "ringbound: no way on\n");
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -9,6 +13,7 @@
 #include "app/BotView.h"
 #include "app/CommandLineError.h"
 #include "app/SimRig.h"
+#include "engine/RandomGenerator.h"
 
 namespace {
 
@@ -133,6 +138,137 @@ TEST(BotPlan, FollowsTheStepRhythmOfHeldKeys) {
     EXPECT_FLOAT_EQ(plan.AngleAt(body, 0.3f), Bottom - 30) << "recharging on the first cell";
     EXPECT_FLOAT_EQ(plan.AngleAt(body, 0.1f + body.cycleInSec + 0.05f), Bottom - 45);
     EXPECT_FLOAT_EQ(plan.AngleAt(body, 5), Bottom - 60) << "stands after its last step";
+}
+
+// --- the danger map ------------------------------------------------------------
+
+// A few threats skimming the ring, still, moving and turning, so that arcs end
+// right beside many slots.
+app::BotView Skimming(engine::RandomGenerator& random) {
+    app::BotView view = Standing({});
+    for (int k = 0; k < 6; ++k) {
+        app::BotThreat threat{OnRing(static_cast<int>(random.Range(0.0f, 360.0f)), random.Range(Ring - 1.6f, Ring + 1.6f)),
+                              {}, random.Range(0.1f, 0.5f)};
+        if (k % 3 == 1) threat.velocity = engine::Rotate({random.Range(0.5f, 4.0f), 0}, random.Range(0.0f, 360.0f));
+        if (k % 3 == 2) {
+            threat.turns = true;
+            threat.radialSpeed = random.Range(-1.0f, 1.0f);
+            threat.degreesPerSec = random.Range(-120.0f, 120.0f);
+        }
+        view.threats.push_back(threat);
+    }
+    return view;
+}
+
+TEST(BotDangerMap, AFirstLookAtAMomentTellsWhatTheWholeMomentHolds) {
+    // A first look at a moment works out only the threats near the slot looked at;
+    // from the second look on, the moment is worked out whole.
+    constexpr int Samples = app::BotDangerMap::Samples;
+    engine::RandomGenerator random(11);
+    int marked = 0;
+    for (int round = 0; round < 12; ++round) {
+        const app::BotView view = Skimming(random);
+        app::BotDangerMap whole;
+        whole.Fill(view);
+        for (int i = 0; i < Samples; ++i) whole.AtSlot(i, 0);
+        for (int slot = 0; slot < app::BotDangerMap::Slots; ++slot) {
+            app::BotDangerMap firstLooks;
+            firstLooks.Fill(view);
+            for (int i = 0; i < Samples; ++i) {
+                const std::uint8_t expected = whole.AtSlot(i, slot);
+                ASSERT_EQ(firstLooks.AtSlot(i, slot), expected) << "round " << round << ", slot " << slot << ", sample " << i;
+                marked += expected != 0;
+            }
+        }
+    }
+    EXPECT_GT(marked, 10000) << "the threats mark the map";
+}
+
+// Every way tried sample by sample and ranked as BotPlanner ranks them (touched, how
+// soon, how long, a pickup caught or neared, the lane, steps, delay, near misses).
+app::BotPlan ChooseByTryingEveryWay(const app::BotDangerMap& map, const app::BotView& view) {
+    constexpr int Samples = app::BotDangerMap::Samples;
+    auto rank = [&](const app::BotPlan& plan) {
+        int firstHit = Samples, touches = 0, pickedAt = Samples, nearMisses = 0;
+        for (int i = 0; i < Samples; ++i) {
+            const std::uint8_t at =
+                map.At(i, plan.AngleAt(view.body, static_cast<float>(i + 1) * app::BotDangerMap::SampleInSec));
+            if (at & app::BotDangerMap::Hit) {
+                firstHit = std::min(firstHit, i);
+                ++touches;
+            }
+            if (at & app::BotDangerMap::Pickup) pickedAt = std::min(pickedAt, i);
+            if (at & app::BotDangerMap::NearMiss) ++nearMisses;
+        }
+        const int last = view.body.cellAngle + plan.direction * plan.steps * app::BotView::CellAngle;
+        float fromPickup = view.pickups.empty() ? 0 : 360;
+        for (const app::BotThreat& pickup : view.pickups) {
+            const engine::Vec2 at = pickup.At(Samples * app::BotDangerMap::SampleInSec);
+            fromPickup = std::min(fromPickup, std::fabs(std::remainder(std::atan2(at.y, at.x) * 57.2957795f -
+                                                                           static_cast<float>(last), 360.0f)));
+        }
+        return std::make_tuple(touches > 0, -firstHit, touches, pickedAt, fromPickup, -view.LaneValue(last), plan.steps,
+                               plan.delayInSec, nearMisses);
+    };
+    app::BotPlan best;
+    auto bestRank = rank(best);
+    if (view.pickups.empty() && view.targets.empty() && !std::get<0>(bestRank) && -std::get<5>(bestRank) == 1) return best;
+    for (int direction : {-1, 1})
+        for (int steps = 1; steps <= 6; ++steps) {
+            bool free = true;
+            for (int i = 1; i <= steps; ++i)
+                free = free && !view.blocked[app::BotView::CellIndex(view.body.cellAngle +
+                                                                     direction * i * app::BotView::CellAngle)];
+            if (!free) break;
+            for (float delay : {0.0f, 0.05f, 0.1f, 0.15f, 0.2f, 0.3f, 0.4f, 0.55f}) {
+                const app::BotPlan plan{direction, steps, delay};
+                if (auto planRank = rank(plan); planRank < bestRank) {
+                    best = plan;
+                    bestRank = planRank;
+                }
+            }
+        }
+    return best;
+}
+
+TEST(BotPlanner, ChoosesWhatTryingEveryWaySampleBySampleChooses) {
+    engine::RandomGenerator random(5);
+    int stepping = 0;
+    int waiting = 0;
+    int standingTouched = 0;
+    for (int round = 0; round < 300; ++round) {
+        app::BotView view = Skimming(random);
+        // Shots at cells near the hero, and now and then a pickup, a target, walls, blocked cells, a step under way.
+        for (int k = random.Range(0, 4); k > 0; --k) view.threats.push_back(ShotAt(Bottom + 30 * random.Range(-2, 3)));
+        if (random.Value() < 0.3f) view.pickups.push_back({OnRing(30 * random.Range(0, 12)), {}, 0.3f});
+        if (random.Value() < 0.3f) view.targets.push_back({OnRing(30 * random.Range(0, 12), 1.75f), {}, 0.3f});
+        for (int cell = 0; cell < app::BotView::Cells; ++cell) {
+            view.walled[cell] = random.Value() < 0.2f;
+            view.blocked[cell] = cell != app::BotView::CellIndex(Bottom) && random.Value() < 0.1f;
+        }
+        view.body.readyInSec = random.Range(0.0f, 0.3f);
+        if (random.Value() < 0.3f) {
+            view.body.angle = Bottom - random.Range(1.0f, 29.0f);
+            view.body.cellAngle = Bottom - 30;
+            view.body.arriveInSec = random.Range(0.01f, 0.1f);
+        }
+        if (random.Value() < 0.2f) view.body.immortalForInSec = random.Range(0.0f, 1.0f);
+        app::BotDangerMap map;
+        map.Fill(view);
+        const app::BotPlan expected = ChooseByTryingEveryWay(map, view);
+        const app::BotPlan chosen = app::BotPlanner::Choose(map, view);
+        EXPECT_EQ(chosen.direction, expected.direction) << "round " << round;
+        EXPECT_EQ(chosen.steps, expected.steps) << "round " << round;
+        EXPECT_EQ(chosen.delayInSec, expected.delayInSec) << "round " << round;
+        stepping += expected.steps > 0;
+        waiting += expected.delayInSec > 0;
+        bool hit = false;
+        for (int i = 0; i < app::BotDangerMap::Samples; ++i) hit = hit || map.IsHit(i, static_cast<float>(view.body.cellAngle));
+        standingTouched += hit;
+    }
+    EXPECT_GT(stepping, 100) << "the views ask for steps";
+    EXPECT_GT(waiting, 20) << "and for waiting";
+    EXPECT_GT(standingTouched, 100) << "with the hero's cell touched";
 }
 
 // --- playing levels -------------------------------------------------------------

@@ -52,7 +52,11 @@ TEST(PixelSize, ParsesWidthByHeight) {
     auto size = app::PixelSize::Parse("1080x1920");
     EXPECT_EQ(size.width, 1080);
     EXPECT_EQ(size.height, 1920);
-    for (const char* wrong : {"1080", "1080x", "x1920", "0x960", "540 x 960", "-5x10", "540x960x2"})
+    auto widest = app::PixelSize::Parse("99999x00960");  // up to five digits a side, leading zeros too
+    EXPECT_EQ(widest.width, 99999);
+    EXPECT_EQ(widest.height, 960);
+    for (const char* wrong : {"1080", "1080x", "x1920", "0x960", "540 x 960", "-5x10", "540x960x2", "123456x960",
+                              "540x960 ", "540X960", "+540x960", ""})
         EXPECT_THROW(app::PixelSize::Parse(wrong), app::CommandLineError) << wrong;
 }
 

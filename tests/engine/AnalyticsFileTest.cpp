@@ -6,6 +6,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <future>
+#include <memory>
+#include <mutex>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -14,6 +18,7 @@
 
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/StorageSync.h"
 
 namespace {
 
@@ -177,6 +182,59 @@ TEST_F(AnalyticsFileTest, SomethingOtherThanAFileInItsPlaceIsWarnedOnceAndNeverW
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_NE(warnings[0].find("not a regular file"), std::string::npos) << warnings[0];
     }
+}
+
+// A write that never finishes (a hung network disk, a storage sync that does not return)
+// must not hold the quit: the game waits its second and goes.
+TEST_F(AnalyticsFileTest, QuittingLeavesAWriterStuckInAWriteAfterItsWait) {
+    // The stuck write: the storage listener after the first write holds until released.
+    // Captureless, so it can be cleared while the writer is left behind.
+    static struct {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool isHeld = true;
+        int inside = 0;
+    } gate;
+    gate.isHeld = true;
+    engine::StorageSync::Listen([] {
+        std::unique_lock lock(gate.mutex);
+        ++gate.inside;
+        gate.changed.notify_all();
+        gate.changed.wait(lock, [] { return !gate.isHeld; });
+        --gate.inside;
+        gate.changed.notify_all();
+    });
+    auto release = [] {
+        std::unique_lock lock(gate.mutex);
+        gate.isHeld = false;
+        gate.changed.notify_all();
+        // Bounded: should the writer never come back, the listener is not cleared under it.
+        return gate.changed.wait_for(lock, std::chrono::seconds(30), [] { return gate.inside == 0; });
+    };
+    // Far beyond the second an unbounded wait would need to lose, far within ctest's timeout.
+    constexpr auto Patience = std::chrono::seconds(15);
+
+    std::vector<std::string> warnings;
+    engine::ScopedLogSink sink([&](engine::LogLevel, std::string_view message) { warnings.emplace_back(message); });
+    auto file = std::make_unique<AnalyticsFile>(Options());
+    for (int i = 0; i < 3; ++i) LevelEvent(*file, i);
+    {
+        std::unique_lock lock(gate.mutex);
+        ASSERT_TRUE(gate.changed.wait_for(lock, Patience, [] { return gate.inside == 1; })) << "the write never began";
+    }
+    auto started = std::chrono::steady_clock::now();
+    auto quit = std::async(std::launch::async, [&] { file.reset(); });
+    bool quitInTime = quit.wait_for(Patience) == std::future_status::ready;
+    auto waited = std::chrono::steady_clock::now() - started;
+    EXPECT_TRUE(release());
+    quit.wait();
+    engine::StorageSync::Listen(nullptr);
+
+    ASSERT_TRUE(quitInTime) << "quitting waited for the stuck writer";
+    EXPECT_GE(waited, AnalyticsFile::MaxQuitWait) << "what was queued had its second";
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("2 reports were not written"), std::string::npos) << warnings[0];
+    EXPECT_EQ(Lines().size(), 1u) << "the write under way lands; the queued ones are dropped";
 }
 
 TEST_F(AnalyticsFileTest, ATornLineOrAHugeOneNeverJoinsTheNextEvent) {

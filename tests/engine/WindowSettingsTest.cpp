@@ -92,6 +92,9 @@ TEST_F(WindowSettingsTest, AStoredWindowOpensWhereItWasWhileADisplayShowsItsTitl
     };
     for (const Case& c : cases)
         EXPECT_EQ(WindowSettings::FitOnto(c.stored, displays), c.opened) << c.stored.x << "," << c.stored.y;
+    // Mirrored displays of two sizes: the one that shows the window whole takes it, unshrunk.
+    EXPECT_EQ(WindowSettings::FitOnto({100, 100, 1600, 900}, {{0, 0, 1366, 768}, {0, 0, 1920, 1080}}),
+              (Placement{100, 100, 1600, 900}));
 }
 
 }  // namespace

@@ -34,9 +34,10 @@ namespace enemy {
 //   random fires on the upper cells; the essence drops on the bottom cell.
 // - Below 70 %: rings of fire on every second cell, then the other six, or slow waves
 //   of seven shots sweeping over the player's cell; the essence drops opposite the player.
-// - Below 30 %: single shots at or beside the player, or anywhere round the ring,
-//   while every six seconds a slab of the arena falls two to four cells beside the
-//   player, on alternate sides, and bars the way for three seconds.
+// - Below 30 %: single shots, mostly at the player's cell or the next one clockwise,
+//   now and then at another cell, while every six seconds a slab of the arena falls
+//   two to four cells beside the player, on alternate sides, and bars the way for
+//   three seconds.
 // Its program ticks every frame.
 class LichMage : public engine::Cloneable<LichMage, basis::PhasedEnemyBase> {
 public:
