@@ -1,8 +1,6 @@
 // The lich battle in the page, played by the bot, at a phone's size in Debian's headless Chromium:
 // the game's own frame figures (its --stats line, printed when it quits after SECONDS) and, from
 // the page's side, every animation frame's interval after a warm-up, to count the frames over 33 ms.
-// After it, the same count for a page that only clears a WebGL canvas of the same size each frame:
-// what the browser and the machine give any page.
 //   node bench/web/frames.mjs BUILD_WEB_DIR [SECONDS] [software]
 import { launch, phone, serve, sleep, stop } from '../../tests/browser/chromium.mjs';
 
@@ -44,21 +42,6 @@ try {
   while (!printed.some((line) => line.startsWith('start-up')) && Date.now() < deadline) await sleep(200);
   for (const line of printed.filter((text) => /frames; per frame|draw calls|frame rate/.test(text))) console.log(line);
   report(`the lich battle after ${warmupSeconds} s`, intervals, seconds);
-  await page.close();
-
-  const empty = await browser.newPage();
-  await empty.setViewport(phone);
-  await empty.goto('about:blank');
-  await empty.evaluate(() => {
-    const canvas = document.body.appendChild(document.createElement('canvas'));
-    canvas.width = innerWidth * devicePixelRatio;
-    canvas.height = innerHeight * devicePixelRatio;
-    const gl = canvas.getContext('webgl2');
-    const clear = (now) => { gl.clearColor((now / 1000) % 1, 0.2, 0.3, 1); gl.clear(gl.COLOR_BUFFER_BIT); requestAnimationFrame(clear); };
-    requestAnimationFrame(clear);
-  });
-  report('an empty WebGL page', await intervalsOver(empty, 5000), 5);
-  await empty.close();
 } finally {
   await browser.close();
   await stop(server);
