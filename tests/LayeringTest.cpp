@@ -23,30 +23,18 @@ const std::vector<std::string> Layers{"rx", "engine", "tween", "game", "content"
 const std::map<std::string, std::vector<std::string>> Groups{
     {"engine", {"", "audio", "ui", "sdl"}},
     {"game",
-     {"data", "common", "attacks", "preferences", "control", "player", "sound", "enemy", "analytics", "battle", "ui",
+     {"data", "common", "attacks", "preferences", "player", "control", "sound", "enemy", "analytics", "battle", "ui",
       "tutorial"}},
 };
 
 // Includes that run up today, each to be moved away; a new one fails, and so does one of
 // these once it is gone, so that the list only shrinks.
 const std::set<std::string> KnownUpward{
-    "engine/DrawList.h -> engine/ui/UiDrawItem.h",
-    "engine/RenderBackend.cpp -> engine/ui/Canvas.h",
-    "engine/RenderBackend.cpp -> engine/ui/Graphic.h",
-    "engine/RenderBackend.cpp -> engine/ui/UiClip.h",
     "game/attacks/bullets/followingBullet/key/state/FollowingPhysicsProcessor.cpp -> game/player/Player.h",
-    "game/battle/GameController.cpp -> game/ui/widgets/SceneFader.h",
-    "game/battle/TutorialGameController.cpp -> game/ui/widgets/SceneFader.h",
     "game/common/FieldPositionHelper.cpp -> game/attacks/bullets/core/Bullet.h",
-    "game/control/InputControllerType.h -> game/player/Player.h",
     "game/control/InputTypeWatcher.cpp -> game/analytics/SettingsAnalytics.h",
-    "game/control/menu/FakePlayer.cpp -> game/sound/AudioManager.h",
-    "game/control/menu/FakePlayer.cpp -> game/ui/screens/menu/MainMenuNavigator.h",
-    "game/control/menu/FakePlayer.cpp -> game/ui/widgets/SceneFader.h",
-    "game/enemy/TutorialMage.cpp -> game/tutorial/PlayerDodgeCounter.h",
     "game/enemy/common/enemiesList/EnemiesList.cpp -> game/analytics/LevelAnalytics.h",
     "game/enemy/common/enemiesList/EnemyItem.cpp -> game/ui/screens/menu/SelectLevelScreen.h",
-    "game/preferences/SettingsPrefs.h -> game/control/InputType.h",
 };
 
 struct Include {

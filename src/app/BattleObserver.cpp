@@ -213,8 +213,8 @@ void BattleObserver::OnCreated(engine::Component& component) {
     }
     if (auto* watcher = engine::ComponentCast<control::InputTypeWatcher>(&component)) {
         // The type that plays: any stored number but the joystick's plays with the buttons.
-        watcher->ObserveInputController().Subscribe([this](control::InputType type) {
-            _log.Write("input_type", {{"type", type == control::InputType::Joystick ? "joystick" : "buttons"}});
+        watcher->ObserveInputController().Subscribe([this](data::InputType type) {
+            _log.Write("input_type", {{"type", type == data::InputType::Joystick ? "joystick" : "buttons"}});
         }).AddTo(_subscriptions);
         return;
     }

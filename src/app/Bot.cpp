@@ -3,7 +3,7 @@
 #include "app/BotPlanner.h"
 #include "engine/Input.h"
 #include "engine/World.h"
-#include "game/control/IPlayerControl.h"
+#include "game/common/IPlayerControl.h"
 
 namespace app {
 
@@ -69,7 +69,7 @@ void Bot::NoticeConfusion() {
 
 void Bot::Act() {
     _tutorial.PressWaitingButton();
-    control::IPlayerControl* hero = _sight.Control();
+    common::IPlayerControl* hero = _sight.Control();
     if (_stepsByKeys) {
         const int keys = !hero || _press == 0 ? 0 : _swapped ? -_press : _press;
         if (keys != 0) _lastAsked = _press;

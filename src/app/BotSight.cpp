@@ -56,7 +56,7 @@ BotSight::BotSight(engine::World& world) : _world(world) {
 
 double BotSight::Now() const { return _world.GetClock().GameTime(); }
 
-control::IPlayerControl* BotSight::Control() const { return _player.Get(); }
+common::IPlayerControl* BotSight::Control() const { return _player.Get(); }
 
 void BotSight::OnCreated(engine::Component& component) {
     if (auto* collider = engine::ComponentCast<engine::Collider>(&component)) {

@@ -16,8 +16,6 @@ class Bullet;
 }
 namespace common {
 class Health;
-}
-namespace control {
 class IPlayerControl;
 }
 namespace engine {
@@ -58,7 +56,7 @@ public:
     const BotView& View() const { return _view; }
 
     // The hero as the keys steer it; null before the battle and after it.
-    control::IPlayerControl* Control() const;
+    common::IPlayerControl* Control() const;
     // Steps the hero began, counted, and the way the last one went: -1 clockwise, +1 counter-clockwise.
     int StepsBegun() const { return _stepsBegun; }
     int LastStepDirection() const { return _lastStepDirection; }

@@ -7,8 +7,8 @@ namespace app {
 
 InputChoice InputChoice::Parse(const std::optional<std::string>& text) {
     if (!text) return {};
-    if (*text == "buttons") return {control::InputType::Buttons};
-    if (*text == "joystick") return {control::InputType::Joystick};
+    if (*text == "buttons") return {data::InputType::Buttons};
+    if (*text == "joystick") return {data::InputType::Joystick};
     throw CommandLineError("--input needs buttons or joystick");
 }
 

@@ -3,13 +3,13 @@
 #include <optional>
 #include <string>
 
-#include "game/control/InputType.h"
+#include "game/data/InputType.h"
 
 namespace app {
 
 // The input type named on the command line: buttons or joystick.
 struct InputChoice {
-    std::optional<control::InputType> type;  // none: the stored one plays
+    std::optional<data::InputType> type;  // none: the stored one plays
 
     // Throws CommandLineError for any other name.
     static InputChoice Parse(const std::optional<std::string>& text);

@@ -32,6 +32,7 @@
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlSession.h"
 #include "engine/sdl/SdlWindow.h"
+#include "game/data/SceneNames.h"
 #ifdef __EMSCRIPTEN__
 #include "engine/sdl/web/BrowserFiles.h"
 #include "engine/sdl/web/BrowserFrameDriver.h"
@@ -67,7 +68,7 @@ struct OpenedWorld {
             observer.emplace(world, *log);
         }
         world.Service<content::BattleOptions>().welcome = content::BattleOptions::Welcome::FirstBattle;
-        GameSetup::Open(world, line.ValueOr("scene", line.Has("level") ? "Game" : GameSetup::StartScene),
+        GameSetup::Open(world, line.ValueOr("scene", line.Has("level") ? data::scenes::Game : GameSetup::StartScene),
                         LevelChoice::Parse(line.ValueOr("level", "0:0")));
     }
     engine::World world;

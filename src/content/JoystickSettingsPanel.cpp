@@ -51,7 +51,7 @@ engine::ui::Text& Label(RectTransform& rect, const char* entry, float size, engi
 engine::ui::Slider& SettingSlider(engine::SceneObject& card, const char* name, const char* label, float top, float min,
                                   float max) {
     Label(Element(card, name, Top, {0, top}, {720, 60}), label, 44, LabelColor).horizontal =
-        engine::ui::HorizontalAlign::Left;
+        engine::HorizontalAlign::Left;
     auto& track = Element(card, "Slider", Top, {0, top - 80}, {720, 56});
     Picture(track, "controls_slider_track", true);
     auto& slider = track.Object().AddComponent<engine::ui::Slider>();

@@ -17,9 +17,9 @@
 #include "engine/ui/Text.h"
 #include "game/common/BreathingAnimator.h"
 #include "game/common/CameraWidthFit.h"
-#include "game/control/menu/FakePlayer.h"
-#include "game/control/menu/HintAnimator.h"
-#include "game/control/menu/MainMenuTouchController.h"
+#include "game/ui/screens/menu/FakePlayer.h"
+#include "game/ui/screens/menu/HintAnimator.h"
+#include "game/ui/screens/menu/MainMenuTouchController.h"
 #include "game/sound/music/MainMusic.h"
 #include "game/ui/screens/menu/MainMenuNavigator.h"
 #include "engine/WindowSettings.h"
@@ -35,7 +35,7 @@ namespace {
 
 using engine::SceneObject;
 using namespace content::ui;
-using ::control::menu::FakePlayer;
+using ::ui::screens::menu::FakePlayer;
 using ::ui::screens::menu::MainMenuNavigator;
 using ::ui::screens::menu::MainMenuScreen;
 using ::ui::screens::menu::QuitScreen;
@@ -79,7 +79,7 @@ FakePlayer& BuildFigure(engine::World& world) {
     figure.moveDurationInSec = WalkInSec;
     figure.endScale = FarScale;
     figure.fadeDurationInSec = VanishInSec;
-    object.AddComponent<control::menu::MainMenuTouchController>().fakePlayer = figure;
+    object.AddComponent<::ui::screens::menu::MainMenuTouchController>().fakePlayer = figure;
     return figure;
 }
 
@@ -110,7 +110,7 @@ MainMenuScreen& BuildMenu(SceneObject& canvas, MainMenuNavigator& navigator, Fak
 
     // Beside the hero, at its height on any screen: a hand sliding up an arrow, and the words under it.
     auto& hint = Filling(root, "ArrowHint").Object();
-    auto& animator = hint.AddComponent<control::menu::HintAnimator>();
+    auto& animator = hint.AddComponent<::ui::screens::menu::HintAnimator>();
     auto& gesture = Element(hint, "Gesture", {0.5f, FigureShare}, {HintOffsetX, 0}, {260, 480}).Object();
     animator.fullGroup = gesture.AddComponent<engine::ui::CanvasGroup>();
     animator.arrow = Picture(gesture, "Arrow", "hint_arrow", Centre, {0, 40}, {90, 270});

@@ -16,7 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/control/menu/FakePlayer.h"
+#include "game/ui/screens/menu/FakePlayer.h"
 #include "game/sound/music/MainMusic.h"
 #include "game/ui/screens/menu/MainMenuEntry.h"
 #include "game/ui/screens/menu/MainMenuNavigator.h"
@@ -123,7 +123,7 @@ std::vector<StoryScreen::Pair> Pages(const char* prefix, int count) {
 
 void StoryScenes::BuildIntro(engine::World& world) {
     // The walk that led here goes on where it would have gone: the tutorial, or else the level board.
-    std::string next = control::menu::FakePlayer::IsTutorialNext() ? control::menu::FakePlayer::TutorialScene
+    std::string next = ::ui::screens::menu::FakePlayer::IsTutorialNext() ? ::ui::screens::menu::FakePlayer::TutorialScene
                                                                    : ::ui::screens::menu::MainMenuNavigator::SceneName;
     if (next == ::ui::screens::menu::MainMenuNavigator::SceneName)
         world.Service<::ui::screens::menu::MainMenuEntry>().openSelectLevel = true;

@@ -72,7 +72,7 @@ void TutorialScene::Build(engine::World& world) {
     auto& dodges = world.CreateObject("DodgeCounter").AddComponent<tutorial::PlayerDodgeCounter>();
     auto& mage = *world.Clone(world.Templates().Get(TutorialMageTemplate::Name), {0, 0, 0}, 0)
                       .GetComponent<enemy::TutorialMage>();
-    mage.playerDodgeCounter = dodges;
+    dodges.mage = mage;
 
     auto& controller = world.CreateObject("TutorialGameController").AddComponent<battle::TutorialGameController>();
     controller.player = player;

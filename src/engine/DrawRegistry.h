@@ -50,6 +50,12 @@ public:
         for (std::size_t i = 0; i < _overlays.size(); ++i) _overlays[i].second(frame);
     }
 
+    // Puts the interface's pictures and texts into a frame, before the world's; set by the
+    // first canvas, so that the core draws an interface without knowing one.
+    using InterfaceCollector = void (*)(World& world, DrawList& frame);
+    void SetInterfaceCollector(InterfaceCollector collect) { _interface = collect; }
+    InterfaceCollector GetInterfaceCollector() const { return _interface; }
+
 private:
     std::vector<Camera*> _cameras;
     std::vector<ui::Canvas*> _canvases;
@@ -57,6 +63,7 @@ private:
     DrawOrder<TextRenderer> _texts;
     std::vector<std::pair<std::uint64_t, Overlay>> _overlays;
     std::uint64_t _nextOverlay = 1;
+    InterfaceCollector _interface = nullptr;
 };
 
 }  // namespace engine

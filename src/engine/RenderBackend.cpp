@@ -13,9 +13,6 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/TextRenderer.h"
 #include "engine/World.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/UiClip.h"
 
 namespace engine {
 
@@ -95,20 +92,6 @@ void RenderBackend::SortByOrder() const {
     for (const Keyed& entry : _keyed) _sorted[_counts[static_cast<std::size_t>(entry.order - lowest)]++] = &entry;
 }
 
-void RenderBackend::CollectInterface(World& world, DrawList& frame) {
-    frame.interfacePixelsPerUnit = 0;
-    for (const ui::Canvas* canvas : ui::Canvas::AllActive(world))
-        frame.interfacePixelsPerUnit = std::max(frame.interfacePixelsPerUnit, canvas->ScaleFor(frame.screenSize) *
-                                                                                   InterfaceSharpness *
-                                                                                   SpriteCatalog::PixelsPerUnit);
-    for (const ui::Canvas::Element& element : ui::Canvas::LayoutAll(world)) {
-        std::size_t first = frame.interface.size();
-        element.graphic->Collect(*element.rect, element.alpha, frame.interface);
-        if (!element.clip) continue;
-        for (std::size_t i = first; i < frame.interface.size(); ++i) ui::ClipToRect(frame.interface[i], *element.clip);
-    }
-}
-
 const DrawList& RenderBackend::Collect(World& world) const {
     DrawList& frame = _frame;
     frame.sprites.clear();
@@ -118,7 +101,9 @@ const DrawList& RenderBackend::Collect(World& world) const {
     frame.pixelsPerUnit = 0;
     frame.background = DrawList{}.background;
     frame.screenSize = world.Service<Screen>().Size();
-    CollectInterface(world, frame);
+    frame.interfacePixelsPerUnit = 0;
+    if (DrawRegistry::InterfaceCollector collect = world.Service<DrawRegistry>().GetInterfaceCollector())
+        collect(world, frame);
     const Camera* camera = Camera::Main(world);
     if (!camera) return frame;
     frame.background = camera->backgroundColor;

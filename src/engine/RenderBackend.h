@@ -53,9 +53,11 @@ public:
 protected:
     DrawStats _lastFrame;
 
-private:
+public:
     // Interface sprites are rasterised at this many times their size on the canvas.
     static constexpr float InterfaceSharpness = 2;
+
+private:
 
     // A renderer's part of the frame, made in creation order: its quad, or the renderer itself
     // when its sprite is unknown, and the key it is sorted by.
@@ -66,7 +68,6 @@ private:
     };
     static constexpr std::uint32_t Unknown = UINT32_MAX;
 
-    static void CollectInterface(World& world, DrawList& frame);
     void SortByOrder() const;
 
     const SpriteCatalog& _catalog;

@@ -26,7 +26,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/GameController.h"
 #include "game/common/Health.h"
-#include "game/control/menu/FakePlayer.h"
+#include "game/ui/screens/menu/FakePlayer.h"
 #include "game/enemy/basis/EnemyBase.h"
 #include "game/enemy/common/enemiesList/EnemiesList.h"
 #include "game/preferences/GameDataUtils.h"
@@ -41,7 +41,7 @@
 
 namespace {
 
-using control::menu::FakePlayer;
+using ui::screens::menu::FakePlayer;
 
 // The game from its start on a phone: the boot hands over to the main menu,
 // whose figure is sent off with keys as a player would.

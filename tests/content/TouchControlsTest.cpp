@@ -19,7 +19,7 @@
 
 namespace {
 
-using control::InputType;
+using data::InputType;
 using control::InputTypeWatcher;
 
 // The first battle as the game boots into it, steered by headless fingers.

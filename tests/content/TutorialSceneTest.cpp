@@ -146,7 +146,7 @@ TEST_F(TutorialSceneTest, TheGreetingHoldsBothSidesUntilAWayToSteerIsPicked) {
     EXPECT_EQ(MageShots(), 0) << "the mage holds its attacks";
 
     Tap("Greeting", "Joystick");
-    EXPECT_EQ(control::InputTypeWatcher::Instance()->GetCurrentControllerType(), control::InputType::Joystick);
+    EXPECT_EQ(control::InputTypeWatcher::Instance()->GetCurrentControllerType(), data::InputType::Joystick);
     EXPECT_EQ(Lessons().Index(), StepLeft);
     Step(true);
     EXPECT_NE(PlayerCell(), cell);
@@ -333,18 +333,18 @@ TEST_F(TutorialSceneTest, TheHowToLinesNameWhatThePlayerPlaysWith) {
     auto* line = Find(*Find("StepLeft"), "HowTo")->GetComponent<engine::ui::Text>();
     struct Case {
         engine::InputDevice device;
-        control::InputType type;
+        data::InputType type;
         const char* shown;
     };
-    for (Case c : {Case{engine::InputDevice::Touch, control::InputType::Buttons, "Tap the left half of the screen, once a step."},
-                   Case{engine::InputDevice::Touch, control::InputType::Joystick,
+    for (Case c : {Case{engine::InputDevice::Touch, data::InputType::Buttons, "Tap the left half of the screen, once a step."},
+                   Case{engine::InputDevice::Touch, data::InputType::Joystick,
                         "Touch the screen and lean your finger to the left."},
-                   Case{engine::InputDevice::Mouse, control::InputType::Buttons,
+                   Case{engine::InputDevice::Mouse, data::InputType::Buttons,
                         "Click the left half of the screen, once a step."},
-                   Case{engine::InputDevice::Mouse, control::InputType::Joystick,
+                   Case{engine::InputDevice::Mouse, data::InputType::Joystick,
                         "Hold the mouse button and pull the pointer to the left."},
-                   Case{engine::InputDevice::Keyboard, control::InputType::Joystick, "Press A or the left arrow key."},
-                   Case{engine::InputDevice::Gamepad, control::InputType::Buttons,
+                   Case{engine::InputDevice::Keyboard, data::InputType::Joystick, "Press A or the left arrow key."},
+                   Case{engine::InputDevice::Gamepad, data::InputType::Buttons,
                         "Press left on the d-pad or the stick."}}) {
         control::InputTypeWatcher::Instance()->SetCurrentControllerType(c.type);
         if (c.device == engine::InputDevice::Touch || c.device == engine::InputDevice::Mouse) {

@@ -11,7 +11,7 @@ namespace content::ui {
 
 namespace {
 
-using engine::ui::HorizontalAlign;
+using engine::HorizontalAlign;
 
 constexpr const char* Table = "Menu";
 constexpr engine::Color CaptionColor{0.87f, 0.95f, 1, 1};

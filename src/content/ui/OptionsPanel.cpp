@@ -19,7 +19,7 @@ namespace content::ui {
 namespace {
 
 using engine::SceneObject;
-using engine::ui::HorizontalAlign;
+using engine::HorizontalAlign;
 
 constexpr const char* Table = "Menu";
 constexpr engine::Color CaptionColor{0.87f, 0.95f, 1, 1};
@@ -123,7 +123,7 @@ OptionsPanel::Parts OptionsPanel::Build(SceneObject& parent) {
     note.bold = false;
     note.wrap = true;
     note.horizontal = HorizontalAlign::Left;
-    note.vertical = engine::ui::VerticalAlign::Top;
+    note.vertical = engine::VerticalAlign::Top;
 
     // Progress carried to another device, under everything else.
     y -= 160;

@@ -105,11 +105,11 @@ void SdlRenderer::AddTexts(const std::vector<TextLabel>& texts) {
     }
 }
 
-void SdlRenderer::AddTriangles(const AtlasRegion& region, const std::vector<ui::UiVertex>& triangles, Color color) {
+void SdlRenderer::AddTriangles(const AtlasRegion& region, const std::vector<UiVertex>& triangles, Color color) {
     if (region.page != _batchPage) Flush();
     _batchPage = region.page;
     const SDL_Color tint = ToSdl(color);
-    for (const ui::UiVertex& vertex : triangles) {
+    for (const UiVertex& vertex : triangles) {
         _indices.push_back(static_cast<int>(_vertices.size()));
         SDL_FPoint uv{region.left + (region.right - region.left) * vertex.uv.x,
                       region.top + (region.bottom - region.top) * vertex.uv.y};
@@ -117,7 +117,7 @@ void SdlRenderer::AddTriangles(const AtlasRegion& region, const std::vector<ui::
     }
 }
 
-void SdlRenderer::AddInterfaceText(const ui::UiDrawItem& item) {
+void SdlRenderer::AddInterfaceText(const UiDrawItem& item) {
     TextAtlas& font = item.bold ? _boldTexts : _texts;
     auto whole = [](float size) { return std::max(1, static_cast<int>(std::lround(size))); };
     const Vec2 box = item.box.Size();
@@ -128,8 +128,8 @@ void SdlRenderer::AddInterfaceText(const ui::UiDrawItem& item) {
     const int pixelSize = whole(layout.pixelSize);
     const float lineHeight = static_cast<float>(font.LineSkip(pixelSize));
     const float blockHeight = lineHeight * static_cast<float>(layout.lines.size());
-    float top = item.vertical == ui::VerticalAlign::Top      ? item.box.max.y
-                : item.vertical == ui::VerticalAlign::Bottom ? item.box.min.y + blockHeight
+    float top = item.vertical == VerticalAlign::Top      ? item.box.max.y
+                : item.vertical == VerticalAlign::Bottom ? item.box.min.y + blockHeight
                                                              : item.box.Center().y + blockHeight / 2;
     for (const std::string& text : layout.lines) {
         top -= lineHeight;
@@ -137,8 +137,8 @@ void SdlRenderer::AddInterfaceText(const ui::UiDrawItem& item) {
         const TextAtlas::Line& line = font.Get(text, pixelSize);
         if (!line.region) continue;
         const Vec2 size{static_cast<float>(line.width), static_cast<float>(line.height)};
-        const float left = item.horizontal == ui::HorizontalAlign::Left    ? item.box.min.x
-                           : item.horizontal == ui::HorizontalAlign::Right ? item.box.max.x - size.x
+        const float left = item.horizontal == HorizontalAlign::Left    ? item.box.min.x
+                           : item.horizontal == HorizontalAlign::Right ? item.box.max.x - size.x
                                                                            : item.box.Center().x - size.x / 2;
         auto place = [&](Vec2 at, Color color) {
             // Whole pixels keep the glyphs crisp.
@@ -163,9 +163,9 @@ void SdlRenderer::AddInterfaceText(const ui::UiDrawItem& item) {
     }
 }
 
-void SdlRenderer::AddInterface(const std::vector<ui::UiDrawItem>& items) {
-    for (const ui::UiDrawItem& item : items) {
-        if (item.kind == ui::UiDrawItem::Kind::Text) {
+void SdlRenderer::AddInterface(const std::vector<UiDrawItem>& items) {
+    for (const UiDrawItem& item : items) {
+        if (item.kind == UiDrawItem::Kind::Text) {
             AddInterfaceText(item);
             continue;
         }

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/DrawList.h"
 #include "engine/DrawRegistry.h"
+#include "engine/RenderBackend.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
+#include "engine/SpriteCatalog.h"
 #include "engine/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -12,6 +15,7 @@
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiClip.h"
 
 namespace engine::ui {
 
@@ -84,7 +88,24 @@ std::vector<Canvas::Element> Canvas::LayoutAll(World& world) {
 
 void Canvas::OnCreate() { GetWorld().Service<EventSystem>(); }
 
-void Canvas::OnEnable() { GetWorld().Service<DrawRegistry>().Canvases().push_back(this); }
+void Canvas::CollectAll(World& world, DrawList& frame) {
+    for (const Canvas* canvas : AllActive(world))
+        frame.interfacePixelsPerUnit = std::max(frame.interfacePixelsPerUnit, canvas->ScaleFor(frame.screenSize) *
+                                                                                   RenderBackend::InterfaceSharpness *
+                                                                                   SpriteCatalog::PixelsPerUnit);
+    for (const Element& element : LayoutAll(world)) {
+        std::size_t first = frame.interface.size();
+        element.graphic->Collect(*element.rect, element.alpha, frame.interface);
+        if (!element.clip) continue;
+        for (std::size_t i = first; i < frame.interface.size(); ++i) ClipToRect(frame.interface[i], *element.clip);
+    }
+}
+
+void Canvas::OnEnable() {
+    DrawRegistry& registry = GetWorld().Service<DrawRegistry>();
+    registry.Canvases().push_back(this);
+    registry.SetInterfaceCollector(&CollectAll);
+}
 
 void Canvas::OnDisable() { std::erase(GetWorld().Service<DrawRegistry>().Canvases(), this); }
 

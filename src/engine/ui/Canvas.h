@@ -8,6 +8,7 @@
 #include "engine/Vector.h"
 
 namespace engine {
+struct DrawList;
 class World;
 }
 
@@ -48,6 +49,8 @@ public:
     static std::vector<Canvas*> AllActive(World& world);
     // Every canvas laid out and listed, back to front.
     static std::vector<Element> LayoutAll(World& world);
+    // Every canvas's pictures and texts added to `frame`, clipped by their masks, back to front.
+    static void CollectAll(World& world, DrawList& frame);
 
 protected:
     // Every world with an interface gets its pointer events.

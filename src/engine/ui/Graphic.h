@@ -4,7 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Vector.h"
-#include "engine/ui/UiDrawItem.h"
+#include "engine/UiDrawItem.h"
 
 namespace engine::ui {
 

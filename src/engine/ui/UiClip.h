@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Rect.h"
-#include "engine/ui/UiDrawItem.h"
+#include "engine/UiDrawItem.h"
 
 namespace engine::ui {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/control/InputType.h"
+#include "game/data/InputType.h"
 
 namespace analytics {
 
@@ -10,7 +10,7 @@ public:
     static constexpr const char* InputTypePropertyName = "input_type";
 
     // Sets "input_type" to "buttons" or "joystick", on every call.
-    static void InputTypeChanged(control::InputType inputType);
+    static void InputTypeChanged(data::InputType inputType);
 
     SettingsAnalytics() = delete;
 };

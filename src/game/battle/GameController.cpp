@@ -5,10 +5,10 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "game/common/SceneLoading.h"
 #include "game/data/SceneNames.h"
 #include "game/enemy/common/enemiesList/EnemiesList.h"
 #include "game/preferences/OptionsPrefs.h"
-#include "game/ui/widgets/SceneFader.h"
 
 namespace battle {
 
@@ -105,7 +105,7 @@ void GameController::LeaveFor(const std::string& sceneName) {
     LockOpponents(true);
     if (auto* hero = player.Get(); hero && hero->health) hero->health->SetBlockDamage(true);
     if (_enemy && _enemy->health) _enemy->health->SetBlockDamage(true);
-    ui::widgets::SceneFader::Load(GetWorld(), sceneName);
+    common::SceneLoading::Load(GetWorld(), sceneName);
 }
 
 bool GameController::CanLoad(const std::string& sceneName) const {

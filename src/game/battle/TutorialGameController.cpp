@@ -3,11 +3,11 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "game/common/SceneLoading.h"
 #include "game/data/SceneNames.h"
 #include "game/enemy/common/enemiesList/EnemiesList.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerShooter.h"
-#include "game/ui/widgets/SceneFader.h"
 
 namespace battle {
 
@@ -73,7 +73,7 @@ void TutorialGameController::LockPlayerShooter(bool isLocked) {
 }
 
 void TutorialGameController::Exit() {
-    if (CanLoad(MainMenuScene)) ui::widgets::SceneFader::Load(GetWorld(), MainMenuScene);
+    if (CanLoad(MainMenuScene)) common::SceneLoading::Load(GetWorld(), MainMenuScene);
     engine::Time::SetTimeScale(1);
 }
 

@@ -13,9 +13,9 @@ void InputControllerManager::OnCreate() {
         return;
     }
     watcher->ObserveInputController()
-        .Subscribe([this](InputType type) {
+        .Subscribe([this](data::InputType type) {
             // Any stored number but the joystick's plays with the buttons.
-            bool isJoystick = type == InputType::Joystick;
+            bool isJoystick = type == data::InputType::Joystick;
             if (tapInputController) tapInputController->Object().SetActive(isJoystick);
             if (buttonsInputController) buttonsInputController->Object().SetActive(!isJoystick);
         })

@@ -21,7 +21,7 @@ void InputTypeWatcher::OnCreate() {
     _inputControllerType->SetAndForceNotify(preferences::SettingsPrefs::GetControllerType());
 }
 
-void InputTypeWatcher::SetCurrentControllerType(InputType type) {
+void InputTypeWatcher::SetCurrentControllerType(data::InputType type) {
     preferences::SettingsPrefs::SetControllerType(type);
     _inputControllerType->SetAndForceNotify(type);
     analytics::SettingsAnalytics::InputTypeChanged(type);

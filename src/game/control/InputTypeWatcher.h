@@ -2,7 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Fresh.h"
-#include "game/control/InputType.h"
+#include "game/data/InputType.h"
 #include "rx/Observable.h"
 #include "rx/ObservableValue.h"
 
@@ -17,10 +17,10 @@ public:
     static InputTypeWatcher* Instance();
 
     // The current type at once, then every set, an unchanged one too.
-    rx::Observable<InputType> ObserveInputController() const { return _inputControllerType->AsObservable(); }
-    InputType GetCurrentControllerType() const { return _inputControllerType->Value(); }
+    rx::Observable<data::InputType> ObserveInputController() const { return _inputControllerType->AsObservable(); }
+    data::InputType GetCurrentControllerType() const { return _inputControllerType->Value(); }
     // Stores the type, tells every subscriber (even of an unchanged type) and reports it.
-    void SetCurrentControllerType(InputType type);
+    void SetCurrentControllerType(data::InputType type);
 
 protected:
     // The first watcher becomes the instance and outlives scene loads; a later
@@ -28,7 +28,7 @@ protected:
     void OnCreate() override;
 
 private:
-    engine::Fresh<rx::ObservableValue<InputType>> _inputControllerType;
+    engine::Fresh<rx::ObservableValue<data::InputType>> _inputControllerType;
 };
 
 }  // namespace control

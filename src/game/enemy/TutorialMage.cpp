@@ -1,7 +1,6 @@
 #include "game/enemy/TutorialMage.h"
 
 #include "game/attacks/sequence/Script.h"
-#include "game/tutorial/PlayerDodgeCounter.h"
 
 namespace enemy {
 
@@ -19,9 +18,9 @@ std::shared_ptr<attacks::sequence::ISequenceItem> TutorialMage::GetFirstAttack()
 
 std::shared_ptr<attacks::sequence::ISequenceItem> TutorialMage::GetSimpleAttack() {
     return Lazy([this] {
-        engine::Ref<tutorial::PlayerDodgeCounter> counter = playerDodgeCounter;
-        return ShotAt(simpleBullet, PlayerCell(), {.onLand = [counter] {
-                                                       if (auto* dodges = counter.Get()) dodges->Increment();
+        engine::Ref<TutorialMage> self = this;
+        return ShotAt(simpleBullet, PlayerCell(), {.onLand = [self] {
+                                                       if (auto* mage = self.Get()) mage->_shotDodged->OnNext();
                                                    }});
     });
 }

@@ -2,15 +2,15 @@
 
 #include <memory>
 
+#include "engine/Fresh.h"
 #include "engine/Ref.h"
 #include "game/attacks/bullets/fromToBullet/PlainFromToBullet.h"
 #include "game/attacks/sequence/ISequenceItem.h"
 #include "game/enemy/basis/AttacksHolder.h"
 #include "game/enemy/basis/PhasedEnemyBase.h"
-
-namespace tutorial {
-class PlayerDodgeCounter;
-}
+#include "rx/EventStream.h"
+#include "rx/Observable.h"
+#include "rx/Unit.h"
 
 namespace enemy {
 
@@ -21,7 +21,6 @@ namespace enemy {
 class TutorialMage : public engine::Cloneable<TutorialMage, basis::PhasedEnemyBase> {
 public:
     engine::Ref<attacks::bullets::fromToBullet::PlainFromToBullet> simpleBullet;
-    engine::Ref<tutorial::PlayerDodgeCounter> playerDodgeCounter;
     // The hold flag, whatever its name says: while true the program stands still
     // and its wait resumes where it stopped; while false the mage attacks.
     bool canShoot = false;
@@ -29,10 +28,15 @@ public:
     std::shared_ptr<attacks::sequence::ISequenceItem> GetFirstAttack();
     // One shot at the player's cell; only a shot that ends its flight untouched counts.
     std::shared_ptr<attacks::sequence::ISequenceItem> GetSimpleAttack();
+    // Each shot that ended its flight untouched.
+    rx::Observable<rx::Unit> ObserveShotDodged() const { return _shotDodged->AsObservable(); }
 
 protected:
     void AddAttacks(basis::AttacksHolder& attacksHolder) override;
     void FixedUpdate() override;
+
+private:
+    engine::Fresh<rx::EventStream<rx::Unit>> _shotDodged;
 };
 
 }  // namespace enemy

@@ -6,7 +6,7 @@
 #include "engine/Ref.h"
 #include "game/common/Health.h"
 #include "game/common/ILockable.h"
-#include "game/control/IPlayerControl.h"
+#include "game/common/IPlayerControl.h"
 #include "rx/EventStream.h"
 #include "rx/ObservableValue.h"
 #include "rx/SubscriptionBag.h"
@@ -22,7 +22,7 @@ class PlayerShooter;
 // hit point; each loss makes it immortal for a while, blinking; and it shoots
 // while it stands still and is unlocked, again a short while after each step.
 // Its scene object carries the PlayerMovement, PlayerShooter and ImmortalAnimator.
-class Player : public engine::Cloneable<Player>, public control::IPlayerControl, public common::ILockable {
+class Player : public engine::Cloneable<Player>, public common::IPlayerControl, public common::ILockable {
 public:
     int immortalAfterDamageTimeInSec = 2;
     // The pause before shooting again after a step ends or the player is unlocked.

@@ -18,12 +18,12 @@ void SettingsPrefs::SetJoystickWidthScaleFactor(float scaleFactor) {
     engine::Preferences::Instance().SetFloat(JoystickWidthScaleFactorKey, scaleFactor);
 }
 
-control::InputType SettingsPrefs::GetControllerType() {
-    return static_cast<control::InputType>(
-        engine::Preferences::Instance().GetInt(CurrentControllerKey, static_cast<int>(control::InputType::Buttons)));
+data::InputType SettingsPrefs::GetControllerType() {
+    return static_cast<data::InputType>(
+        engine::Preferences::Instance().GetInt(CurrentControllerKey, static_cast<int>(data::InputType::Buttons)));
 }
 
-void SettingsPrefs::SetControllerType(control::InputType type) {
+void SettingsPrefs::SetControllerType(data::InputType type) {
     engine::Preferences::Instance().SetInt(CurrentControllerKey, static_cast<int>(type));
 }
 

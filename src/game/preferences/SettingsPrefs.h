@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/control/InputType.h"
+#include "game/data/InputType.h"
 
 namespace preferences {
 
@@ -23,8 +23,8 @@ public:
     static void SetJoystickWidthScaleFactor(float scaleFactor);
 
     // The stored integer as it is: a value other than 0 and 1 is the reader's to treat.
-    static control::InputType GetControllerType();
-    static void SetControllerType(control::InputType type);
+    static data::InputType GetControllerType();
+    static void SetControllerType(data::InputType type);
 
     SettingsPrefs() = delete;
 };

@@ -16,7 +16,7 @@ InputHintText::Way InputHintText::CurrentWay() const {
         case engine::InputDevice::Mouse: break;
     }
     auto* watcher = control::InputTypeWatcher::Instance();
-    bool joystick = watcher && watcher->GetCurrentControllerType() == control::InputType::Joystick;
+    bool joystick = watcher && watcher->GetCurrentControllerType() == data::InputType::Joystick;
     if (device == engine::InputDevice::Mouse) return joystick ? Way::MouseJoystick : Way::MouseButtons;
     return joystick ? Way::Joystick : Way::Buttons;
 }

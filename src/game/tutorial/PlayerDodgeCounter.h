@@ -2,8 +2,11 @@
 
 #include "engine/Component.h"
 #include "engine/Fresh.h"
+#include "engine/Ref.h"
+#include "game/enemy/TutorialMage.h"
 #include "rx/Observable.h"
 #include "rx/ObservableValue.h"
+#include "rx/SubscriptionBag.h"
 
 namespace tutorial {
 
@@ -12,6 +15,8 @@ class PlayerDodgeCounter : public engine::Cloneable<PlayerDodgeCounter> {
 public:
     // The count the scene starts from.
     int startCount = 0;
+    // The mage whose dodged shots count.
+    engine::Ref<enemy::TutorialMage> mage;
 
     // A shot ended its flight untouched.
     void Increment() { _countsSubject->SetAndForceNotify(Count() + 1); }
@@ -21,9 +26,15 @@ public:
 
 protected:
     void OnCreate() override { _countsSubject->Set(startCount); }
+    void Start() override {
+        if (auto* shooter = mage.Get())
+            shooter->ObserveShotDodged().Subscribe([this](rx::Unit) { Increment(); }).AddTo(*_subscriptions);
+    }
+    void OnDestroyed() override { _subscriptions->Dispose(); }
 
 private:
     engine::Fresh<rx::ObservableValue<int>> _countsSubject;
+    engine::Fresh<rx::SubscriptionBag> _subscriptions;
 };
 
 }  // namespace tutorial

@@ -9,7 +9,7 @@ namespace tutorial {
 
 namespace {
 
-void SetInputType(control::InputType type) {
+void SetInputType(data::InputType type) {
     if (auto* watcher = control::InputTypeWatcher::Instance()) watcher->SetCurrentControllerType(type);
 }
 
@@ -21,7 +21,7 @@ void Tutorial::CollectScreens() {
 }
 
 void Tutorial::Start() {
-    SetInputType(control::InputType::Buttons);
+    SetInputType(data::InputType::Buttons);
     for (int i = 0; i < static_cast<int>(tutorialScreens.size()); ++i)
         if (i != _index) Show(i, false);
     Show(_index, true);
@@ -44,9 +44,9 @@ void Tutorial::Finish() {
     Next();
 }
 
-void Tutorial::SwitchControlToButtons() { SetInputType(control::InputType::Buttons); }
+void Tutorial::SwitchControlToButtons() { SetInputType(data::InputType::Buttons); }
 
-void Tutorial::SwitchControlToJoystick() { SetInputType(control::InputType::Joystick); }
+void Tutorial::SwitchControlToJoystick() { SetInputType(data::InputType::Joystick); }
 
 void Tutorial::Show(int index, bool show) {
     if (index < 0 || index >= static_cast<int>(tutorialScreens.size())) return;

@@ -13,7 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/control/InputType.h"
+#include "game/data/InputType.h"
 #include "engine/ui/Slider.h"
 #include "game/preferences/GameSettings.h"
 #include "game/preferences/OptionsPrefs.h"
@@ -27,7 +27,7 @@
 
 namespace {
 
-using control::InputType;
+using data::InputType;
 using sound::AudioManager;
 using ui::screens::settings::SettingsScreen;
 

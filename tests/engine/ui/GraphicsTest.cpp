@@ -19,9 +19,9 @@ namespace {
 
 using engine::Vec2;
 using engine::ui::Image;
-using engine::ui::UiDrawItem;
+using engine::UiDrawItem;
 
-float Area(const std::vector<engine::ui::UiVertex>& triangles) {
+float Area(const std::vector<engine::UiVertex>& triangles) {
     float area = 0;
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
         Vec2 a = triangles[i].position, b = triangles[i + 1].position, c = triangles[i + 2].position;

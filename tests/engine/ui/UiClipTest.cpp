@@ -8,8 +8,8 @@ namespace {
 
 using engine::Rect;
 using engine::Vec2;
-using engine::ui::UiDrawItem;
-using engine::ui::UiVertex;
+using engine::UiDrawItem;
+using engine::UiVertex;
 
 // A picture's rectangle as Image draws it: a, b, d, b, c, d with the image's v running down.
 std::vector<UiVertex> Rectangle(Rect r) {

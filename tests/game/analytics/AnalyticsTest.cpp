@@ -152,14 +152,14 @@ TEST_F(AnalyticsTest, LevelReportsCarryTheirParametersInOrderAndGradesInLowerCas
 }
 
 TEST_F(AnalyticsTest, TheInputTypeIsSetOnEveryCallAndNothingIsSentWithoutAnAnalytics) {
-    SettingsAnalytics::InputTypeChanged(control::InputType::Joystick);
+    SettingsAnalytics::InputTypeChanged(data::InputType::Joystick);
     LevelAnalytics::LevelStarted(0, 0);
     EXPECT_TRUE(service->reports.empty());
 
     MakeReady();
-    SettingsAnalytics::InputTypeChanged(control::InputType::Joystick);
-    SettingsAnalytics::InputTypeChanged(control::InputType::Joystick);
-    SettingsAnalytics::InputTypeChanged(control::InputType::Buttons);
+    SettingsAnalytics::InputTypeChanged(data::InputType::Joystick);
+    SettingsAnalytics::InputTypeChanged(data::InputType::Joystick);
+    SettingsAnalytics::InputTypeChanged(data::InputType::Buttons);
     using R = RecordingService::Report;
     auto property = [](const char* value) { return R{"user_property", {{"input_type", std::string(value)}}}; };
     EXPECT_EQ(service->reports, (std::vector<R>{property("joystick"), property("joystick"), property("buttons")}));

@@ -15,7 +15,7 @@ namespace {
 
 using control::InputControllerManager;
 using control::InputControllerType;
-using control::InputType;
+using data::InputType;
 using control::InputTypeWatcher;
 
 class Controller : public engine::Cloneable<Controller, InputControllerType> {};

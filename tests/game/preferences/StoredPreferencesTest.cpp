@@ -17,7 +17,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using control::InputType;
+using data::InputType;
 using engine::Preferences;
 using preferences::GameDataUtils;
 using preferences::OptionsPrefs;

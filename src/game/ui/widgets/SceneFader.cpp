@@ -6,6 +6,7 @@
 #include "engine/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "game/common/SceneLoading.h"
 #include "tween/ValueTweens.h"
 
 namespace ui::widgets {
@@ -16,15 +17,13 @@ engine::RunLongInstance<SceneFader> instance;
 
 SceneFader* SceneFader::Instance() { return instance.Get(); }
 
-void SceneFader::Load(engine::World& world, const std::string& scene) {
-    if (SceneFader* fader = Instance())
-        fader->FadeOutAndLoad(scene);
-    else
-        world.Scenes().Load(scene);
-}
-
 void SceneFader::OnCreate() {
     instance.Claim(*this, engine::RunLongInstance<SceneFader>::Loser::Object);
+    common::SceneLoading::SetCurtain([](const std::string& scene) {
+        SceneFader* fader = Instance();
+        if (fader) fader->FadeOutAndLoad(scene);
+        return fader != nullptr;
+    });
 }
 
 void SceneFader::Start() {

@@ -8,9 +8,6 @@
 #include "rx/SubscriptionBag.h"
 #include "tween/Tween.h"
 
-namespace engine {
-class World;
-}
 namespace engine::ui {
 class CanvasGroup;
 class Image;
@@ -21,7 +18,7 @@ namespace ui::widgets {
 // The run's one curtain between scenes (made by "Boot", kept across loads): a
 // black screen over everything that every newly opened scene rises out of,
 // and that the menus' own moves fall into before they load. It runs in real
-// time, so a paused game fades as well.
+// time, so a paused game fades as well. Every `common::SceneLoading::Load` goes through it.
 class SceneFader : public engine::Cloneable<SceneFader> {
 public:
     static constexpr float FadeOutInSec = 0.25f;
@@ -34,9 +31,6 @@ public:
 
     // The run's fader; null before "Boot" made it and once it is destroyed.
     static SceneFader* Instance();
-    // Fades to black and then loads `scene`; without a fader the scene loads at the end of the frame.
-    static void Load(engine::World& world, const std::string& scene);
-
     void FadeOutAndLoad(const std::string& scene);
     // Black or on its way to black: the next scene is coming.
     bool IsLoading() const { return _isLoading; }

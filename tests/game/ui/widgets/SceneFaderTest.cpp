@@ -11,6 +11,7 @@
 #include "engine/ui/Elements.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/common/SceneLoading.h"
 #include "game/ui/widgets/SceneFader.h"
 
 namespace {
@@ -45,8 +46,8 @@ protected:
 
 TEST_F(SceneFaderTest, FallsToBlackThenLoadsOnceAndTheNewSceneRisesOutOfIt) {
     EXPECT_FLOAT_EQ(Black(), 0);
-    SceneFader::Load(world, "Next");
-    SceneFader::Load(world, "Next");  // a double tap
+    common::SceneLoading::Load(world, "Next");
+    common::SceneLoading::Load(world, "Next");  // a double tap
     EXPECT_TRUE(fader->group->blocksRaycasts) << "the falling curtain takes the touches";
     Seconds(0.15f);
     EXPECT_GT(Black(), 0.3f);
@@ -63,14 +64,23 @@ TEST_F(SceneFaderTest, FallsToBlackThenLoadsOnceAndTheNewSceneRisesOutOfIt) {
 TEST_F(SceneFaderTest, ASceneThatIsNotThereLeavesTheCurrentOneToRiseAgain) {
     std::vector<std::string> warnings;
     engine::ScopedLogSink sink([&](engine::LogLevel, std::string_view message) { warnings.emplace_back(message); });
-    SceneFader::Load(world, "Nowhere");
+    common::SceneLoading::Load(world, "Nowhere");
     Seconds(1);
     EXPECT_TRUE(loads.empty());
     EXPECT_FLOAT_EQ(Black(), 0);
     EXPECT_FALSE(fader->IsLoading());
     EXPECT_EQ(warnings.size(), 1u);
-    SceneFader::Load(world, "Next");
+    common::SceneLoading::Load(world, "Next");
     Seconds(0.3f);
+    EXPECT_EQ(loads, (std::vector<std::string>{"Next"}));
+}
+
+// Once the curtain is gone, a load opens its scene at the end of the frame with nothing to fall.
+TEST_F(SceneFaderTest, WithoutACurtainALoadOpensTheSceneAtTheEndOfTheFrame) {
+    world.DestroyImmediate(fader->Object());
+    common::SceneLoading::Load(world, "Next");
+    EXPECT_TRUE(loads.empty());
+    world.Step(1.0f / 60);
     EXPECT_EQ(loads, (std::vector<std::string>{"Next"}));
 }
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/World.h"
-#include "game/control/menu/FakePlayer.h"
+#include "game/ui/screens/menu/FakePlayer.h"
 #include "game/ui/screens/base/Screen.h"
 #include "game/ui/screens/menu/MainMenuEntry.h"
 

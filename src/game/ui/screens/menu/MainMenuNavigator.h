@@ -4,9 +4,6 @@
 #include "engine/Ref.h"
 #include "game/data/SceneNames.h"
 
-namespace control::menu {
-class FakePlayer;
-}
 namespace engine {
 class World;
 }
@@ -15,6 +12,8 @@ class Screen;
 }
 
 namespace ui::screens::menu {
+
+class FakePlayer;
 
 // Shows and hides the main menu's panels: the menu itself, the level board
 // and the settings laid over the menu. A panel the scene lacks is passed over.
@@ -25,7 +24,7 @@ public:
     engine::Ref<base::Screen> mainMenuScreen;
     engine::Ref<base::Screen> settingsScreen;
     engine::Ref<base::Screen> selectLevelScreen;
-    engine::Ref<control::menu::FakePlayer> fakePlayer;
+    engine::Ref<FakePlayer> fakePlayer;
 
     // The menu itself is up with no other panel over it: the keys that send the hero off are its own.
     bool IsMenuInFront() const;

@@ -4,8 +4,8 @@
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "game/common/SceneLoading.h"
 #include "game/ui/screens/menu/MainMenuNavigator.h"
-#include "game/ui/widgets/SceneFader.h"
 
 namespace ui::screens::menu {
 
@@ -47,6 +47,6 @@ void MainMenuScreen::OnQuit() {
     if (auto* question = quitScreen.Get()) question->Show(true);
 }
 
-void MainMenuScreen::OnAuthors() { widgets::SceneFader::Load(GetWorld(), CreditsScene); }
+void MainMenuScreen::OnAuthors() { common::SceneLoading::Load(GetWorld(), CreditsScene); }
 
 }  // namespace ui::screens::menu

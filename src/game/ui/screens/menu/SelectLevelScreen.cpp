@@ -3,9 +3,9 @@
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "game/analytics/LevelAnalytics.h"
+#include "game/common/SceneLoading.h"
 #include "game/enemy/common/enemiesList/EnemiesList.h"
 #include "game/ui/screens/menu/MainMenuNavigator.h"
-#include "game/ui/widgets/SceneFader.h"
 
 namespace ui::screens::menu {
 
@@ -13,7 +13,7 @@ void SelectLevelScreen::OnItemPressed(int groupId, int enemyId, enemy::common::e
     analytics::LevelAnalytics::LevelSelected(enemyId, groupId, winType);
     if (auto* levels = enemy::common::enemiesList::EnemiesList::Instance()) levels->SetCurrentEnemy(groupId, enemyId);
     // Through the curtain, which also holds off a second press while it falls.
-    widgets::SceneFader::Load(GetWorld(), GameSceneName);
+    common::SceneLoading::Load(GetWorld(), GameSceneName);
 }
 
 void SelectLevelScreen::Start() {

@@ -15,7 +15,7 @@ namespace ui::screens::settings {
 
 namespace {
 
-using control::InputType;
+using data::InputType;
 using sound::AudioManager;
 
 template <class Handler>

@@ -12,10 +12,8 @@
 #include "tween/Sequence.h"
 
 namespace ui::screens::menu {
-class MainMenuNavigator;
-}
 
-namespace control::menu {
+class MainMenuNavigator;
 
 // The hero standing on the main menu. Sent forward (Space, Enter while no
 // control holds the focus, an upward swipe), it walks off to its end point,
@@ -35,7 +33,7 @@ public:
     // The figure's scale at the end point, reached along the walk: smaller as it goes off into the distance.
     float endScale = 1;
     float fadeDurationInSec = 1;
-    engine::Ref<ui::screens::menu::MainMenuNavigator> mainMenuNavigator;
+    engine::Ref<MainMenuNavigator> mainMenuNavigator;
 
     // Whether the way into play leads through the tutorial battle now.
     static bool IsTutorialNext();
@@ -65,4 +63,4 @@ private:
     engine::Fresh<tween::Sequence> _walk;
 };
 
-}  // namespace control::menu
+}  // namespace ui::screens::menu

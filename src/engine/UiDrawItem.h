@@ -7,7 +7,7 @@
 #include "engine/Rect.h"
 #include "engine/Vector.h"
 
-namespace engine::ui {
+namespace engine {
 
 enum class HorizontalAlign { Left, Center, Right };
 enum class VerticalAlign { Bottom, Middle, Top };
@@ -46,4 +46,4 @@ struct UiDrawItem {
     std::optional<Rect> clip;
 };
 
-}  // namespace engine::ui
+}  // namespace engine

@@ -7,11 +7,11 @@
 #include "engine/ui/Elements.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/control/menu/HintAnimator.h"
+#include "game/ui/screens/menu/HintAnimator.h"
 
 namespace {
 
-using control::menu::HintAnimator;
+using ui::screens::menu::HintAnimator;
 
 class HintAnimatorTest : public ::testing::Test {
 protected:

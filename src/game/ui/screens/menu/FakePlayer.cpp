@@ -1,18 +1,18 @@
-#include "game/control/menu/FakePlayer.h"
+#include "game/ui/screens/menu/FakePlayer.h"
 
 #include "engine/Input.h"
 #include "engine/World.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
+#include "game/common/SceneLoading.h"
 #include "game/preferences/GameDataUtils.h"
 #include "game/preferences/TutorialPrefs.h"
 #include "game/sound/AudioManager.h"
 #include "game/ui/screens/menu/MainMenuNavigator.h"
-#include "game/ui/widgets/SceneFader.h"
 #include "tween/ObjectTweens.h"
 #include "tween/ValueTweens.h"
 
-namespace control::menu {
+namespace ui::screens::menu {
 
 bool FakePlayer::IsTutorialNext() { return !preferences::TutorialPrefs::IsTutorialCompleted(); }
 
@@ -59,11 +59,11 @@ void FakePlayer::OnWalkEnded() {
     if (!preferences::GameDataUtils::IsGameStoryWatched()) {
         // Stored first: a story left half-way is not shown again.
         preferences::GameDataUtils::SetGameStoryWatched(true);
-        ui::widgets::SceneFader::Load(GetWorld(), IntroScene);
+        common::SceneLoading::Load(GetWorld(), IntroScene);
         return;
     }
     if (IsTutorialNext()) {
-        ui::widgets::SceneFader::Load(GetWorld(), TutorialScene);
+        common::SceneLoading::Load(GetWorld(), TutorialScene);
         return;
     }
     if (auto* navigator = mainMenuNavigator.Get()) navigator->OpenSelectLevel(true);
@@ -91,4 +91,4 @@ void FakePlayer::SetAlpha(float alpha) {
         if (renderer) renderer->color = {1, 1, 1, alpha};
 }
 
-}  // namespace control::menu
+}  // namespace ui::screens::menu

@@ -5,7 +5,7 @@
 #include "game/control/Direction.h"
 #include "game/control/controllers/SwipeTracker.h"
 
-namespace control::menu {
+namespace ui::screens::menu {
 
 class FakePlayer;
 
@@ -18,7 +18,7 @@ public:
 
     engine::Ref<FakePlayer> fakePlayer;
 
-    Direction GetDirection() const;
+    control::Direction GetDirection() const;
     void StartGame();
 
 protected:
@@ -26,7 +26,7 @@ protected:
     void OnDisable() override { _swipe.Reset(); }
 
 private:
-    controllers::SwipeTracker _swipe;
+    control::controllers::SwipeTracker _swipe;
 };
 
-}  // namespace control::menu
+}  // namespace ui::screens::menu

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace control {
+namespace data {
 
 // How the player steers on a touch screen; stored as its number.
 enum class InputType {
@@ -8,4 +8,4 @@ enum class InputType {
     Joystick = 1,  // a virtual joystick under one finger
 };
 
-}  // namespace control
+}  // namespace data

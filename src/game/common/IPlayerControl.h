@@ -1,6 +1,6 @@
 #pragma once
 
-namespace control {
+namespace common {
 
 // What the input steers: each call asks for one step along the ring. The
 // steered side decides whether a step can happen, so a call may come every frame.
@@ -12,4 +12,4 @@ public:
     virtual void GoRight() = 0;
 };
 
-}  // namespace control
+}  // namespace common

@@ -12,7 +12,7 @@ class Image;
 class RectTransform;
 }  // namespace engine::ui
 
-namespace control::menu {
+namespace ui::screens::menu {
 
 // The swipe hint under the menu's hero: after a pause the arrow shows, then the
 // hand, the hand slides up along the arrow, and the whole hint fades; again and
@@ -41,4 +41,4 @@ private:
     engine::Fresh<tween::Sequence> _animation;
 };
 
-}  // namespace control::menu
+}  // namespace ui::screens::menu

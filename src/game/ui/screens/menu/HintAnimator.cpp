@@ -1,4 +1,4 @@
-#include "game/control/menu/HintAnimator.h"
+#include "game/ui/screens/menu/HintAnimator.h"
 
 #include "engine/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "tween/ValueTweens.h"
 
-namespace control::menu {
+namespace ui::screens::menu {
 
 namespace {
 
@@ -64,4 +64,4 @@ void HintAnimator::ResetAnimation() {
     if (auto* rect = HandRect()) rect->anchoredPosition = _handStartPos;
 }
 
-}  // namespace control::menu
+}  // namespace ui::screens::menu
