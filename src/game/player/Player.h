@@ -5,6 +5,7 @@
 #include "engine/LayerMask.h"
 #include "engine/Ref.h"
 #include "game/common/Health.h"
+#include "game/common/IFighter.h"
 #include "game/common/ILockable.h"
 #include "game/common/IPlayerControl.h"
 #include "rx/EventStream.h"
@@ -22,7 +23,10 @@ class PlayerShooter;
 // hit point; each loss makes it immortal for a while, blinking; and it shoots
 // while it stands still and is unlocked, again a short while after each step.
 // Its scene object carries the PlayerMovement, PlayerShooter and ImmortalAnimator.
-class Player : public engine::Cloneable<Player>, public common::IPlayerControl, public common::ILockable {
+class Player : public engine::Cloneable<Player>,
+               public common::IPlayerControl,
+               public common::ILockable,
+               public common::IFighter {
 public:
     int immortalAfterDamageTimeInSec = 2;
     // The pause before shooting again after a step ends or the player is unlocked.
@@ -38,6 +42,7 @@ public:
     bool IsLocked() const override { return _isLocked->Value(); }
     // Every write is told, an unchanged one too: unlocking an unlocked player re-arms its shooting.
     void SetIsLocked(bool isLocked) override { _isLocked->SetAndForceNotify(isLocked); }
+    bool IsOutOfTheFight() const override { return IsLocked() || (health && health->HealthCount() <= 0); }
 
     void Confuse(bool confuse) { *_isConfused = confuse; }
     // Immortal for sec seconds from now, whatever span was still running.

@@ -6,8 +6,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Vector.h"
-#include "game/common/Health.h"
-#include "game/player/Player.h"
+#include "game/common/IFighter.h"
 
 namespace attacks::bullets::followingBullet::key::state {
 
@@ -18,9 +17,8 @@ FollowingPhysicsProcessor::FollowingPhysicsProcessor(Direction direction, engine
 bool FollowingPhysicsProcessor::IsTargetLost() const {
     if (!_player || !_player->ActiveInHierarchy()) return true;
     // An object tagged as the player without the player's parts is followed as it is.
-    auto* fighter = _player->GetComponent<player::Player>();
-    if (!fighter) return false;
-    return fighter->IsLocked() || (fighter->health && fighter->health->HealthCount() <= 0);
+    auto* fighter = _player->GetComponent<common::IFighter>();
+    return fighter && fighter->IsOutOfTheFight();
 }
 
 void FollowingPhysicsProcessor::Update() {
