@@ -23,8 +23,10 @@ export function serve(dir, files = new Map(), port = 0) {
     if (!file.startsWith(root + path.sep)) { response.writeHead(403); response.end(); return; }
     const send = (error, data) => {
       if (error) { response.writeHead(404); response.end(); return; }
+      // One connection per request: Chromium may otherwise hold a kept-alive one that the server has
+      // let go, and a service worker's update check waits on it for a minute.
       response.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream',
-        'Cache-Control': 'no-cache' });
+        'Cache-Control': 'no-cache', Connection: 'close' });
       response.end(data);
     };
     if (files.has(name.slice(1))) send(null, files.get(name.slice(1)));

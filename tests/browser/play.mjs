@@ -279,11 +279,9 @@ async function run(mode) {
       server.files.set('sw.js', worker.replace(oldVersion, newVersion));
       server.files.set('index.html', fs.readFileSync(path.join(webDir, 'index.html'), 'utf8')
         .replace('</body>', '<!-- the next build -->\n</body>'));
-      // As a server restarted with the new build (Chromium holds on to a kept-alive connection otherwise).
-      server.closeAllConnections();
       await page.reload();
       const fetched = await page.waitForFunction(() => navigator.serviceWorker.getRegistration()
-        .then((r) => r && r.waiting !== null), { timeout: 15000, polling: 200 }).then(() => true, () => false);
+        .then((r) => r && r.waiting !== null), { timeout: 30000, polling: 200 }).then(() => true, () => false);
       const stillOld = !(await page.content()).includes('the next build');
       await page.close();
       ({ page, cdp } = await openMenu(browser, url));
