@@ -1,17 +1,16 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <malloc.h>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "HeapCount.h"
 #include "app/GameSetup.h"
 #include "content/BulletTemplates.h"
 #include "content/GameScene.h"
@@ -28,86 +27,6 @@
 #include "game/common/Health.h"
 #include "game/enemy/basis/EnemyBase.h"
 #include "rx/SubscriptionBag.h"
-
-namespace {
-
-// What the heap handed out and took back on this thread while counting is on.
-struct HeapCount {
-    bool on = false;
-    std::int64_t allocations = 0;
-    std::int64_t liveBytes = 0;  // as the allocator sized the blocks
-};
-thread_local HeapCount heapCount;
-
-void Counted(void* block) {
-    if (block && heapCount.on) {
-        ++heapCount.allocations;
-        heapCount.liveBytes += static_cast<std::int64_t>(::malloc_usable_size(block));
-    }
-}
-
-void Uncounted(void* block) {
-    if (block && heapCount.on) heapCount.liveBytes -= static_cast<std::int64_t>(::malloc_usable_size(block));
-}
-
-}  // namespace
-
-// The C library's own allocator, under the names it exports besides the usual ones.
-extern "C" {
-void* __libc_malloc(std::size_t size);
-void* __libc_calloc(std::size_t count, std::size_t size);
-void* __libc_realloc(void* block, std::size_t size);
-void __libc_free(void* block);
-void* __libc_memalign(std::size_t alignment, std::size_t size);
-}
-
-// The whole benchmark program allocates through these, so a benchmark can count what a piece of
-// work takes from the heap, whether through `new` or straight from `malloc`. Counting is off
-// unless a benchmark turns it on.
-extern "C" void* malloc(std::size_t size) {
-    void* block = __libc_malloc(size);
-    Counted(block);
-    return block;
-}
-
-extern "C" void* calloc(std::size_t count, std::size_t size) {
-    void* block = __libc_calloc(count, size);
-    Counted(block);
-    return block;
-}
-
-extern "C" void* realloc(void* block, std::size_t size) {
-    const bool on = heapCount.on;
-    const auto before = static_cast<std::int64_t>(block && on ? ::malloc_usable_size(block) : 0);
-    void* moved = __libc_realloc(block, size);
-    if (on && moved) {
-        heapCount.allocations += block ? 0 : 1;
-        heapCount.liveBytes += static_cast<std::int64_t>(::malloc_usable_size(moved)) - before;
-    } else if (on && block && size == 0) {
-        heapCount.liveBytes -= before;
-    }
-    return moved;
-}
-
-extern "C" void* aligned_alloc(std::size_t alignment, std::size_t size) {
-    void* block = __libc_memalign(alignment, size);
-    Counted(block);
-    return block;
-}
-
-extern "C" int posix_memalign(void** out, std::size_t alignment, std::size_t size) {
-    if (alignment < sizeof(void*) || (alignment & (alignment - 1)) != 0) return EINVAL;
-    void* block = __libc_memalign(alignment, size);
-    if (!block) return ENOMEM;
-    Counted(block);
-    *out = block;
-    return 0;
-}
-
-extern "C" void free(void* block) {
-    Uncounted(block);
-    __libc_free(block);
-}
 
 namespace {
 
@@ -332,7 +251,8 @@ void BM_BulletFootprint(benchmark::State& state) {
     std::int64_t allocations = 0, liveBytes = 0;
     for (auto _ : state) {
         fired.clear();
-        heapCount = {true, 0, 0};
+        bench::HeapCount& heapCount = bench::HeapCount::OfThisThread();
+        heapCount = {true, 0, 0, 0};
         for (int i = 0; i < Fired; ++i) fired.push_back(&battle.Fire());
         heapCount.on = false;
         allocations += heapCount.allocations;

@@ -30,10 +30,8 @@ const std::map<std::string, std::vector<std::string>> Groups{
 // Includes that run up today, each to be moved away; a new one fails, and so does one of
 // these once it is gone, so that the list only shrinks.
 const std::set<std::string> KnownUpward{
-    "game/common/FieldPositionHelper.cpp -> game/attacks/bullets/core/Bullet.h",
     "game/control/InputTypeWatcher.cpp -> game/analytics/SettingsAnalytics.h",
     "game/enemy/common/enemiesList/EnemiesList.cpp -> game/analytics/LevelAnalytics.h",
-    "game/enemy/common/enemiesList/EnemyItem.cpp -> game/ui/screens/menu/SelectLevelScreen.h",
 };
 
 struct Include {

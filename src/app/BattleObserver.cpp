@@ -72,6 +72,16 @@ const char* RingName(common::FieldLayer layer) { return layer == common::FieldLa
 
 }  // namespace
 
+const char* BattleObserver::OutcomeName(Outcome outcome) {
+    switch (outcome) {
+        case Outcome::Win: return "win";
+        case Outcome::Loss: return "loss";
+        case Outcome::Completed: return "completed";
+        case Outcome::None: break;
+    }
+    return "none";
+}
+
 BattleObserver::BattleObserver(engine::World& world, EventLog& log)
     : _world(world),
       _log(log),

@@ -30,6 +30,8 @@ class BattleObserver {
 public:
     // A tutorial ends completed, by its win or its exit.
     enum class Outcome { None, Win, Loss, Completed };
+    // "win", "loss", "completed" or "none", as the sim and replays name them.
+    static const char* OutcomeName(Outcome outcome);
 
     BattleObserver(engine::World& world, EventLog& log);
     ~BattleObserver();

@@ -17,9 +17,13 @@
 #include "app/EventLog.h"
 #include "app/FrameTimeStats.h"
 #include "app/GameSetup.h"
+#include "app/ReplayFolder.h"
+#include "app/ReplayKeeper.h"
+#include "app/ReplayWindow.h"
 #include "app/Utf8Path.h"
 #include "content/BattleOptions.h"
 #include "engine/Application.h"
+#include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Screen.h"
 #include "engine/SpriteCatalog.h"
@@ -33,6 +37,7 @@
 #include "engine/sdl/SdlSession.h"
 #include "engine/sdl/SdlWindow.h"
 #include "game/data/SceneNames.h"
+#include "game/enemy/common/enemiesList/BestWinWatch.h"
 #ifdef __EMSCRIPTEN__
 #include "engine/sdl/web/BrowserFiles.h"
 #include "engine/sdl/web/BrowserFrameDriver.h"
@@ -60,20 +65,24 @@ double MillisecondsSinceEpoch() {
 }
 
 // The world with the first scene open, which loads the sprites, texts and sounds the window's parts take;
-// with --events, watched from its first scene on.
+// watched from its first scene on (with --events, into that log), and every battle recorded.
 struct OpenedWorld {
-    explicit OpenedWorld(const CommandLine& line) {
-        if (line.Has("events")) {
-            log.emplace(line.ValueOr("events", ""));
-            observer.emplace(world, *log);
-        }
+    explicit OpenedWorld(const CommandLine& line)
+        : log(line.ValueOr("events", "")), observer(world, log), replays(world, observer, ReplayFolder::OfPreferences()) {
         world.Service<content::BattleOptions>().welcome = content::BattleOptions::Welcome::FirstBattle;
+#ifndef __EMSCRIPTEN__
+        // The board's "Watch best win" opens the replay in a window of its own.
+        world.Service<enemy::common::enemiesList::BestWinWatch>().SetPlayer([](const std::filesystem::path& file) {
+            if (!OpenReplayWindow(file)) engine::Log::Warning("replays: cannot open a window to play " + file.string());
+        });
+#endif
         GameSetup::Open(world, line.ValueOr("scene", line.Has("level") ? data::scenes::Game : GameSetup::StartScene),
                         LevelChoice::Parse(line.ValueOr("level", "0:0")));
     }
     engine::World world;
-    std::optional<EventLog> log;
-    std::optional<BattleObserver> observer;
+    EventLog log;
+    BattleObserver observer;
+    ReplayKeeper replays;
 };
 
 // Everything a game in a window works on, kept together so that a browser, which calls

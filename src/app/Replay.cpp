@@ -168,6 +168,12 @@ Json Body(const Replay& r) {
             {"version", r.version},
             {"level", std::to_string(r.level.group) + ":" + std::to_string(r.level.level)},
             {"seed", r.seed},
+            {"battleStart", r.battleStart ? Json{{"spriteSeed", r.battleStart->spriteSeed},
+                                                 {"gameTime", r.battleStart->clock.gameTime},
+                                                 {"unscaledTime", r.battleStart->clock.unscaledTime},
+                                                 {"fixedAccumulator", r.battleStart->clock.fixedAccumulator},
+                                                 {"timeScale", r.battleStart->clock.timeScale}}
+                                          : Json()},
             {"welcome", r.welcome},
             {"practice", r.practicePhase ? Json(*r.practicePhase) : Json()},
             {"settings", r.settings},
@@ -228,6 +234,18 @@ Replay Replay::FromText(const std::string& text, const std::string& name) {
         r.version = version;
         r.level = LevelChoice::Parse(Field(body, "level").get<std::string>());
         r.seed = Field(body, "seed").get<std::uint64_t>();
+        if (auto start = body.find("battleStart"); start != body.end() && !start->is_null()) {
+            auto number = [&](const char* field) {
+                double value = Field(*start, field).get<double>();
+                if (!std::isfinite(value)) throw std::runtime_error(std::string("its battle's ") + field + " is no number");
+                return value;
+            };
+            engine::Clock::Reading clock{.gameTime = number("gameTime"),
+                                         .unscaledTime = number("unscaledTime"),
+                                         .fixedAccumulator = number("fixedAccumulator"),
+                                         .timeScale = static_cast<float>(number("timeScale"))};
+            r.battleStart = Replay::BattleStart{Field(*start, "spriteSeed").get<std::uint64_t>(), clock};
+        }
         r.welcome = Field(body, "welcome").get<bool>();
         if (const Json& practice = Field(body, "practice"); !practice.is_null()) r.practicePhase = practice.get<int>();
         r.settings = Field(body, "settings");

@@ -11,6 +11,7 @@
 
 #include "app/FrameInput.h"
 #include "app/LevelChoice.h"
+#include "engine/Clock.h"
 
 namespace app {
 
@@ -36,9 +37,18 @@ struct Replay {
         bool operator==(const Check&) const = default;
     };
 
+    // Where a battle recorded in the middle of a run began: its scene was built with the
+    // shared random numbers seeded with `seed`, the bullet pictures' with `spriteSeed`, and
+    // the clock where it stood. A replay of a fresh run (sim) has none: it was seeded at the start.
+    struct BattleStart {
+        std::uint64_t spriteSeed = 0;
+        engine::Clock::Reading clock;
+    };
+
     std::string version;
     LevelChoice level;
     std::uint64_t seed = 0;
+    std::optional<BattleStart> battleStart;
     // The battle opened with its welcome panel.
     bool welcome = false;
     // A practice battle's phase.

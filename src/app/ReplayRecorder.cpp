@@ -14,6 +14,21 @@ namespace app {
 ReplayRecorder::ReplayRecorder(engine::World& world, LevelChoice level, std::uint64_t seed, bool welcome,
                                std::optional<int> practicePhase)
     : _world(world), _watch(world, world.GetClock().FrameCount()) {
+    Begin(level, seed, welcome, practicePhase);
+}
+
+ReplayRecorder::ReplayRecorder(engine::World& world, LevelChoice level, std::uint64_t seed, bool welcome,
+                               std::optional<int> practicePhase, Replay::BattleStart start, FrameInput current)
+    : _world(world), _watch(world, world.GetClock().FrameCount() - 1) {
+    Begin(level, seed, welcome, practicePhase);
+    _replay.battleStart = start;
+    _replay.nominalDelta = world.GetClock().UnscaledDeltaTime();
+    _replay.deltas.push_back(_replay.nominalDelta);
+    _replay.inputs.emplace_back(0, current);
+    _last = std::move(current);
+}
+
+void ReplayRecorder::Begin(LevelChoice level, std::uint64_t seed, bool welcome, std::optional<int> practicePhase) {
     _replay.version = GameVersion;
     _replay.level = level;
     _replay.seed = seed;
@@ -21,7 +36,7 @@ ReplayRecorder::ReplayRecorder(engine::World& world, LevelChoice level, std::uin
     _replay.practicePhase = practicePhase;
     _replay.settings = Settings();
     // After the backend's poll and every tool that writes input in the same phase.
-    _inputHook = world.AddHook(engine::FramePhase::Input, [this] { Capture(); });
+    _inputHook = _world.AddHook(engine::FramePhase::Input, [this] { Capture(); });
 }
 
 ReplayRecorder::~ReplayRecorder() { _world.RemoveHook(_inputHook); }
@@ -47,13 +62,10 @@ void ReplayRecorder::RestoreSettings(const nlohmann::json& settings) {
     }
 }
 
-void ReplayRecorder::BeforeStep(float delta) {
+void ReplayRecorder::Capture() {
+    const float delta = _world.GetClock().UnscaledDeltaTime();
     if (_replay.deltas.empty()) _replay.nominalDelta = delta;
     _replay.deltas.push_back(delta);
-}
-
-void ReplayRecorder::Capture() {
-    if (_replay.deltas.empty()) return;  // a step not handed through BeforeStep
     FrameInput now = FrameInput::Capture(_world.GetInput(), _world.Service<engine::Screen>().Size());
     std::int64_t frame = _replay.FrameCount() - 1;
     if (frame == 0 || !(now == _last.Continued())) _replay.inputs.emplace_back(frame, now);

@@ -24,9 +24,8 @@
 #include "app/PrefsFolder.h"
 #include "game/enemy/common/enemiesList/EnemiesList.h"
 #include "app/Replay.h"
-#include "app/ReplayInput.h"
 #include "app/ReplayRecorder.h"
-#include "app/ReplayWatch.h"
+#include "app/ReplayedBattle.h"
 #include "app/TouchScript.h"
 #include "content/BattleOptions.h"
 #include "content/GameScene.h"
@@ -48,15 +47,7 @@ constexpr double LongestRunInSec = 600;
 // The whole game played well takes about a quarter of an hour.
 constexpr double LongestCampaignInSec = 3600;
 
-const char* OutcomeName(BattleObserver::Outcome outcome) {
-    switch (outcome) {
-        case BattleObserver::Outcome::Win: return "win";
-        case BattleObserver::Outcome::Loss: return "loss";
-        case BattleObserver::Outcome::Completed: return "completed";
-        case BattleObserver::Outcome::None: break;
-    }
-    return "none";
-}
+const char* OutcomeName(BattleObserver::Outcome outcome) { return BattleObserver::OutcomeName(outcome); }
 
 // What a run was asked for, read and checked before anything starts.
 struct SimOptions {
@@ -183,9 +174,9 @@ SimSummary RunSim(SimOptions options) {
     engine::ScopedAnalyticsService analytics(std::make_shared<EventLogAnalytics>(log));
     engine::World world;
     engine::HeadlessInput input;
-    std::optional<ReplayInput> replayInput;
-    if (replay) replayInput.emplace(world, *replay);
-    world.SetInputBackend(replay ? static_cast<engine::InputBackend*>(&*replayInput) : &input);
+    world.SetInputBackend(&input);
+    std::optional<ReplayedBattle> replayed;
+    if (replay) replayed.emplace(world, *replay);
     BattleObserver observer(world, log);
     nlohmann::ordered_json startingOptions = preferences::OptionsPrefs::Describe();
     startingOptions[control::KeyBindings::KeyBindingsKey] = control::KeyBindings::Load().ToJson();
@@ -196,9 +187,7 @@ SimSummary RunSim(SimOptions options) {
     if (options.record) recorder.emplace(world, options.level, options.seed, options.welcome, options.practicePhase);
     // A recorded bot steps by the keys, so that its steps are in the recorded input.
     if (bot && recorder) bot->StepByKeys();
-    std::optional<ReplayWatch> replayWatch;
-    if (replay) replayWatch.emplace(world, world.GetClock().FrameCount());
-    if (options.welcome) world.Service<content::BattleOptions>().welcome = content::BattleOptions::Welcome::FirstBattle;
+    if (options.welcome && !replay) world.Service<content::BattleOptions>().welcome = content::BattleOptions::Welcome::FirstBattle;
     std::optional<CampaignDriver> driver;
     if (options.campaign) {
         // The game as it is played, welcome panel and all.
@@ -212,8 +201,9 @@ SimSummary RunSim(SimOptions options) {
         world.Scenes().ObserveActiveSceneChanged().Subscribe([&](const std::string& name) {
             if (name == *untilScene) sceneReached = true;
         }).AddTo(watches);
-    GameSetup::Open(world, options.scene, options.level);
-    if (options.practicePhase) enemy::common::enemiesList::EnemiesList::Instance()->SetPracticePhase(options.practicePhase);
+    if (replayed) replayed->Open();
+    else GameSetup::Open(world, options.scene, options.level);
+    if (options.practicePhase && !replay) enemy::common::enemiesList::EnemiesList::Instance()->SetPracticePhase(options.practicePhase);
     if (untilScene && !world.Scenes().IsRegistered(*untilScene))
         throw CommandLineError("option --until names no scene: there is no scene \"" + *untilScene + "\"");
 
@@ -223,13 +213,9 @@ SimSummary RunSim(SimOptions options) {
     const double limit = options.untilSeconds.value_or(options.campaign ? LongestCampaignInSec : LongestRunInSec);
     std::optional<std::string> divergence;
     for (std::int64_t frame = 0;; ++frame) {
-        if (replay) {
+        if (replayed) {
             // The recorded frames, each with its own step, checked as they go.
-            if (frame >= replay->FrameCount()) break;
-            world.Step(replay->deltas[static_cast<std::size_t>(frame)]);
-            replayWatch->AfterFrame();
-            divergence = replayWatch->FirstDifference(replay->checks, false);
-            if (divergence) break;
+            if (!replayed->StepFrame()) break;
             continue;
         }
         double next = static_cast<double>(frame + 1) / fps;
@@ -237,7 +223,6 @@ SimSummary RunSim(SimOptions options) {
         options.keys.Apply(next, input);
         options.touches.Apply(next, world.Service<engine::Screen>().Size(), input);
         if (driver) driver->Act();
-        if (recorder) recorder->BeforeStep(delta);
         world.Step(delta);
         if (recorder) recorder->AfterStep();
         if (sceneReached) break;
@@ -250,20 +235,7 @@ SimSummary RunSim(SimOptions options) {
     }
     log.Close();
     if (recorder) recorder->Finish(OutcomeName(observer.GetOutcome()), observer.Grade(), observer.PlayerHits()).Write(*options.record);
-    if (replay && !divergence) divergence = replayWatch->FirstDifference(replay->checks, true);
-    if (replay && divergence)
-        divergence = "replay diverged at frame " + std::to_string(replayWatch->DifferenceFrame(replay->checks)) + ": " +
-                     *divergence;
-    if (replay && !divergence) {
-        auto differs = [&](const char* what, const std::string& now, const std::string& was) {
-            if (!divergence && now != was)
-                divergence = "replay diverged at frame " + std::to_string(replay->FrameCount()) + ": " + what + " " +
-                             now + ", recorded " + was;
-        };
-        differs("outcome", OutcomeName(observer.GetOutcome()), replay->outcome);
-        differs("grade", observer.Grade(), replay->grade);
-        differs("hits", std::to_string(observer.PlayerHits()), std::to_string(replay->hits));
-    }
+    if (replayed) divergence = replayed->Verdict(OutcomeName(observer.GetOutcome()), observer.Grade(), observer.PlayerHits());
     SimSummary summary{.simulated = world.GetClock().UnscaledTime(),
                        .wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(),
                        .hits = observer.PlayerHits(),

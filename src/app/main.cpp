@@ -15,6 +15,7 @@
 #include "app/CommandLineError.h"
 #include "app/PlayCommand.h"
 #include "app/ProgressCommand.h"
+#include "app/ReplayCommand.h"
 #include "app/ShotCommand.h"
 #include "app/SimCommand.h"
 
@@ -30,6 +31,9 @@ std::vector<app::Command> Commands() {
         app::MakeBalanceCommand(),
 #endif
         app::MakeProgressCommand(),
+#ifndef __EMSCRIPTEN__  // a window of its own, run to its end
+        app::MakeReplayCommand(),
+#endif
     };
 }
 

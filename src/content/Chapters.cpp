@@ -35,6 +35,11 @@ const std::vector<std::vector<const char*>>& Chapters::Levels() {
     return levels;
 }
 
+const std::vector<std::vector<int>>& Chapters::PhaseCounts() {
+    static const std::vector<std::vector<int>> counts{{2, 2, 3}, {3, 3, 3}, {3, 3}, {3}};
+    return counts;
+}
+
 std::vector<EnemyTemplateGroup> Chapters::Templates(engine::World& world) {
     std::vector<EnemyTemplateGroup> groups;
     for (const auto& chapter : Levels()) {

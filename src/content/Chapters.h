@@ -20,6 +20,9 @@ class Chapters {
 public:
     // Boss template names of chapter g, level i at [g][i].
     static const std::vector<std::vector<const char*>>& Levels();
+    // How many phases (attack programs by hit points) the boss of chapter g, level i has, at [g][i]:
+    // the board offers a practice of each.
+    static const std::vector<std::vector<int>>& PhaseCounts();
 
     // The boss templates, chapter by chapter (they must be registered).
     static std::vector<enemy::common::enemiesList::EnemyTemplateGroup> Templates(engine::World& world);

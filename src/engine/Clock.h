@@ -13,6 +13,23 @@ class Clock {
 public:
     static constexpr float MaxFrameDelta = 1.0f / 3.0f;
 
+    // Where time stands between two frames: a world set to it goes on from there exactly
+    // as the one it was read from (a replay's battle starts at the moment it was recorded at).
+    struct Reading {
+        double gameTime = 0;
+        double unscaledTime = 0;
+        double fixedAccumulator = 0;
+        float timeScale = 1;
+        bool operator==(const Reading&) const = default;
+    };
+    Reading Read() const { return {_gameTime, _unscaledTime, _fixedAccumulator, _timeScale}; }
+    void Restore(const Reading& reading) {
+        _gameTime = reading.gameTime;
+        _unscaledTime = reading.unscaledTime;
+        _fixedAccumulator = reading.fixedAccumulator;
+        SetTimeScale(reading.timeScale);
+    }
+
     // The delta of the running frame; inside a fixed step, the fixed step's length.
     float DeltaTime() const { return _inFixedStep ? _fixedDeltaTime : _deltaTime; }
     float UnscaledDeltaTime() const { return _unscaledDeltaTime; }

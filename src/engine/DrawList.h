@@ -26,7 +26,7 @@ struct DrawList {
     std::vector<SpriteQuad> sprites;
     std::vector<TextLabel> texts;
     std::vector<DrawLayer> overlays;
-    std::vector<UiDrawItem> interface;
+    UiDrawItems interface;
     // The scale the interface's sprites are rasterised at: twice their size on the
     // canvas, so a grown badge or a zoomed portrait stays sharp; 0 without a canvas.
     float interfacePixelsPerUnit = 0;

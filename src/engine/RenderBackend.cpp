@@ -97,7 +97,7 @@ const DrawList& RenderBackend::Collect(World& world) const {
     frame.sprites.clear();
     frame.texts.clear();
     frame.overlays.clear();
-    frame.interface.clear();
+    frame.interface.Clear();
     frame.pixelsPerUnit = 0;
     frame.background = DrawList{}.background;
     frame.screenSize = world.Service<Screen>().Size();

@@ -38,6 +38,7 @@ void SceneManager::LoadNow(const std::string& name) {
     Unload(*_active);
     _active = std::make_unique<Scene>(name);
     Builder builder = found->second;
+    _building.OnNext(name);
     _world.BuildDeferred([&] { builder(_world); });
     _activeChanged.OnNext(name);
 }

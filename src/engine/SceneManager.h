@@ -42,6 +42,9 @@ public:
     bool IsUnloading() const { return _unloading; }
     // The name of each newly active scene.
     rx::Observable<std::string> ObserveActiveSceneChanged() { return _activeChanged.AsObservable(); }
+    // The name of each scene about to be built, once the scene before it is gone: what
+    // its objects are made with (random seeds, say) can still be set here.
+    rx::Observable<std::string> ObserveSceneBuilding() { return _building.AsObservable(); }
 
     // End of frame: completes a due plain or background load.
     void RunEndOfFrame();
@@ -58,6 +61,7 @@ private:
     std::optional<std::string> _requested;
     std::shared_ptr<SceneLoad> _background;
     rx::EventStream<std::string> _activeChanged;
+    rx::EventStream<std::string> _building;
     bool _unloading = false;
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Rect.h"
@@ -44,6 +46,42 @@ struct UiDrawItem {
     Vec2 shadowOffset;
     // Text: only the part inside is drawn (a scroll view's window), in screen pixels.
     std::optional<Rect> clip;
+};
+
+// The interface items of a frame, in drawing order. Items are kept from one frame to the next with
+// the room their names, texts and triangles took, and handed out again blank, so an interface that
+// shows the same things frame after frame lists itself without allocating.
+class UiDrawItems {
+public:
+    // A blank item at the end of the list.
+    UiDrawItem& Add() {
+        if (_size == _items.size()) return _items.emplace_back(), _items[_size++];
+        UiDrawItem& item = _items[_size++];
+        std::string sprite = std::move(item.sprite), text = std::move(item.text);
+        std::vector<UiVertex> triangles = std::move(item.triangles);
+        item = UiDrawItem{};
+        sprite.clear();
+        text.clear();
+        triangles.clear();
+        item.sprite = std::move(sprite);
+        item.text = std::move(text);
+        item.triangles = std::move(triangles);
+        return item;
+    }
+    // Takes the last item back, one that turned out to show nothing.
+    void DropLast() { --_size; }
+    void Clear() { _size = 0; }
+
+    std::size_t size() const { return _size; }
+    bool empty() const { return _size == 0; }
+    UiDrawItem& operator[](std::size_t i) { return _items[i]; }
+    const UiDrawItem& operator[](std::size_t i) const { return _items[i]; }
+    const UiDrawItem* begin() const { return _items.data(); }
+    const UiDrawItem* end() const { return _items.data() + _size; }
+
+private:
+    std::vector<UiDrawItem> _items;  // the first `_size` are this frame's
+    std::size_t _size = 0;
 };
 
 }  // namespace engine

@@ -376,7 +376,7 @@ SceneObject* World::FindWithTag(const std::string& tag) {
 
 std::uint64_t World::AddHook(FramePhase phase, Hook hook) {
     std::uint64_t id = _nextHookId++;
-    _hooks.push_back({phase, {id, std::move(hook)}});
+    _hooks.push_back({phase, {id, std::make_shared<const Hook>(std::move(hook))}});
     return id;
 }
 
@@ -386,10 +386,17 @@ void World::RemoveHook(std::uint64_t id) {
 
 void World::RunHooks(FramePhase phase) {
     _clock._phase = phase;
-    std::vector<Hook> due;
+    // The hooks due are shared, so one that removes itself or adds others runs to its end. They
+    // lie on a stack kept from frame to frame: a hook that runs hooks again stacks its own above.
+    const std::size_t first = _dueHooks.size();
     for (auto& [p, hook] : _hooks)
-        if (p == phase) due.push_back(hook.second);
-    for (auto& hook : due) hook();
+        if (p == phase) _dueHooks.push_back(hook.second);
+    const std::size_t end = _dueHooks.size();
+    for (std::size_t i = first; i < end; ++i) {
+        std::shared_ptr<const Hook> hook = _dueHooks[i];
+        (*hook)();
+    }
+    _dueHooks.resize(first);
 }
 
 namespace {
@@ -460,8 +467,9 @@ void World::ForEachRunning(FrameCall which, Call call) {
 }
 
 void World::RunStarts() {
-    auto waiting = std::move(_waitingForStart);
-    _waitingForStart.clear();
+    // Components made by a Start wait for the next frame; both lists keep their room.
+    std::vector<Ref<Component>> waiting = std::move(_startingNow);
+    waiting.swap(_waitingForStart);
     for (auto& ref : waiting) {
         Component* c = ref.Get();
         if (!c || c->_destroyed || c->_started) continue;
@@ -473,6 +481,8 @@ void World::RunStarts() {
             _waitingForStart.push_back(std::move(ref));
         }
     }
+    waiting.clear();
+    _startingNow = std::move(waiting);
 }
 
 void World::RunFixedStep() {
@@ -520,6 +530,8 @@ void World::Step(float unscaledDelta) {
     Compact();
     if (auto draw = _services.find(std::type_index(typeid(DrawRegistry))); draw != _services.end())
         static_cast<DrawRegistry*>(draw->second.get())->CloseDueSlots();
+    // Tools that look at the finished frame, the next scene already built.
+    RunHooks(FramePhase::EndOfFrame);
     _clock._phase = FramePhase::Idle;
 }
 

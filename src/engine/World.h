@@ -187,10 +187,12 @@ private:
     };
     std::vector<Ref<Component>> _treeComponents;
     std::vector<Ref<Component>> _waitingForStart;
+    std::vector<Ref<Component>> _startingNow;  // room for RunStarts, kept between frames
     std::vector<Ref<SceneObject>> _markedForDestruction;
     std::vector<Ref<Component>> _componentsMarkedForDestruction;
     PendingCreation* _pending = nullptr;
-    std::vector<std::pair<FramePhase, std::pair<std::uint64_t, Hook>>> _hooks;
+    std::vector<std::pair<FramePhase, std::pair<std::uint64_t, std::shared_ptr<const Hook>>>> _hooks;
+    std::vector<std::shared_ptr<const Hook>> _dueHooks;
     std::uint64_t _nextHookId = 1;
     rx::EventStream<Component*> _componentCreated;
     rx::EventStream<Component*> _componentDestroyed;

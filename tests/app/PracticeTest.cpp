@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "SimRig.h"
+#include "content/Chapters.h"
 
 namespace {
 
@@ -64,6 +65,27 @@ TEST(Practice, EachPhaseOfThreeBossesStartsInThatPhaseAndStoresNothing) {
     EXPECT_TRUE(Select(won, "prefs_write").empty());
     EXPECT_TRUE(Select(won, "record").empty());
     for (const auto& e : Select(won, "analytics")) EXPECT_NE(e["name"], "level_completed") << e;
+}
+
+TEST(Practice, TheBoardOffersAsManyPhasesAsEachBossHas) {
+    ScratchFolder folder;
+    const auto& counts = content::Chapters::PhaseCounts();
+    ASSERT_EQ(counts.size(), content::Chapters::Levels().size());
+    for (std::size_t g = 0; g < counts.size(); ++g) {
+        ASSERT_EQ(counts[g].size(), content::Chapters::Levels()[g].size());
+        for (std::size_t i = 0; i < counts[g].size(); ++i) {
+            const std::string level = std::to_string(g) + ":" + std::to_string(i);
+            SCOPED_TRACE(level);
+            auto warned = [&](int phase) {
+                Events events = Sim({"--level", level, "--practice", std::to_string(phase), "--until", "0.1"},
+                                    folder / "events.jsonl");
+                return !Select(events, "log").empty();
+            };
+            // The last phase offered starts as asked; one more is past the boss's last.
+            EXPECT_FALSE(warned(counts[g][i] - 1));
+            EXPECT_TRUE(warned(counts[g][i]));
+        }
+    }
 }
 
 }  // namespace

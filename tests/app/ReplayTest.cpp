@@ -8,6 +8,7 @@
 #include "app/FrameInput.h"
 #include "app/GameVersion.h"
 #include "app/Replay.h"
+#include "app/ReplayCommand.h"
 #include "app/SimCommand.h"
 #include "engine/Input.h"
 #include "SimRig.h"
@@ -149,6 +150,14 @@ TEST(Replay, ADamagedOrForeignReplayIsRefusedWithWhatIsWrong) {
         try {
             RunSim({"--replay", bad});
             ADD_FAILURE() << "played";
+        } catch (const ReplayError& e) {
+            for (const auto& word : c.named) EXPECT_NE(std::string(e.what()).find(word), std::string::npos) << e.what();
+        }
+        // The replay window refuses it the same way, before any window opens.
+        app::Command window = app::MakeReplayCommand();
+        try {
+            window.run(app::CommandLine::Parse({"--file", bad}, window.options));
+            ADD_FAILURE() << "played in a window";
         } catch (const ReplayError& e) {
             for (const auto& word : c.named) EXPECT_NE(std::string(e.what()).find(word), std::string::npos) << e.what();
         }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -32,6 +33,26 @@ TEST(Frame, PhasesRunInOrder) {
 
     world.Step(0.02f);
     EXPECT_EQ(journal, (Journal{"p:start", "p:fixed", "p:update", "tweens", "p:late", "draw"}));
+}
+
+// A hook may remove itself while it runs and still use what it holds; hooks added meanwhile run
+// from the next frame on, and a removed one never again.
+TEST(Frame, HooksRemovedOrAddedWhileRunningTakeEffectNextFrame) {
+    Journal journal;
+    engine::World world;
+    std::uint64_t first = 0, second = 0;
+    first = world.AddHook(engine::FramePhase::Tweens, [&, label = std::string(40, 'a')] {
+        world.RemoveHook(first);
+        world.RemoveHook(second);
+        world.AddHook(engine::FramePhase::Tweens, [&] { journal.push_back("added"); });
+        journal.push_back(label.substr(0, 1));
+    });
+    second = world.AddHook(engine::FramePhase::Tweens, [&] { journal.push_back("second"); });
+
+    world.Step(0.02f);
+    EXPECT_EQ(journal, (Journal{"a", "second"}));  // the frame's hooks were due when it began
+    world.Step(0.02f);
+    EXPECT_EQ(journal, (Journal{"a", "second", "added"}));
 }
 
 TEST(Frame, FixedStepsFollowScaledTimeAndTheClamp) {

@@ -1,5 +1,6 @@
 #include "content/ui/LevelBoardPanel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/Chapters.h"
@@ -55,15 +56,46 @@ constexpr float PreviewZoom = 1.7f;
 // The header with the title and the back button.
 constexpr float HeaderHeight = 270;
 
+// Over the portrait of an open, won level: its best win to watch, and a button for each of the
+// boss's phases to practise, in rows of four.
+void BuildDetails(EnemyItem& item, int phases) {
+    // A tap between the buttons still chooses the level.
+    auto& veil = Picture(item.Object(), "Details", "ui_veil_round", Centre, {}, {PortraitSize - 24, PortraitSize - 24});
+    veil.color = {Night.r, Night.g, Night.b, 0.86f};
+    SceneObject& details = veil.Object();
+    item.details = details;
+    // A round play button with its words under it: the words are too long for a pill this small.
+    auto& watch = IconButton(details, "Watch", "icon_play", Centre, {0, 72}, 64);
+    auto& watchWords = Label(watch.Object(), "Words", "watch_best_win", Centre, {0, -48}, {216, 30}, 22);
+    watchWords.color = Parchment;
+    item.watchButton = watch;
+    auto& title = Label(details, "PracticeTitle", "practice", Centre, {0, -26}, {216, 34}, 26);
+    title.color = Gold;
+    constexpr int PerRow = 4;
+    constexpr float PhaseButton = 50, PhaseSpacing = 58;
+    for (int phase = 0; phase < phases; ++phase) {
+        const int row = phase / PerRow;
+        const int inRow = std::min(PerRow, phases - row * PerRow);
+        const float x = PhaseSpacing * (static_cast<float>(phase % PerRow) - static_cast<float>(inRow - 1) / 2);
+        auto& button = IconButton(details, "Phase", "", Centre, {x, -72 - 58 * static_cast<float>(row)}, PhaseButton);
+        // The phase's number in place of an icon.
+        for (const auto& child : button.Object().Children())
+            if (child->name == "Icon") child->SetActive(false);
+        auto& number = Label(button.Object(), "Number", "", Centre, {0, 1}, {PhaseButton, PhaseButton}, 28);
+        number.entry.clear();
+        number.text = std::to_string(phase + 1);
+        item.practiceButtons.emplace_back(button);
+    }
+}
+
 EnemyItem& BuildLevel(SceneObject& levels, ::ui::screens::menu::SelectLevelScreen& screen,
-                      const engine::Ref<SceneObject>& boss, float x) {
+                      const engine::Ref<SceneObject>& boss, float x, int phases) {
     auto& rect = Element(levels, "Level", Centre, {x, 42}, {PortraitSize, PortraitSize});
     auto& face = rect.Object().AddComponent<engine::ui::Image>();
     face.sprite = engine::Sprite{"board_level"};
     auto& item = rect.Object().AddComponent<EnemyItem>();
     item.targetGraphic = face;
     item.pressColor = PressTint;
-    item.selectLevelScreen = screen;
     item.enemyTemplate = boss;
     auto& ring = Picture(rect.Object(), "Focus", "ui_focus_round", Centre, {}, {PortraitSize + 34, PortraitSize + 34});
     ring.Object().SetActive(false);
@@ -94,6 +126,8 @@ EnemyItem& BuildLevel(SceneObject& levels, ::ui::screens::menu::SelectLevelScree
     record.bold = false;
     record.color = Gold;
     item.recordText = record;
+    BuildDetails(item, phases);
+    screen.Watch(item);
     // The board's author wires the press to the item's selection.
     engine::Ref<EnemyItem> owner = item;
     item.ObserveClick().Subscribe([owner, click = SoundClips::Get(SoundClips::Click)](rx::Unit) {
@@ -119,9 +153,11 @@ EnemiesGroupItem& BuildChapter(SceneObject& content, ::ui::screens::menu::Select
     auto& levels = Element(card.Object(), "Levels", Centre, {0, -75}, {CardSize.x, 450});
     group.itemsGroup = levels.Object();
     const auto& bosses = Chapters::Levels()[static_cast<std::size_t>(chapter)];
+    const auto& phases = Chapters::PhaseCounts()[static_cast<std::size_t>(chapter)];
     float first = -PortraitSpacing * static_cast<float>(bosses.size() - 1) / 2;
     for (std::size_t i = 0; i < bosses.size(); ++i)
-        BuildLevel(levels.Object(), screen, world.Templates().Get(bosses[i]), first + PortraitSpacing * static_cast<float>(i));
+        BuildLevel(levels.Object(), screen, world.Templates().Get(bosses[i]), first + PortraitSpacing * static_cast<float>(i),
+                   phases[i]);
 
     // Under the banner, so a closed chapter still shows its name; it takes every touch on its levels.
     auto& cover = Picture(card.Object(), "Cover", "board_cover", Centre, {0, -75}, {CardSize.x, 450});

@@ -158,7 +158,8 @@ SdlGameLoop::FrameResult SdlGameLoop::RunFrame() {
     SyncScreen();
     Uint64 stepStart = SDL_GetPerformanceCounter();
     if (onFrameInterval) onFrameInterval(Seconds(stepStart - _previous));
-    _world.Step(static_cast<float>(Seconds(stepStart - _previous)));
+    if (stepWorld) stepWorld(Seconds(stepStart - _previous));
+    else _world.Step(static_cast<float>(Seconds(stepStart - _previous)));
     _previous = stepStart;
     const Uint64 worked = SDL_GetPerformanceCounter();
     _window.Present();

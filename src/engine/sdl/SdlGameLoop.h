@@ -38,6 +38,9 @@ public:
     std::function<void(const FrameTimes&)> onFrameTimed;
     // Each frame's real time since the one before, as the world is stepped with it (held time left out).
     std::function<void(double seconds)> onFrameInterval;
+    // Steps the world with each frame's real time since the one before, and draws anything on top
+    // of it before the picture is presented; empty, one World::Step. (A replay steps its own frames.)
+    std::function<void(double seconds)> stepWorld;
 
     void Run();
 

@@ -119,13 +119,8 @@ void SdlRenderer::AddTriangles(const AtlasRegion& region, const std::vector<UiVe
 
 void SdlRenderer::AddInterfaceText(const UiDrawItem& item) {
     TextAtlas& font = item.bold ? _boldTexts : _texts;
-    auto whole = [](float size) { return std::max(1, static_cast<int>(std::lround(size))); };
-    const Vec2 box = item.box.Size();
-    auto layout = ui::TextLayout::Of(item.text, item.pixelSize, box.x, box.y, item.wrap,
-                                     [&](const std::string& text, float size) {
-                                         return static_cast<float>(font.Width(text, whole(size)));
-                                     });
-    const int pixelSize = whole(layout.pixelSize);
+    const ui::TextLayout& layout = font.Layout(item.text, item.pixelSize, item.box.Size(), item.wrap);
+    const int pixelSize = TextAtlas::WholePixels(layout.pixelSize);
     const float lineHeight = static_cast<float>(font.LineSkip(pixelSize));
     const float blockHeight = lineHeight * static_cast<float>(layout.lines.size());
     float top = item.vertical == VerticalAlign::Top      ? item.box.max.y
@@ -163,7 +158,7 @@ void SdlRenderer::AddInterfaceText(const UiDrawItem& item) {
     }
 }
 
-void SdlRenderer::AddInterface(const std::vector<UiDrawItem>& items) {
+void SdlRenderer::AddInterface(const UiDrawItems& items) {
     for (const UiDrawItem& item : items) {
         if (item.kind == UiDrawItem::Kind::Text) {
             AddInterfaceText(item);

@@ -35,7 +35,7 @@ private:
     void AddOutline(const AtlasRegion& region, const SpriteQuad& quad);
     // The quad once more, its light added to what it covers.
     void AddGlow(const AtlasRegion& region, const SpriteQuad& quad);
-    void AddInterface(const std::vector<UiDrawItem>& items);
+    void AddInterface(const UiDrawItems& items);
     void AddTriangles(const AtlasRegion& region, const std::vector<UiVertex>& triangles, Color color);
     void AddInterfaceText(const UiDrawItem& item);
     void Flush();

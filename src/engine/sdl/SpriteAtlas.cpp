@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/Log.h"
 #include "engine/SpriteCatalog.h"
+#include "engine/sdl/SvgRaster.h"
 
 namespace engine::sdl {
 
@@ -59,13 +62,12 @@ void SpriteAtlas::Rasterise(const SpriteInfo& sprite, Entry& entry) {
     };
     int width = std::clamp(static_cast<int>(std::ceil(sprite.size.x * _pixelsPerUnit)), 1, MaxTextureSide);
     int height = std::clamp(static_cast<int>(std::ceil(sprite.size.y * _pixelsPerUnit)), 1, MaxTextureSide);
-    SDL_RWops* file = SDL_RWFromFile(sprite.file.string().c_str(), "rb");
-    if (!file) return fail(SDL_GetError());
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(file, width, height);
-    SDL_RWclose(file);
+    std::ifstream file(sprite.file, std::ios::binary);
+    if (!file) return fail("cannot read " + sprite.file.string());
+    const std::string svg{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    SvgRaster::Surface surface = SvgRaster::Rasterise(svg, width, height);
     if (!surface) return fail(IMG_GetError());
     entry.region = _pages.Add(*surface);
-    SDL_FreeSurface(surface);
     if (!entry.region) fail(SDL_GetError());
 }
 

@@ -46,13 +46,12 @@ TTF_Font* TextAtlas::Font(int pixelSize) {
 }
 
 const TextAtlas::Line& TextAtlas::Get(const std::string& text, int pixelSize) {
-    auto key = std::make_pair(text, pixelSize);
-    auto found = _lines.find(key);
+    auto found = _lines.find(std::tuple<std::string_view, int>{text, pixelSize});
     if (found != _lines.end()) {
         found->second.lastUsedFrame = _frame;
         return found->second.line;
     }
-    CachedLine& cached = _lines[key];
+    CachedLine& cached = _lines[LineKey{text, pixelSize}];
     cached.lastUsedFrame = _frame;
     TTF_Font* font = Font(pixelSize);
     if (!font) return cached.line;
@@ -61,6 +60,18 @@ const TextAtlas::Line& TextAtlas::Get(const std::string& text, int pixelSize) {
     cached.line = {_pages.Add(*surface), surface->w, surface->h};
     SDL_FreeSurface(surface);
     return cached.line;
+}
+
+const ui::TextLayout& TextAtlas::Layout(const std::string& text, float pixelSize, Vec2 box, bool wrap) {
+    auto found = _layouts.find(std::tuple<std::string_view, float, float, float, bool>{text, pixelSize, box.x, box.y, wrap});
+    if (found == _layouts.end()) {
+        ui::TextLayout layout = ui::TextLayout::Of(text, pixelSize, box.x, box.y, wrap, [&](const std::string& part, float size) {
+            return static_cast<float>(Width(part, WholePixels(size)));
+        });
+        found = _layouts.emplace(LayoutKey{text, pixelSize, box.x, box.y, wrap}, CachedLayout{std::move(layout)}).first;
+    }
+    found->second.lastUsedFrame = _frame;
+    return found->second.layout;
 }
 
 int TextAtlas::Width(const std::string& text, int pixelSize) {
@@ -78,6 +89,7 @@ int TextAtlas::LineSkip(int pixelSize) {
 void TextAtlas::EndFrame() {
     ++_frame;
     std::erase_if(_lines, [&](auto& entry) { return _frame - entry.second.lastUsedFrame > FramesKeptUnused; });
+    std::erase_if(_layouts, [&](auto& entry) { return _frame - entry.second.lastUsedFrame > FramesKeptUnused; });
     if (_pages.SharedPageCount() > 1 || _pages.PageCount() - _pages.SharedPageCount() > OwnPagesKept) {
         // Space of forgotten lines is not reused: begin again with what is still shown.
         _pages.Clear();

@@ -48,8 +48,9 @@ struct Walk {
                         : window;
         }
         if (transform)
-            for (Graphic* graphic : object.GetComponents<Graphic>())
-                if (graphic->Enabled()) out.push_back({graphic, transform, alpha, blocks, clip});
+            for (const auto& component : object.Components())
+                if (auto* graphic = ComponentCast<Graphic>(component.get()); graphic && graphic->Enabled())
+                    out.push_back({graphic, transform, alpha, blocks, clip});
         for (auto& child : object.Children()) Visit(*child, rect, toScreen, alpha, blocks, clip);
     }
 };
@@ -68,32 +69,66 @@ void Canvas::Layout(Vec2 screenSize, const Rect& safeArea, std::vector<Element>&
     Walk{safeArea, out}.Visit(Object(), root, toScreen, 1, true, std::nullopt);
 }
 
+// The world's enabled canvases back to front, sorted where they are kept (no list of its own to
+// make each frame): by sorting order, equal orders in the order the scene tree is walked.
+const std::vector<Canvas*>& Canvas::BackToFront(World& world) {
+    std::vector<Canvas*>& canvases = world.Service<DrawRegistry>().Canvases();
+    std::sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return SceneObject::WalkedBefore(a->Object(), b->Object());
+    });
+    return canvases;
+}
+
+void Canvas::AllActive(World& world, std::vector<Canvas*>& out) {
+    out.clear();
+    for (Canvas* canvas : BackToFront(world))
+        if (canvas->Object().InLoadedScenes()) out.push_back(canvas);
+}
+
 std::vector<Canvas*> Canvas::AllActive(World& world) {
     std::vector<Canvas*> found;
-    for (Canvas* canvas : world.Service<DrawRegistry>().Canvases())
-        if (canvas->Object().InLoadedScenes()) found.push_back(canvas);
-    std::sort(found.begin(), found.end(),
-              [](const Canvas* a, const Canvas* b) { return SceneObject::WalkedBefore(a->Object(), b->Object()); });
-    std::stable_sort(found.begin(), found.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    AllActive(world, found);
     return found;
 }
 
-std::vector<Canvas::Element> Canvas::LayoutAll(World& world) {
+void Canvas::LayoutAll(World& world, std::vector<Element>& out) {
+    out.clear();
     const Screen& screen = world.Service<Screen>();
+    const std::vector<Canvas*>& canvases = BackToFront(world);
+    // By place: laying out enables nothing, but a list that grew meanwhile stays safe to walk.
+    for (std::size_t i = 0; i < canvases.size(); ++i)
+        if (canvases[i]->Object().InLoadedScenes()) canvases[i]->Layout(screen.Size(), screen.SafeArea(), out);
+}
+
+std::vector<Canvas::Element> Canvas::LayoutAll(World& world) {
     std::vector<Element> elements;
-    for (Canvas* canvas : AllActive(world)) canvas->Layout(screen.Size(), screen.SafeArea(), elements);
+    LayoutAll(world, elements);
     return elements;
 }
 
 void Canvas::OnCreate() { GetWorld().Service<EventSystem>(); }
 
+namespace {
+
+// The lists a world's interface is collected through, kept from frame to frame.
+struct CollectedLists {
+    explicit CollectedLists(World&) {}
+    std::vector<Canvas*> canvases;
+    std::vector<Canvas::Element> elements;
+};
+
+}  // namespace
+
 void Canvas::CollectAll(World& world, DrawList& frame) {
-    for (const Canvas* canvas : AllActive(world))
+    CollectedLists& lists = world.Service<CollectedLists>();
+    AllActive(world, lists.canvases);
+    for (const Canvas* canvas : lists.canvases)
         frame.interfacePixelsPerUnit = std::max(frame.interfacePixelsPerUnit, canvas->ScaleFor(frame.screenSize) *
                                                                                    RenderBackend::InterfaceSharpness *
                                                                                    SpriteCatalog::PixelsPerUnit);
-    for (const Element& element : LayoutAll(world)) {
+    LayoutAll(world, lists.elements);
+    for (const Element& element : lists.elements) {
         std::size_t first = frame.interface.size();
         element.graphic->Collect(*element.rect, element.alpha, frame.interface);
         if (!element.clip) continue;

@@ -49,6 +49,10 @@ public:
     static std::vector<Canvas*> AllActive(World& world);
     // Every canvas laid out and listed, back to front.
     static std::vector<Element> LayoutAll(World& world);
+    // The same into a list the caller keeps from frame to frame, cleared first: once it has
+    // grown, a steady interface is laid out without allocating.
+    static void AllActive(World& world, std::vector<Canvas*>& out);
+    static void LayoutAll(World& world, std::vector<Element>& out);
     // Every canvas's pictures and texts added to `frame`, clipped by their masks, back to front.
     static void CollectAll(World& world, DrawList& frame);
 
@@ -57,6 +61,9 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    static const std::vector<Canvas*>& BackToFront(World& world);
 };
 
 }  // namespace engine::ui

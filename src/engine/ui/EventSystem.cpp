@@ -87,7 +87,8 @@ void EventSystem::Process() {
     const Input& input = _world.GetInput();
     // A capture asked for during the last frame takes keys from this one on.
     if (_capture) _captureArmed = true;
-    auto elements = Canvas::LayoutAll(_world);
+    Canvas::LayoutAll(_world, _elements);
+    const std::vector<Canvas::Element>& elements = _elements;
     for (const Touch& touch : input.Touches()) ProcessTouch(touch, elements);
     if (auto mouse = input.MousePosition())
         _hovered = HandlerAt(*mouse, elements);

@@ -86,6 +86,7 @@ private:
 
     World& _world;
     std::uint64_t _hook;
+    std::vector<Canvas::Element> _elements;  // the layout Process works on, its room kept between frames
     std::map<int, Press> _presses;  // by finger id
     Ref<Selectable> _selected;
     Ref<Component> _hovered;

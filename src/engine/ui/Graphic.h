@@ -30,7 +30,7 @@ public:
     RectTransform* Rect() const;
 
     // Adds what it shows, with the alpha of the canvas groups above it.
-    virtual void Collect(const RectTransform& rect, float groupAlpha, std::vector<UiDrawItem>& out) const = 0;
+    virtual void Collect(const RectTransform& rect, float groupAlpha, UiDrawItems& out) const = 0;
 
 private:
     Color _tint = Color::White();

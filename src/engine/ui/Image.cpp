@@ -59,10 +59,11 @@ void Image::SetNativeSize() {
     }
 }
 
-void Image::Collect(const RectTransform& rect, float groupAlpha, std::vector<UiDrawItem>& out) const {
-    UiDrawItem item;
-    item.color = DrawnColor(groupAlpha);
-    if (item.color.a <= 0) return;
+void Image::Collect(const RectTransform& rect, float groupAlpha, UiDrawItems& out) const {
+    const Color drawn = DrawnColor(groupAlpha);
+    if (drawn.a <= 0) return;
+    UiDrawItem& item = out.Add();
+    item.color = drawn;
     item.sprite = sprite.name;
     engine::Rect screen = rect.ScreenRect();
     Vec2 native = NativeSize();
@@ -88,8 +89,7 @@ void Image::Collect(const RectTransform& rect, float groupAlpha, std::vector<UiD
             break;
         case FillMethod::Radial: AddRadial(screen, amount, item.triangles); break;
     }
-    if (item.triangles.empty() || amount <= 0) return;
-    out.push_back(std::move(item));
+    if (item.triangles.empty() || amount <= 0) out.DropLast();
 }
 
 }  // namespace engine::ui

@@ -25,7 +25,7 @@ public:
     // The sprite's size in canvas units; zero without a known sprite.
     Vec2 NativeSize() const;
 
-    void Collect(const RectTransform& rect, float groupAlpha, std::vector<UiDrawItem>& out) const override;
+    void Collect(const RectTransform& rect, float groupAlpha, UiDrawItems& out) const override;
 };
 
 }  // namespace engine::ui

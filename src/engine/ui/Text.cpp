@@ -18,13 +18,14 @@ std::string Text::Shown() const {
     return Localization::Instance().GetString(table, entry, std::span<const FormatArgument>(values));
 }
 
-void Text::Collect(const RectTransform& rect, float groupAlpha, std::vector<UiDrawItem>& out) const {
-    UiDrawItem item;
+void Text::Collect(const RectTransform& rect, float groupAlpha, UiDrawItems& out) const {
+    const Color drawn = DrawnColor(groupAlpha);
+    if (drawn.a <= 0) return;
+    UiDrawItem& item = out.Add();
     item.kind = UiDrawItem::Kind::Text;
-    item.color = DrawnColor(groupAlpha);
-    if (item.color.a <= 0) return;
+    item.color = drawn;
     item.text = Shown();
-    if (item.text.empty()) return;
+    if (item.text.empty()) return out.DropLast();
     item.pixelSize = fontSize * rect.ToScreen().scale.y;
     item.box = rect.ScreenRect();
     item.horizontal = horizontal;
@@ -34,7 +35,6 @@ void Text::Collect(const RectTransform& rect, float groupAlpha, std::vector<UiDr
     item.shadowColor = shadowColor;
     item.shadowColor.a *= item.color.a;
     item.shadowOffset = shadowOffset * rect.ToScreen().scale.y;
-    out.push_back(std::move(item));
 }
 
 }  // namespace engine::ui

@@ -34,7 +34,7 @@ public:
     // What a player reads now.
     std::string Shown() const;
 
-    void Collect(const RectTransform& rect, float groupAlpha, std::vector<UiDrawItem>& out) const override;
+    void Collect(const RectTransform& rect, float groupAlpha, UiDrawItems& out) const override;
 };
 
 }  // namespace engine::ui

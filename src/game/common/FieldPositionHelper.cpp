@@ -4,7 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "game/attacks/bullets/core/Bullet.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 
@@ -123,42 +122,42 @@ float FieldPositionHelper::SignedAngleFromZero(engine::Vec2 point) {
 
 // --- taken cells -------------------------------------------------------------
 
-std::map<int, FieldPositionHelper::BulletRef>& FieldPositionHelper::TakenMap(FieldLayer layer) {
+std::map<int, FieldPositionHelper::HolderRef>& FieldPositionHelper::TakenMap(FieldLayer layer) {
     return layer == FieldLayer::Far ? TakenPositions : TakenNearPositions;
 }
 
-void FieldPositionHelper::ForceDestroyHolder(const BulletRef& holder) {
+void FieldPositionHelper::ForceDestroyHolder(const HolderRef& holder) {
     // A holder destroyed with its scene still has its entry; there is nothing left to end.
-    if (Bullet* bullet = holder.Get()) bullet->ForceDestroy();
+    if (CellHolder* live = holder.Get()) live->ForceDestroy();
 }
 
-void FieldPositionHelper::TakePosition(const data::PositionData& cell, FieldLayer layer, Bullet& bullet) {
+void FieldPositionHelper::TakePosition(const data::PositionData& cell, FieldLayer layer, CellHolder& holder) {
     if (IsPositionTaken(cell.angle, layer)) {
-        ReplacePosition(cell.angle, layer, bullet);
+        ReplacePosition(cell.angle, layer, holder);
         return;
     }
-    TakenMap(layer).emplace(cell.angle, BulletRef(bullet));
-    Notify(cell.angle, layer, BulletRef(bullet));
+    TakenMap(layer).emplace(cell.angle, HolderRef(holder));
+    Notify(cell.angle, layer, HolderRef(holder));
 }
 
-void FieldPositionHelper::ReleasePosition(const data::PositionData& cell, FieldLayer layer, Bullet& bullet) {
-    if (!IsPositionTaken(cell.angle, layer, bullet)) return;
+void FieldPositionHelper::ReleasePosition(const data::PositionData& cell, FieldLayer layer, CellHolder& holder) {
+    if (!IsPositionTaken(cell.angle, layer, holder)) return;
     TakenMap(layer).erase(cell.angle);
     Notify(cell.angle, layer, nullptr);
 }
 
 bool FieldPositionHelper::IsPositionTaken(int angle, FieldLayer layer) { return TakenMap(layer).contains(angle); }
 
-bool FieldPositionHelper::IsPositionTaken(int angle, FieldLayer layer, const Bullet& bullet) {
+bool FieldPositionHelper::IsPositionTaken(int angle, FieldLayer layer, const CellHolder& holder) {
     const auto& taken = TakenMap(layer);
     auto found = taken.find(angle);
-    return found != taken.end() && found->second.Get() == &bullet;
+    return found != taken.end() && found->second.Get() == &holder;
 }
 
-void FieldPositionHelper::ReplacePosition(int angle, FieldLayer layer, Bullet& bullet) {
-    BulletRef& slot = TakenMap(layer)[angle];
-    BulletRef previous = std::exchange(slot, BulletRef(bullet));
-    Notify(angle, layer, BulletRef(bullet));
+void FieldPositionHelper::ReplacePosition(int angle, FieldLayer layer, CellHolder& holder) {
+    HolderRef& slot = TakenMap(layer)[angle];
+    HolderRef previous = std::exchange(slot, HolderRef(holder));
+    Notify(angle, layer, HolderRef(holder));
     ForceDestroyHolder(previous);
 }
 
@@ -166,7 +165,7 @@ void FieldPositionHelper::ClearPosition(const data::PositionData& cell, FieldLay
     auto& taken = TakenMap(layer);
     auto found = taken.find(cell.angle);
     if (found == taken.end()) return;
-    BulletRef holder = std::move(found->second);
+    HolderRef holder = std::move(found->second);
     taken.erase(found);
     Notify(cell.angle, layer, nullptr);
     ForceDestroyHolder(holder);
@@ -180,15 +179,15 @@ void FieldPositionHelper::ClearAllPositions(bool destroyImmediately) {
 void FieldPositionHelper::ClearAllPositions(FieldLayer layer, bool destroyImmediately) {
     auto& taken = TakenMap(layer);
     // Ending a holder may release its cell meanwhile; visit those registered now.
-    std::vector<BulletRef> holders;
+    std::vector<HolderRef> holders;
     for (const auto& [angle, holder] : taken) holders.push_back(holder);
-    for (const BulletRef& holder : holders) {
-        Bullet* bullet = holder.Get();
-        if (!bullet) continue;
+    for (const HolderRef& holder : holders) {
+        CellHolder* live = holder.Get();
+        if (!live) continue;
         if (destroyImmediately)
-            bullet->GetWorld().DestroyImmediate(bullet->Object());
+            live->GetWorld().DestroyImmediate(live->Object());
         else
-            bullet->ForceDestroy();
+            live->ForceDestroy();
     }
     for (const auto& [angle, holder] : taken) Notify(angle, layer, nullptr);
     taken.clear();

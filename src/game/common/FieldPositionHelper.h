@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "game/common/CellHolder.h"
 #include "game/common/FieldLayer.h"
 #include "game/data/PositionData.h"
 #include "engine/Component.h"
@@ -11,10 +12,6 @@
 #include "engine/Vector.h"
 #include "rx/EventStream.h"
 #include "rx/Observable.h"
-
-namespace attacks::bullets::core {
-class Bullet;
-}
 
 namespace common {
 
@@ -27,24 +24,23 @@ namespace common {
 // battle scene), which rebuilds both rings; copy a cell to keep it longer.
 class FieldPositionHelper : public engine::Cloneable<FieldPositionHelper> {
 public:
-    using BulletRef = engine::Ref<attacks::bullets::core::Bullet>;
-    using Bullet = attacks::bullets::core::Bullet;
+    using HolderRef = engine::Ref<CellHolder>;
 
     // A cell of the registry that was taken (by `holder`) or freed (no holder).
     struct CellHolding {
         int angle = 0;
         FieldLayer layer = FieldLayer::Far;
-        BulletRef holder;
+        HolderRef holder;
     };
 
     static constexpr int StepAngle = 30;
     static constexpr engine::Vec2 ZeroAngleVector{1, 0};
     static constexpr engine::Vec3 angleAxisAround{0, 0, 1};
 
-    // Which bullet holds each taken cell, by angle. They outlive battle scenes
+    // Which holder has each taken cell, by angle. They outlive battle scenes
     // and are emptied only by the clearing operations.
-    static inline std::map<int, BulletRef> TakenPositions;
-    static inline std::map<int, BulletRef> TakenNearPositions;
+    static inline std::map<int, HolderRef> TakenPositions;
+    static inline std::map<int, HolderRef> TakenNearPositions;
 
     static const data::PositionData& GetPosByAngle(FieldLayer layer, int angle);
     static int RoundAngle(int angle);
@@ -66,12 +62,12 @@ public:
     // A point of the outer ring at any angle, not snapped to a cell.
     static engine::Vec2 GetDirtyPlayerPositionByAngle(float degrees);
 
-    static void TakePosition(const data::PositionData& cell, FieldLayer layer, Bullet& bullet);
-    static void ReleasePosition(const data::PositionData& cell, FieldLayer layer, Bullet& bullet);
+    static void TakePosition(const data::PositionData& cell, FieldLayer layer, CellHolder& holder);
+    static void ReleasePosition(const data::PositionData& cell, FieldLayer layer, CellHolder& holder);
     // Counts a holder whose object is already gone until a clear removes it.
     static bool IsPositionTaken(int angle, FieldLayer layer);
-    static bool IsPositionTaken(int angle, FieldLayer layer, const Bullet& bullet);
-    static void ReplacePosition(int angle, FieldLayer layer, Bullet& bullet);
+    static bool IsPositionTaken(int angle, FieldLayer layer, const CellHolder& holder);
+    static void ReplacePosition(int angle, FieldLayer layer, CellHolder& holder);
     static void ClearPosition(const data::PositionData& cell, FieldLayer layer);
     static void ClearAllPositions(bool destroyImmediately);
     static void ClearAllPositions(FieldLayer layer, bool destroyImmediately);
@@ -82,12 +78,12 @@ protected:
     void OnCreate() override;
 
 private:
-    static std::map<int, BulletRef>& TakenMap(FieldLayer layer);
+    static std::map<int, HolderRef>& TakenMap(FieldLayer layer);
     static engine::Vec2 TurnAboutAxis(engine::Vec2 vector, float degrees);
     static float SignedAngleFromZero(engine::Vec2 point);
     // Ends a displaced or cleared holder unless it is gone or already ending by force.
-    static void ForceDestroyHolder(const BulletRef& holder);
-    static void Notify(int angle, FieldLayer layer, const BulletRef& holder) { _takenCells.OnNext({angle, layer, holder}); }
+    static void ForceDestroyHolder(const HolderRef& holder);
+    static void Notify(int angle, FieldLayer layer, const HolderRef& holder) { _takenCells.OnNext({angle, layer, holder}); }
 
     static inline float _playerMaxDistance = 0;
     static inline engine::Ref<engine::SceneObject> _player;

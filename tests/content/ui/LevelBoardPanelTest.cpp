@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -17,7 +21,9 @@
 #include "game/enemy/basis/EnemyBase.h"
 #include "game/enemy/common/enemiesList/EnemiesGroupItem.h"
 #include "game/enemy/common/enemiesList/EnemiesList.h"
+#include "game/enemy/common/enemiesList/BestWinWatch.h"
 #include "game/enemy/common/enemiesList/EnemyItem.h"
+#include "game/enemy/common/enemiesList/ProgressFile.h"
 #include "game/enemy/common/enemiesList/LevelRecords.h"
 #include "engine/ui/Text.h"
 #include "game/ui/screens/menu/MainMenuEntry.h"
@@ -202,6 +208,66 @@ TEST_F(LevelBoardPanelTest, AHeldLevelIsTintedAndItsPressReportsThenChoosesThenL
         << "one press starts one battle";
     EXPECT_EQ(rig.world.Scenes().ActiveName(), content::GameScene::Name) << "the battle loads after both";
     EXPECT_EQ(EnemiesList::Instance()->GetCurrentEnemyId(), 1);
+}
+
+TEST_F(LevelBoardPanelTest, ALongPressOrTheFocusOpensALevelWithItsRecordsAndAWonOnesWatchAndPracticeButtons) {
+    enemy::common::enemiesList::LevelRecords records;
+    records.At({0, 0}) = {3, 1, 65.25, 1, 200};
+    records.At({0, 1}) = {2, 0, std::nullopt, std::nullopt, 40};
+    records.Save();
+    // A best win kept for the first level, and a way to watch it.
+    std::vector<std::filesystem::path> watched;
+    rig.world.Service<enemy::common::enemiesList::BestWinWatch>().SetPlayer(
+        [&](const std::filesystem::path& file) { watched.push_back(file); });
+    const auto best = enemy::common::enemiesList::ProgressFile::BestWinReplayPath({0, 0});
+    std::filesystem::create_directories(best.parent_path());
+    std::ofstream(best) << "a replay";
+    OpenBoard(Save({{3, 0, 0}, {0, 0, 0}, {0, 0}, {0}}));
+    EnemyItem& wolf = Level(0, 0);
+    EnemyItem& cat = Level(0, 1);
+    auto shown = [](const engine::Ref<engine::SceneObject>& part) { return part && part->ActiveInHierarchy(); };
+    EXPECT_FALSE(wolf.recordText->Object().ActiveInHierarchy()) << "closed, the records are not shown";
+    EXPECT_FALSE(shown(wolf.details));
+
+    // Held, the level opens and the release chooses nothing.
+    reports.clear();
+    input.TouchDown(1, Centre(wolf.Object()));
+    Frames(static_cast<int>(EnemyItem::LongPressInSec * 60) + 2);
+    input.TouchUp(1);
+    Frames(2);
+    EXPECT_TRUE(reports.empty());
+    EXPECT_TRUE(wolf.recordText->Object().ActiveInHierarchy());
+    ASSERT_TRUE(shown(wolf.details));
+    EXPECT_TRUE(wolf.watchButton->Object().ActiveInHierarchy());
+    ASSERT_EQ(wolf.practiceButtons.size(), 2u) << "the wolf has two phases";
+    Tap(wolf.watchButton->Object());
+    EXPECT_EQ(watched, (std::vector<std::filesystem::path>{best}));
+
+    // Another held level opens in its place; one never won shows its records and no buttons.
+    input.TouchDown(1, Centre(cat.Object()));
+    Frames(static_cast<int>(EnemyItem::LongPressInSec * 60) + 2);
+    input.TouchUp(1);
+    Frames(2);
+    EXPECT_TRUE(cat.recordText->Object().ActiveInHierarchy());
+    EXPECT_FALSE(shown(cat.details));
+    EXPECT_FALSE(wolf.recordText->Object().ActiveInHierarchy());
+
+    // With keys, the focus opens a level, and stays on it on its buttons; the second phase's
+    // button starts that phase, unreported.
+    auto& events = rig.world.Service<engine::ui::EventSystem>();
+    events.SelectByKey(&wolf);
+    Frames(1);
+    ASSERT_TRUE(shown(wolf.details));
+    events.SelectByKey(wolf.practiceButtons[1].Get());
+    Frames(1);
+    ASSERT_TRUE(shown(wolf.details));
+    reports.clear();
+    Press(engine::Key::Enter);
+    Frames(40);
+    EXPECT_EQ(rig.world.Scenes().ActiveName(), content::GameScene::Name);
+    EXPECT_EQ(EnemiesList::Instance()->PracticePhase(), std::optional<int>(1));
+    EXPECT_EQ(EnemiesList::Instance()->GetCurrentEnemyId(), 0);
+    EXPECT_TRUE(reports.empty() || reports.front().name != analytics::LevelAnalytics::LevelSelectedEventName);
 }
 
 TEST_F(LevelBoardPanelTest, TheSameTapOnAnOpenChapterStartsItsLevel) {

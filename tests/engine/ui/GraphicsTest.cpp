@@ -49,8 +49,8 @@ protected:
         engine::SpriteCatalog::SetShared({});
         SpriteManifestFixture::TearDown();
     }
-    std::vector<UiDrawItem> Draw() {
-        std::vector<UiDrawItem> items;
+    engine::UiDrawItems Draw() {
+        engine::UiDrawItems items;
         for (auto& element : engine::ui::Canvas::LayoutAll(world))
             element.graphic->Collect(*element.rect, element.alpha, items);
         return items;

@@ -345,7 +345,7 @@ TEST_F(FieldPositionHelperTest, EveryChangeOfTheRegistryIsToldWithItsHolder) {
     struct Change {
         int angle;
         FieldLayer layer;
-        const Bullet* holder;
+        const common::CellHolder* holder;
         bool operator==(const Change&) const = default;
     };
     std::vector<Change> changes;

@@ -10,9 +10,17 @@ void RandomSprite::OnEnable() {
     spriteRenderer->sprite = spriteVariants[static_cast<std::size_t>(index)];
 }
 
-engine::RandomGenerator& RandomSprite::Generator() {
-    static engine::RandomGenerator generator(engine::Random::NextSeed());
+std::optional<engine::RandomGenerator>& RandomSprite::Shared() {
+    static std::optional<engine::RandomGenerator> generator;
     return generator;
+}
+
+void RandomSprite::Seed(std::uint64_t seed) { Shared().emplace(seed); }
+
+engine::RandomGenerator& RandomSprite::Generator() {
+    auto& generator = Shared();
+    if (!generator) generator.emplace(engine::Random::NextSeed());
+    return *generator;
 }
 
 }  // namespace attacks::bullets

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/Component.h"
@@ -16,11 +18,16 @@ public:
     std::vector<engine::Sprite> spriteVariants;  // empty: the sprite is left alone
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
 
+    // Every instance draws from one generator. Unseeded, it is made on first use from the
+    // game's shared random numbers, once per process; a recorded battle seeds it itself, so
+    // that its pictures come again in a replay whatever battles ran before it.
+    static void Seed(std::uint64_t seed);
+
 protected:
     void OnEnable() override;
 
 private:
-    // One generator for every instance, made on first use from the game's shared random numbers.
+    static std::optional<engine::RandomGenerator>& Shared();
     static engine::RandomGenerator& Generator();
 };
 

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "engine/Random.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 #include "game/attacks/bullets/AttackMaker.h"
@@ -81,6 +82,36 @@ TEST_F(BulletDecorationsTest, ARandomSpritePicksAVariantEachTimeItIsEnabled) {
         seen.insert(renderer.sprite.name);
     }
     EXPECT_EQ(seen, (std::set<std::string>{"a", "b", "c"}));
+}
+
+TEST_F(BulletDecorationsTest, ASeededBattlesPicturesComeAgainAndLeaveTheSharedNumbersAlone) {
+    auto& object = world.CreateObject("bullet");
+    auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+    auto& random = object.AddComponent<attacks::bullets::RandomSprite>();
+    random.spriteVariants = {engine::Sprite{"a"}, engine::Sprite{"b"}, engine::Sprite{"c"}};
+    random.spriteRenderer = renderer;
+    auto picks = [&] {
+        std::string names;
+        for (int i = 0; i < 30; ++i) {
+            object.SetActive(false);
+            object.SetActive(true);
+            names += renderer.sprite.name;
+        }
+        return names;
+    };
+    // A battle seeded the same picks the same, whatever was picked before it, and the
+    // game's shared numbers go on as if no picture had been drawn.
+    engine::Random::Seed(11);
+    const float sharedFirst = engine::Random::Value();
+    attacks::bullets::RandomSprite::Seed(5);
+    const std::string first = picks();
+    picks();
+    engine::Random::Seed(11);
+    attacks::bullets::RandomSprite::Seed(5);
+    EXPECT_EQ(picks(), first);
+    EXPECT_EQ(engine::Random::Value(), sharedFirst);
+    attacks::bullets::RandomSprite::Seed(6);
+    EXPECT_NE(picks(), first);
 }
 
 TEST_F(BulletDecorationsTest, TheSpinnersTurnCounterClockwiseLoopAfterLoopUntilDestroyed) {

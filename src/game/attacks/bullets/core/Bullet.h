@@ -8,6 +8,7 @@
 #include "game/attacks/bullets/core/state/IState.h"
 #include "game/attacks/bullets/core/state/IStatesHolder.h"
 #include "game/attacks/bullets/core/state/StatesHolder.h"
+#include "game/common/CellHolder.h"
 #include "engine/Component.h"
 #include "engine/Fresh.h"
 #include "rx/EventStream.h"
@@ -21,7 +22,7 @@ namespace attacks::bullets::core {
 // first time it is ended by force. Kinds only decide which states the chains hold.
 // The chains are built when the clone is created, so each clone owns its own; the
 // base on-collide and on-force-destroy chains wait until they are first needed.
-class Bullet : public engine::Cloneable<Bullet>, public IBullet, public IDefaultStatesMaker {
+class Bullet : public engine::Cloneable<Bullet, common::CellHolder>, public IBullet, public IDefaultStatesMaker {
 public:
     void ForceDestroy() override;
     void OnDestroy(std::function<void()> onDestroy) override;

@@ -83,9 +83,12 @@ void SetGrade(EnemiesData& data, LevelId level, WinType grade) {
 
 }  // namespace
 
+std::string ProgressFile::BestWinReplayName(LevelId level) {
+    return "best-" + std::to_string(level.groupId) + "-" + std::to_string(level.enemyId) + ".replay";
+}
+
 std::filesystem::path ProgressFile::BestWinReplayPath(LevelId level) {
-    return engine::Preferences::Instance().Folder() / ReplaysFolder /
-           ("best-" + std::to_string(level.groupId) + "-" + std::to_string(level.enemyId) + ".replay");
+    return engine::Preferences::Instance().Folder() / ReplaysFolder / BestWinReplayName(level);
 }
 
 std::string ProgressFile::Export() {

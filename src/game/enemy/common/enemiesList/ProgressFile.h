@@ -28,6 +28,8 @@ public:
         bool Any() const { return gradesRaised + recordsRaised + replaysTaken > 0; }
     };
 
+    // "best-CHAPTER-LEVEL.replay", in the replays folder of the open preferences.
+    static std::string BestWinReplayName(LevelId level);
     static std::filesystem::path BestWinReplayPath(LevelId level);
 
     // The text of the progress in the preferences store (and its folder's best wins).

@@ -1,0 +1,122 @@
+#include "engine/SvgRoot.h"
+
+#include <array>
+#include <charconv>
+#include <cstdlib>
+
+namespace engine {
+
+namespace {
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+bool IsNameChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+           c == ':' || c == '.';
+}
+
+// Four numbers apart by spaces or commas; nothing for anything else.
+std::optional<std::array<double, 4>> ViewBox(std::string_view value) {
+    std::array<double, 4> numbers{};
+    const char* at = value.data();
+    const char* end = value.data() + value.size();
+    for (double& number : numbers) {
+        while (at < end && (IsSpace(*at) || *at == ',')) ++at;
+        auto [next, error] = std::from_chars(at, end, number);
+        if (error != std::errc{} || next == at) return std::nullopt;
+        at = next;
+    }
+    while (at < end && (IsSpace(*at) || *at == ',')) ++at;
+    if (at != end) return std::nullopt;
+    return numbers;
+}
+
+void Append(std::string& out, double number) {
+    std::array<char, 32> digits{};
+    auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), number);
+    out.append(digits.data(), error == std::errc{} ? end : digits.data());
+}
+
+}  // namespace
+
+std::optional<std::string_view> SvgRoot::AttributesText(std::string_view text) {
+    for (std::size_t at = text.find("<svg"); at != std::string_view::npos; at = text.find("<svg", at + 1)) {
+        std::size_t begin = at + 4;
+        if (begin < text.size() && !IsSpace(text[begin]) && text[begin] != '>' && text[begin] != '/') continue;
+        char quote = 0;
+        for (std::size_t i = begin; i < text.size(); ++i) {
+            char c = text[i];
+            if (quote) {
+                if (c == quote) quote = 0;
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+            } else if (c == '>') {
+                return text.substr(begin, i - begin);
+            }
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::vector<SvgRoot::Attribute> SvgRoot::Attributes(std::string_view attributes) {
+    std::vector<Attribute> found;
+    std::size_t i = 0;
+    while (i < attributes.size()) {
+        while (i < attributes.size() && (IsSpace(attributes[i]) || attributes[i] == '/')) ++i;
+        std::size_t nameBegin = i;
+        while (i < attributes.size() && IsNameChar(attributes[i])) ++i;
+        std::string_view name = attributes.substr(nameBegin, i - nameBegin);
+        if (name.empty()) break;  // not an attribute list we can follow
+        while (i < attributes.size() && IsSpace(attributes[i])) ++i;
+        if (i >= attributes.size() || attributes[i] != '=') continue;  // an attribute without a value
+        ++i;
+        while (i < attributes.size() && IsSpace(attributes[i])) ++i;
+        if (i >= attributes.size() || (attributes[i] != '"' && attributes[i] != '\'')) break;
+        char quote = attributes[i++];
+        std::size_t valueEnd = attributes.find(quote, i);
+        if (valueEnd == std::string_view::npos) break;
+        found.push_back({name, attributes.substr(i, valueEnd - i)});
+        i = valueEnd + 1;
+    }
+    return found;
+}
+
+std::optional<std::string_view> SvgRoot::Find(std::string_view attributesText, std::string_view name) {
+    for (const Attribute& attribute : Attributes(attributesText))
+        if (attribute.name == name) return attribute.value;
+    return std::nullopt;
+}
+
+std::optional<std::string> SvgRoot::Band(std::string_view text, double top, double height) {
+    auto attributesText = AttributesText(text);
+    if (!attributesText) return std::nullopt;
+    auto viewBoxText = Find(*attributesText, "viewBox");
+    auto viewBox = viewBoxText ? ViewBox(*viewBoxText) : std::nullopt;
+    if (!viewBox || (*viewBox)[2] <= 0 || (*viewBox)[3] <= 0) return std::nullopt;
+    const auto [x, y, w, h] = *viewBox;
+    // The band's own size in viewBox units, so it keeps the picture's scale and proportions.
+    std::string band(text.substr(0, static_cast<std::size_t>(attributesText->data() - text.data())));
+    for (const Attribute& attribute : Attributes(*attributesText))
+        if (attribute.name != "width" && attribute.name != "height" && attribute.name != "viewBox") {
+            const char quote = attribute.value.find('"') == std::string_view::npos ? '"' : '\'';
+            band.append(" ").append(attribute.name).append(1, '=').append(1, quote).append(attribute.value).append(1, quote);
+        }
+    band += " width=\"";
+    Append(band, w);
+    band += "\" height=\"";
+    Append(band, h * height);
+    band += "\" viewBox=\"";
+    Append(band, x);
+    band += ' ';
+    Append(band, y + h * top);
+    band += ' ';
+    Append(band, w);
+    band += ' ';
+    Append(band, h * height);
+    band += '"';
+    band.append(text.substr(static_cast<std::size_t>(attributesText->data() + attributesText->size() - text.data())));
+    return band;
+}
+
+}  // namespace engine
