@@ -27,13 +27,6 @@ const std::map<std::string, std::vector<std::string>> Groups{
       "tutorial"}},
 };
 
-// Includes that run up today, each to be moved away; a new one fails, and so does one of
-// these once it is gone, so that the list only shrinks.
-const std::set<std::string> KnownUpward{
-    "game/control/InputTypeWatcher.cpp -> game/analytics/SettingsAnalytics.h",
-    "game/enemy/common/enemiesList/EnemiesList.cpp -> game/analytics/LevelAnalytics.h",
-};
-
 struct Include {
     std::string from;  // the including file, relative to src/
     std::string to;    // what it includes, as written
@@ -90,12 +83,10 @@ std::set<std::string> Upward(const std::vector<Include>& includes) {
     return upward;
 }
 
-TEST(Layering, IncludesOnlyLookDownExceptTheKnownOnesThatAreStillThere) {
+TEST(Layering, IncludesOnlyLookDown) {
     const std::vector<Include> includes = IncludesOf(fs::path(RINGBOUND_SOURCE_DIR) / "src");
     ASSERT_GT(includes.size(), 1000u) << "the sources were not found";
-    const std::set<std::string> upward = Upward(includes);
-    for (const std::string& edge : upward) EXPECT_TRUE(KnownUpward.count(edge)) << "runs up: " << edge;
-    for (const std::string& edge : KnownUpward) EXPECT_TRUE(upward.count(edge)) << "gone, strike it from the list: " << edge;
+    for (const std::string& edge : Upward(includes)) ADD_FAILURE() << "runs up: " << edge;
 }
 
 // Every group of the tables is a folder, so that a renamed one cannot slip out of its order.

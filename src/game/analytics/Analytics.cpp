@@ -7,6 +7,8 @@
 #include "engine/Ref.h"
 #include "engine/RunLongInstance.h"
 #include "engine/World.h"
+#include "game/analytics/LevelAnalytics.h"
+#include "game/analytics/SettingsAnalytics.h"
 
 namespace analytics {
 
@@ -18,6 +20,8 @@ Analytics* Analytics::Instance() { return instance.Get(); }
 
 void Analytics::OnCreate() {
     if (!instance.Claim(*this)) return;
+    SettingsAnalytics::WatchInputType().AddTo(*_reports);
+    LevelAnalytics::WatchLevelWins().AddTo(*_reports);
     Init();
 }
 

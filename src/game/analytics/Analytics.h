@@ -9,6 +9,8 @@
 #include "engine/AnalyticsParameter.h"
 #include "engine/AnalyticsStatus.h"
 #include "engine/Component.h"
+#include "engine/Fresh.h"
+#include "rx/SubscriptionBag.h"
 
 namespace analytics {
 
@@ -29,8 +31,8 @@ public:
     bool IsInited() const { return _isInited; }
 
 protected:
-    // The first becomes the instance, outlives scene loads and starts the service;
-    // a later one removes itself.
+    // The first becomes the instance, outlives scene loads, starts the service and
+    // listens for what the game reports; a later one removes itself.
     void OnCreate() override;
     // Picks up the service's answer on the main thread.
     void Update() override;
@@ -42,6 +44,8 @@ private:
 
     std::optional<std::shared_future<engine::AnalyticsStatus>> _answer;
     bool _isInited = false;
+    // The reports' subscriptions to the game's events; they end with the instance.
+    engine::Fresh<rx::SubscriptionBag> _reports;
 };
 
 }  // namespace analytics

@@ -45,6 +45,13 @@ void LevelAnalytics::LevelCompleted(int id, int groupId, WinType winType) {
     SendOfBattle(LevelCompletedEventName, {NewLevelIdParameter(id), NewLevelGroupParameter(groupId), NewTrophyCupParameter(winType)});
 }
 
+rx::Subscription LevelAnalytics::WatchLevelWins() {
+    return enemy::common::enemiesList::EnemiesList::ObserveLevelWon().Subscribe(
+        [](const enemy::common::enemiesList::EnemiesList::LevelWin& win) {
+            LevelCompleted(win.id, win.groupId, win.winType);
+        });
+}
+
 void LevelAnalytics::LevelLost(int id, int groupId) {
     SendOfBattle(LevelLostEventName, {NewLevelIdParameter(id), NewLevelGroupParameter(groupId)});
 }

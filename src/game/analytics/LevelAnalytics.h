@@ -2,6 +2,7 @@
 
 #include "engine/AnalyticsParameter.h"
 #include "game/enemy/common/enemiesList/WinType.h"
+#include "rx/Subscription.h"
 
 namespace analytics {
 
@@ -27,6 +28,8 @@ public:
     static void LevelCompleted(int id, int groupId, enemy::common::enemiesList::WinType winType);
     static void LevelLost(int id, int groupId);
     static void LevelExit(int id, int groupId);
+    // Sends LevelCompleted for each win the level list tells, until the subscription ends.
+    static rx::Subscription WatchLevelWins();
 
     static engine::AnalyticsParameter NewLevelIdParameter(int id);
     static engine::AnalyticsParameter NewLevelGroupParameter(int id);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/analytics/Analytics.h"
+#include "game/control/InputTypeWatcher.h"
 
 namespace analytics {
 
@@ -21,6 +22,11 @@ std::string NameOf(data::InputType inputType) {
 
 void SettingsAnalytics::InputTypeChanged(data::InputType inputType) {
     if (Analytics* analytics = Analytics::Instance()) analytics->SetUserProperty(InputTypePropertyName, NameOf(inputType));
+}
+
+rx::Subscription SettingsAnalytics::WatchInputType() {
+    return control::InputTypeWatcher::ObserveControllerTypeChosen().Subscribe(
+        [](data::InputType inputType) { InputTypeChanged(inputType); });
 }
 
 }  // namespace analytics

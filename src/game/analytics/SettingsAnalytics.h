@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/InputType.h"
+#include "rx/Subscription.h"
 
 namespace analytics {
 
@@ -11,6 +12,8 @@ public:
 
     // Sets "input_type" to "buttons" or "joystick", on every call.
     static void InputTypeChanged(data::InputType inputType);
+    // Sends InputTypeChanged for each type the player chooses, until the subscription ends.
+    static rx::Subscription WatchInputType();
 
     SettingsAnalytics() = delete;
 };

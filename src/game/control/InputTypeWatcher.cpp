@@ -3,7 +3,6 @@
 #include "engine/Ref.h"
 #include "engine/RunLongInstance.h"
 #include "engine/World.h"
-#include "game/analytics/SettingsAnalytics.h"
 #include "game/preferences/SettingsPrefs.h"
 
 namespace control {
@@ -24,7 +23,7 @@ void InputTypeWatcher::OnCreate() {
 void InputTypeWatcher::SetCurrentControllerType(data::InputType type) {
     preferences::SettingsPrefs::SetControllerType(type);
     _inputControllerType->SetAndForceNotify(type);
-    analytics::SettingsAnalytics::InputTypeChanged(type);
+    _chosen.OnNext(type);
 }
 
 }  // namespace control

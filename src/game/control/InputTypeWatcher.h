@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/Fresh.h"
 #include "game/data/InputType.h"
+#include "rx/EventStream.h"
 #include "rx/Observable.h"
 #include "rx/ObservableValue.h"
 
@@ -19,8 +20,10 @@ public:
     // The current type at once, then every set, an unchanged one too.
     rx::Observable<data::InputType> ObserveInputController() const { return _inputControllerType->AsObservable(); }
     data::InputType GetCurrentControllerType() const { return _inputControllerType->Value(); }
-    // Stores the type, tells every subscriber (even of an unchanged type) and reports it.
+    // Stores the type, tells every subscriber (even of an unchanged type), then tells it chosen.
     void SetCurrentControllerType(data::InputType type);
+    // Every type set through SetCurrentControllerType, unchanged ones too; not the one read at start.
+    static rx::Observable<data::InputType> ObserveControllerTypeChosen() { return _chosen.AsObservable(); }
 
 protected:
     // The first watcher becomes the instance and outlives scene loads; a later
@@ -29,6 +32,7 @@ protected:
 
 private:
     engine::Fresh<rx::ObservableValue<data::InputType>> _inputControllerType;
+    static inline rx::EventStream<data::InputType> _chosen;
 };
 
 }  // namespace control

@@ -14,6 +14,7 @@
 #include "engine/World.h"
 #include "game/analytics/LevelAnalytics.h"
 #include "game/analytics/SettingsAnalytics.h"
+#include "game/control/InputTypeWatcher.h"
 #include "game/enemy/common/enemiesList/EnemiesList.h"
 
 namespace {
@@ -51,6 +52,20 @@ public:
     std::shared_future<engine::AnalyticsStatus> answer = promise.get_future().share();
     std::vector<Report> reports;
     int checks = 0;
+};
+
+// Preferences in a folder of their own for one test, removed afterwards.
+struct TemporaryPreferences {
+    explicit TemporaryPreferences(const std::string& name)
+        : folder(fs::temp_directory_path() / ("ringbound-analytics-" + name + "-" + std::to_string(::getpid()))) {
+        fs::remove_all(folder);
+        engine::Preferences::Open(folder);
+    }
+    ~TemporaryPreferences() {
+        engine::Preferences::Open(engine::Preferences::DefaultFolder());
+        fs::remove_all(folder);
+    }
+    fs::path folder;
 };
 
 class AnalyticsTest : public ::testing::Test {
@@ -165,11 +180,26 @@ TEST_F(AnalyticsTest, TheInputTypeIsSetOnEveryCallAndNothingIsSentWithoutAnAnaly
     EXPECT_EQ(service->reports, (std::vector<R>{property("joystick"), property("joystick"), property("buttons")}));
 }
 
+// The type the player chooses is reported once per choice, by the one analytics of the run (a
+// later one that removed itself adds nothing); the type read from the preferences at start is not.
+TEST_F(AnalyticsTest, EachInputTypeChosenThroughTheWatcherIsReportedOnce) {
+    TemporaryPreferences preferences("input");
+    MakeReady();
+    Make();
+    auto& watcher = world.CreateObject("watcher").AddComponent<control::InputTypeWatcher>();
+    EXPECT_TRUE(service->reports.empty());
+
+    watcher.SetCurrentControllerType(data::InputType::Joystick);
+    watcher.SetCurrentControllerType(data::InputType::Joystick);
+    watcher.SetCurrentControllerType(data::InputType::Buttons);
+    using R = RecordingService::Report;
+    auto property = [](const char* value) { return R{"user_property", {{"input_type", std::string(value)}}}; };
+    EXPECT_EQ(service->reports, (std::vector<R>{property("joystick"), property("joystick"), property("buttons")}));
+}
+
 // The level list reports every win with the grade of that win, better than the stored one or not.
 TEST_F(AnalyticsTest, TheLevelListReportsEveryWinBeforeComparingGrades) {
-    fs::path folder = fs::temp_directory_path() / ("ringbound-analytics-levels-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    engine::Preferences::Open(folder);
+    TemporaryPreferences preferences("levels");
     MakeReady();
     auto& levels = world.CreateObject("levels").AddComponent<enemy::common::enemiesList::EnemiesList>();
     levels.FillByActualEnemiesData(
@@ -186,9 +216,6 @@ TEST_F(AnalyticsTest, TheLevelListReportsEveryWinBeforeComparingGrades) {
     }
     EXPECT_EQ(grades, (std::vector<std::string>{"gold", "bronze", "none"}));
     EXPECT_EQ(levels.CurrEnemyData()->winType, WinType::Gold);
-
-    engine::Preferences::Open(engine::Preferences::DefaultFolder());
-    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "engine/Preferences.h"
 #include "engine/RunLongInstance.h"
 #include "engine/World.h"
-#include "game/analytics/LevelAnalytics.h"
 #include "game/enemy/common/enemiesList/AssistedGrades.h"
 
 namespace enemy::common::enemiesList {
@@ -198,7 +197,7 @@ void EnemiesList::OnEnemyDefeated(int playerHealthCount, float gameSpeed) {
     _lastWinType = WinTypeFromHealthCount(playerHealthCount);
     // Practice is no result: nothing is reported or stored.
     if (_practicePhase) return;
-    analytics::LevelAnalytics::LevelCompleted(_currEnemyId, _currEnemyGroupId, _lastWinType);
+    _levelWon.OnNext({_currEnemyId, _currEnemyGroupId, _lastWinType});
     EnemyData* current = CurrentEnemy();
     if (!current) return;
     AssistedGrades::OnWin(_currEnemyGroupId, _currEnemyId, _lastWinType, current->winType, gameSpeed >= 1);

@@ -13,6 +13,8 @@
 #include "game/enemy/common/enemiesList/EnemiesSave.h"
 #include "game/enemy/common/enemiesList/EnemyTemplateGroup.h"
 #include "game/enemy/common/enemiesList/WinType.h"
+#include "rx/EventStream.h"
+#include "rx/Observable.h"
 
 namespace enemy::common::enemiesList {
 
@@ -61,10 +63,19 @@ public:
     // The chapters with the grades as they stand now, wins of this run included.
     const EnemiesData& GetEnemiesData() const { return _enemiesData; }
 
-    // Records the win on the current level and reports it, whatever the grade; the
-    // stored grade only ever rises, and saves when it does. A win at a game speed
-    // under 1 marks the grade it raises as assisted (AssistedGrades).
+    // A win outside practice: the level, its chapter and the grade of this win.
+    struct LevelWin {
+        int id = 0;
+        int groupId = 0;
+        WinType winType = WinType::None;
+    };
+
+    // Records the win on the current level and tells it (ObserveLevelWon), whatever the
+    // grade; the stored grade only ever rises, and saves when it does. A win at a game
+    // speed under 1 marks the grade it raises as assisted (AssistedGrades).
     void OnEnemyDefeated(int playerHealthCount, float gameSpeed = 1);
+    // Every win of any list, told before its grade is compared with the stored one.
+    static rx::Observable<LevelWin> ObserveLevelWon() { return _levelWon.AsObservable(); }
     // The next level of the chapter; after its last level, the next chapter once this
     // one is complete, otherwise this chapter's first level not won yet.
     void NextAvailableEnemy();
@@ -104,6 +115,7 @@ private:
     WinType _lastWinType = WinType::None;
     bool _damagedFileReported = false;
     std::optional<int> _practicePhase;
+    static inline rx::EventStream<LevelWin> _levelWon;
 };
 
 }  // namespace enemy::common::enemiesList
