@@ -9,6 +9,8 @@ Module['preRun'] = (Module['preRun'] || []).concat([function () {
   ENV['RINGBOUND_PREFS'] = ringboundPrefs;
   ENV['RINGBOUND_ASSETS'] = '/assets';
   ENV['RINGBOUND_LOCALE'] = '/locale';
+  // The progress file the options card exports and imports: a download, and a file the player picks.
+  ENV['RINGBOUND_PROGRESS_FILE'] = 'ringbound-progress.json';
   ENV['LANG'] = (navigator.language || 'en').replace('-', '_') + '.UTF-8';
   FS.mkdir('/persist');
   FS.mount(IDBFS, {}, '/persist');
@@ -32,4 +34,31 @@ Module['ringboundPersist'] = function () {
     if (ringboundPersistAgain) { ringboundPersistAgain = false; Module['ringboundPersist'](); return; }
     Module['persistedWrites'] = (Module['persistedWrites'] || 0) + 1;
   });
+};
+
+// A file the game wrote for the player is offered as a download under its own name.
+Module['ringboundOffer'] = function (path) {
+  var link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([FS.readFile(path)], { type: 'application/json' }));
+  link.download = path.split('/').pop();
+  document.body.appendChild(link);
+  link.click();
+  link.remove();
+  setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
+};
+
+// A file the game reads from the player: the page's file picker, its choice written where the
+// game reads it, then the game is told. Giving up changes nothing.
+Module['ringboundAsk'] = function (path) {
+  var picker = document.getElementById('ringbound-pick');
+  picker.onchange = function () {
+    var file = picker.files[0];
+    picker.value = '';
+    if (!file) return;
+    file.arrayBuffer().then(function (bytes) {
+      FS.writeFile(path, new Uint8Array(bytes));
+      Module._ringbound_file_picked();
+    }, function (error) { console.warn('ringbound: the chosen file could not be read: ' + error); });
+  };
+  picker.click();
 };

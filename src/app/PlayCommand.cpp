@@ -12,6 +12,8 @@
 #include <utility>
 
 #include "app/BattleObserver.h"
+#include "app/Bot.h"
+#include "app/BotSkill.h"
 #include "app/EventLog.h"
 #include "app/FrameTimeStats.h"
 #include "app/GameSetup.h"
@@ -20,6 +22,7 @@
 #include "app/ReplayWindow.h"
 #include "app/Utf8Path.h"
 #include "content/BattleOptions.h"
+#include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Screen.h"
@@ -36,6 +39,7 @@
 #include "game/data/SceneNames.h"
 #include "game/enemy/common/enemiesList/BestWinWatch.h"
 #ifdef __EMSCRIPTEN__
+#include "engine/sdl/web/BrowserFiles.h"
 #include "engine/sdl/web/BrowserFrameDriver.h"
 #include "engine/sdl/web/BrowserStorage.h"
 #endif
@@ -92,6 +96,16 @@ struct PlaySession {
           loop(world, window, input, renderer) {
         audio.Attach(world);
         if (line.Has("stats")) MeasureFrames();
+        if (line.Has("bot")) bot.emplace(world, BotSkill::FromLevel(1), 1);
+        if (auto seconds = line.Number("seconds", 1, 24 * 3600)) QuitAfter(*seconds);
+    }
+
+    // A measured run of a set length (a script, or a browser page, which has no window to close).
+    void QuitAfter(double seconds) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        world.AddHook(engine::FramePhase::Input, [this, until] {
+            if (std::chrono::steady_clock::now() >= until) world.Service<engine::Application>().Quit();
+        });
     }
 
     void MeasureFrames() {
@@ -146,6 +160,7 @@ struct PlaySession {
     engine::sdl::SdlInput input;
     engine::sdl::SdlAudio audio;
     engine::sdl::SdlGameLoop loop;
+    std::optional<Bot> bot;
     bool measuring = false;
     FrameTimeStats work, present, wait, whole, drawCalls, sprites, intervals;
     double measuredSeconds = 0;
@@ -161,6 +176,7 @@ int Play(const CommandLine& line) {
 #ifdef __EMSCRIPTEN__
     // The browser calls each frame; the game lives on in the driver after this returns.
     engine::sdl::BrowserStorage::PersistAfterEachWrite();
+    engine::sdl::BrowserFiles::HandOverThroughThePage();
     const PlaySession& running = *game;
     engine::sdl::BrowserFrameDriver::Start(game->loop, std::move(game), [&running] { running.PrintStats(); });
 #else
@@ -180,6 +196,8 @@ Command MakePlayCommand() {
              {"events", true, "write what happens, one JSON object per line, to FILE (- for standard output)"},
              {"prefs", true, "the preferences folder to play with: saved grades, settings, the window's place "
                              "(default: the player's own)"},
+             {"bot", false, "the bot plays, as in sim --bot: it dodges what it sees and stands still to shoot"},
+             {"seconds", true, "quit after this many seconds (with --stats, a measurement of that length)"},
              {"stats", false, "print at the end the time per frame of the game's work, the present, the pacing wait and the whole frame, the draw calls and sprites, and the frame rate"}},
             Play};
 }

@@ -1,8 +1,10 @@
 #include "engine/SvgRoot.h"
 
 #include <array>
-#include <charconv>
+#include <cstdio>
 #include <cstdlib>
+
+#include "engine/DecimalText.h"
 
 namespace engine {
 
@@ -22,19 +24,25 @@ std::optional<std::array<double, 4>> ViewBox(std::string_view value) {
     const char* end = value.data() + value.size();
     for (double& number : numbers) {
         while (at < end && (IsSpace(*at) || *at == ',')) ++at;
-        auto [next, error] = std::from_chars(at, end, number);
-        if (error != std::errc{} || next == at) return std::nullopt;
-        at = next;
+        const DecimalRead read = ReadDecimal(at, end, number);
+        if (read.error != std::errc{} || read.end == at) return std::nullopt;
+        at = read.end;
     }
     while (at < end && (IsSpace(*at) || *at == ',')) ++at;
     if (at != end) return std::nullopt;
     return numbers;
 }
 
+// The fewest decimals that read back as the same number (through the C library, as not every
+// C++ library writes floating point with <charconv>).
 void Append(std::string& out, double number) {
-    std::array<char, 32> digits{};
-    auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), number);
-    out.append(digits.data(), error == std::errc{} ? end : digits.data());
+    std::array<char, 64> digits{};
+    for (int decimals = 0; decimals <= 17; ++decimals) {
+        std::snprintf(digits.data(), digits.size(), "%.*f", decimals, number);
+        if (std::strtod(digits.data(), nullptr) == number) break;
+        if (decimals == 17) std::snprintf(digits.data(), digits.size(), "%.17g", number);
+    }
+    out.append(digits.data());
 }
 
 }  // namespace

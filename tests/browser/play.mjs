@@ -1,36 +1,15 @@
 // Plays the browser build in Debian's Chromium by touch, as a phone would: 390x844 with touch,
 // once with WebGL and once with SDL's software renderer. Served from 127.0.0.1 only.
-//   node tests/browser/play.mjs BUILD_WEB_DIR SHOTS_DIR [SIM_PREFERENCES_JSON]
+//   node tests/browser/play.mjs BUILD_WEB_DIR SHOTS_DIR
 // The game's events come from `--events -` (see web/index.html). Prints one line per check and
 // the figures; exits 1 when a check fails.
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
-import puppeteer from 'puppeteer-core';
+import { launch, phone, serve, sleep, stop } from './chromium.mjs';
 
-const [webDir, shotsDir, wonPreferences] = process.argv.slice(2);
+const [webDir, shotsDir] = process.argv.slice(2);
 fs.mkdirSync(shotsDir, { recursive: true });
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.data': 'application/octet-stream' };
-
-function serve(dir) {
-  const root = path.resolve(dir);
-  const server = http.createServer((request, response) => {
-    let name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
-    if (name.endsWith('/')) name += 'index.html';
-    const file = path.join(root, name);
-    if (!file.startsWith(root + path.sep)) { response.writeHead(403); response.end(); return; }
-    fs.readFile(file, (error, data) => {
-      if (error) { response.writeHead(404); response.end(); return; }
-      response.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream',
-        'Cache-Control': 'no-cache' });
-      response.end(data);
-    });
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 
 let failures = 0;
 function check(mode, name, ok, detail = '') {
@@ -86,22 +65,94 @@ const readPreferences = (page) => page.evaluate(() => {
 });
 const persistedWrites = (page) => page.evaluate(() => Module.persistedWrites || 0);
 
+
+async function setHidden(page, hidden) {
+  await page.evaluate((hidden) => {
+    Object.defineProperty(document, 'visibilityState', { value: hidden ? 'hidden' : 'visible', configurable: true });
+    Object.defineProperty(document, 'hidden', { value: hidden, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+// The loudest sample the game hands the browser over `ms` (null without an audio output).
+const soundPeak = (page, ms) => page.evaluate((ms) => new Promise((resolve) => {
+  const sdl = Module.SDL2, output = sdl && sdl.audio && sdl.audio.scriptProcessorNode;
+  if (!output) { resolve(null); return; }
+  const analyser = sdl.audioContext.createAnalyser();
+  output.connect(analyser);
+  const samples = new Float32Array(analyser.fftSize);
+  let peak = 0;
+  const timer = setInterval(() => {
+    analyser.getFloatTimeDomainData(samples);
+    for (const sample of samples) peak = Math.max(peak, Math.abs(sample));
+  }, 20);
+  setTimeout(() => { clearInterval(timer); output.disconnect(analyser); resolve(peak); }, ms);
+}), ms);
+
+// The pause panel's first button, Continue: the element the game reports pressed ('' when none).
+async function pressFirstPauseButton(page, cdp) {
+  const mark = await eventCount(page);
+  await tap(cdp, 195, 389);
+  if (!(await waitEvent(page, { event: 'ui_click' }, 3000, mark))) return '';
+  return (await page.evaluate((m) => ringboundEvents.slice(m).find((e) => e.event === 'ui_click'), mark)).element;
+}
+
+// The settings (the gear), and from them the options card with the progress file's buttons.
+async function openOptions(cdp) {
+  await tap(cdp, 354, 35);
+  await sleep(800);
+  await tap(cdp, 195, 626);
+  await sleep(800);
+}
+const exportButton = [124, 645], importButton = [265, 645];
+
+async function openMenu(context, url) {
+  const page = await context.newPage();
+  await page.setViewport(phone);
+  const cdp = await page.createCDPSession();
+  await page.goto(url);
+  const shown = await waitEvent(page, { event: 'scene_loaded', scene: 'MainMenu' }, 15000);
+  await sleep(800);
+  return { page, cdp, shown };
+}
+const grades = (preferences) => preferences && preferences.enemiesSavedState;
+// The levels with a grade, as CHAPTER:LEVEL=GRADE, from the stored text of all grades.
+const graded = (text) => {
+  try {
+    return JSON.parse(text).enemyGroupList.flatMap((group, g) => group.enemies
+      .map((enemy, l) => `${g}:${l}=${enemy.winType}`).filter((entry) => !entry.endsWith('=0'))).join(' ');
+  } catch { return null; }
+};
+
 async function run(mode) {
   const server = await serve(webDir);
   const base = `http://127.0.0.1:${server.address().port}/`;
-  const url = `${base}?args=--events%20-${mode === 'software' ? '&renderer=software' : ''}`;
-  const args = ['--headless=new', '--no-first-run', '--disable-background-networking', '--disable-component-update',
-    '--disable-sync', '--autoplay-policy=no-user-gesture-required', '--enable-unsafe-swiftshader'];
-  if (process.getuid?.() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', headless: true,
-    args, userDataDir: fs.mkdtempSync(path.join(os.tmpdir(), 'ringbound-browser-')) });
+  const query = `${mode === 'software' ? '&renderer=software' : ''}`;
+  const url = `${base}?args=--events%20-${query}`;
+  const browser = await launch();
   const figures = { mode };
+  const errors = [];
+  const watch = (page) => page.on('pageerror', (error) => errors.push(String(error)));
+  const full = mode === 'webgl';  // what does not depend on the renderer runs once
   try {
-    const page = await browser.newPage();
-    const errors = [];
-    page.on('pageerror', (error) => errors.push(String(error)));
-    await page.setViewport({ width: 390, height: 844, hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
-    const cdp = await page.createCDPSession();
+    // Beside the rest, in storage of its own: the bot wins the first level in the page.
+    const winner = full ? await browser.createBrowserContext() : null;
+    let battle = null;
+    if (winner) {
+      battle = await winner.newPage();
+      watch(battle);
+      await battle.setViewport(phone);
+      const battleCdp = await battle.createCDPSession();
+      await battle.goto(`${base}?args=--level%200:0%20--bot%20--events%20-`);
+      await waitEvent(battle, { event: 'scene_loaded', scene: 'Game' }, 15000);
+      await sleep(1500);
+      await tap(battleCdp, 195, 557);  // the welcome's "Fight!"
+    }
+
+    let page = await browser.newPage();
+    watch(page);
+    await page.setViewport(phone);
+    let cdp = await page.createCDPSession();
 
     await page.goto(url);
     const menuShown = await waitEvent(page, { event: 'scene_loaded', scene: 'MainMenu' }, 15000);
@@ -113,9 +164,29 @@ async function run(mode) {
     figures.menuColours = await shot(page, browser, `${shotsDir}/${mode}-menu-390x844.png`);
     check(mode, 'the menu at 390x844 is not blank', figures.menuColours > 40, `${figures.menuColours} colours`);
 
-    // A setting: German from the settings panel.
+    // The menu's music plays, stops while the tab is hidden, and plays again on show.
+    if (full) {
+      const peaks = [await soundPeak(page, 600)];
+      await setHidden(page, true);
+      await sleep(300);
+      peaks.push(await soundPeak(page, 600));
+      await setHidden(page, false);
+      await sleep(300);
+      peaks.push(await soundPeak(page, 600));
+      figures.soundPeaks = peaks.map((peak) => peak && Number(peak.toPrecision(2)));
+      check(mode, 'the sound stops while the tab is hidden and plays again on show',
+        peaks[0] > 0.01 && peaks[1] < 1e-4 && peaks[2] > 0.01, `peaks ${figures.soundPeaks.join(', ')}: shown, hidden, shown`);
+    }
+
+    // A setting: German from the settings panel. The menu's first tap takes a phone to full screen;
+    // the rest plays in it. (Headless Chromium's phone emulation loses touch moves when the page
+    // goes full screen, until the emulated screen is set again.)
     await tap(cdp, 354, 35);
     await sleep(800);
+    check(mode, 'the first tap takes the phone to full screen',
+      await page.evaluate(() => document.fullscreenElement === document.documentElement));
+    await page.setViewport(phone);
+    await sleep(200);
     let mark = await eventCount(page);
     await tap(cdp, 258, 459);
     const languageSaved = await waitEvent(page, { event: 'prefs_write' }, 5000, mark);
@@ -150,30 +221,29 @@ async function run(mode) {
     check(mode, 'the battle at 390x844 is not blank', figures.battleColours > 40, `${figures.battleColours} colours`);
 
     // A hidden tab pauses the game: back on show, the pause panel is up.
-    await page.evaluate(() => {
-      Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
-      Object.defineProperty(document, 'hidden', { value: true, configurable: true });
-      document.dispatchEvent(new Event('visibilitychange'));
-    });
+    await setHidden(page, true);
     await sleep(500);
-    await page.evaluate(() => {
-      Object.defineProperty(document, 'visibilityState', { value: 'visible', configurable: true });
-      Object.defineProperty(document, 'hidden', { value: false, configurable: true });
-      document.dispatchEvent(new Event('visibilitychange'));
-    });
+    await setHidden(page, false);
     await sleep(1200);
     await shot(page, browser, `${shotsDir}/${mode}-after-hidden-390x844.png`);
-    mark = await eventCount(page);
-    await tap(cdp, 195, 389);  // the panel's first button, Continue
-    const resumed = await waitEvent(page, { event: 'ui_click' }, 3000, mark);
-    const clicked = resumed ? (await page.evaluate((m) => ringboundEvents.slice(m).find((e) => e.event === 'ui_click'), mark)).element : '';
+    let clicked = await pressFirstPauseButton(page, cdp);
     check(mode, 'a hidden tab shows the pause panel', /Resume|Continue|Play/i.test(clicked), clicked);
+
+    // The phone's back gesture is the game's back button: in a battle, it pauses.
+    await sleep(1000);
+    const historyLength = await page.evaluate(() => history.length);
+    await page.evaluate(() => history.back());
+    await sleep(1200);
+    clicked = await pressFirstPauseButton(page, cdp);
+    check(mode, 'the back gesture shows the pause panel and stays on the page',
+      /Resume|Continue|Play/i.test(clicked) && new URL(page.url()).search.includes('args'), clicked);
+    figures.historyLength = [historyLength, await page.evaluate(() => history.length)];
 
     await page.setViewport({ width: 1280, height: 720, hasTouch: false, isMobile: false, deviceScaleFactor: 1 });
     await sleep(1500);
     const wide = await shot(page, browser, `${shotsDir}/${mode}-tutorial-1280x720.png`);
     check(mode, 'the battle at 1280x720 is not blank', wide > 40, `${wide} colours`);
-    await page.setViewport({ width: 390, height: 844, hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
+    await page.setViewport(phone);
 
     // What was saved reaches IndexedDB and comes back after a reload.
     await page.waitForFunction(() => (Module.persistedWrites || 0) > 0, { timeout: 5000 }).catch(() => {});
@@ -188,34 +258,45 @@ async function run(mode) {
     await sleep(800);
     await shot(page, browser, `${shotsDir}/${mode}-menu-german-390x844.png`);
 
-    // A grade the game stored (the sim's won level, under node) put in place of the store; the game
-    // reads it at the next start, and its next write (the language, which the sim's store lacks) keeps it.
-    const won = wonPreferences ? JSON.parse(fs.readFileSync(wonPreferences, 'utf8')) : {};
-    await page.evaluate((text) => new Promise((resolve) => {
-      Module.FS.writeFile('/persist/ringbound/preferences.json', text);
-      Module.FS.syncfs(false, resolve);
-    }), JSON.stringify(won, null, 2) + '\n');
-    await page.reload();
-    await waitEvent(page, { event: 'scene_loaded', scene: 'MainMenu' }, 15000);
-    await sleep(800);
-    const writesBefore = await persistedWrites(page);
-    await tap(cdp, 354, 35);
-    await sleep(800);
-    await tap(cdp, 131, 459);
-    await page.waitForFunction((n) => (Module.persistedWrites || 0) > n, { timeout: 5000 }, writesBefore).catch(() => {});
-    await tap(cdp, 326, 273);
-    await page.reload();
-    await waitEvent(page, { event: 'scene_loaded', scene: 'MainMenu' }, 15000);
-    const last = await readPreferences(page);
-    // The grades, whatever the store keeps beside them (its checksum changes with every write).
-    const gradeKeys = Object.keys(won).filter((key) => /saved|record/i.test(key));
-    check(mode, 'a stored grade survives a reload', gradeKeys.length > 0 && last !== null &&
-      gradeKeys.every((key) => JSON.stringify(last[key]) === JSON.stringify(won[key])) && setting in last && !(setting in won),
-      gradeKeys.join(','));
+    if (full) {
+      // Notches: the game keeps inside the safe area the page reports.
+      const insets = { top: 47, bottom: 34, left: 0, right: 0 };
+      await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets });
+      await sleep(1000);
+      const fitted = await page.evaluate(() => {
+        const box = Module.canvas.getBoundingClientRect();
+        return { top: box.top, bottom: innerHeight - box.bottom, height: box.height, pixels: Module.canvas.height };
+      });
+      check(mode, 'the canvas keeps clear of the safe-area insets and is drawn at the pixel ratio',
+        fitted.top === insets.top && fitted.bottom === insets.bottom && fitted.pixels === Math.round(fitted.height * 2),
+        JSON.stringify(fitted));
+      await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: 0, bottom: 0, left: 0, right: 0 } });
+
+      // A new build: the worker fetches it beside the running one, and the next visit runs it.
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      const worker = fs.readFileSync(path.join(webDir, 'sw.js'), 'utf8');
+      const oldVersion = worker.match(/ringbound-[0-9a-f]+/)[0], newVersion = `${oldVersion}0`;
+      server.files.set('sw.js', worker.replace(oldVersion, newVersion));
+      server.files.set('index.html', fs.readFileSync(path.join(webDir, 'index.html'), 'utf8')
+        .replace('</body>', '<!-- the next build -->\n</body>'));
+      await page.reload();
+      const fetched = await page.waitForFunction(() => navigator.serviceWorker.getRegistration()
+        .then((r) => r && r.waiting !== null), { timeout: 30000, polling: 200 }).then(() => true, () => false);
+      const stillOld = !(await page.content()).includes('the next build');
+      await page.close();
+      ({ page, cdp } = await openMenu(browser, url));
+      watch(page);
+      const cachesNow = await page.evaluate(() => caches.keys());
+      const runsNew = (await page.content()).includes('the next build');
+      check(mode, 'a new build is fetched beside the running one and starts at the next visit', fetched && stillOld &&
+        runsNew && cachesNow.length === 1 && cachesNow[0] === newVersion,
+        `fetched ${fetched}, the old page ran on ${stillOld}, the next visit new ${runsNew}, caches ${cachesNow.join(',')}`);
+    }
 
     // Offline: the service worker serves the whole page.
     await page.evaluate(() => navigator.serviceWorker.ready);
-    await new Promise((resolve) => { server.close(resolve); server.closeAllConnections(); });
+    const port = server.address().port;
+    await stop(server);
     await page.reload();
     check(mode, 'with the server stopped, a reload still starts the game',
       await waitEvent(page, { event: 'scene_loaded', scene: 'MainMenu' }, 15000));
@@ -223,6 +304,12 @@ async function run(mode) {
     await sleep(1500);
     const wideMenu = await shot(page, browser, `${shotsDir}/${mode}-menu-1280x720.png`);
     check(mode, 'the menu at 1280x720 is not blank', wideMenu > 40, `${wideMenu} colours`);
+    await page.close();
+
+    if (winner) {
+      const again = await serve(webDir, new Map(), port);
+      try { await wonInThePage(mode, browser, winner, battle, url, figures); } finally { await stop(again); }
+    }
     check(mode, 'no page errors', errors.length === 0, errors.join('; '));
   } catch (error) {
     check(mode, 'the run ends', false, String(error));
@@ -231,6 +318,83 @@ async function run(mode) {
     server.close();
   }
   console.log(JSON.stringify(figures));
+}
+
+// The grade the bot won in the page: saved, kept through a tab that dies in the middle of the next
+// save, exported as a download, and imported from a picked file into a game that has none.
+async function wonInThePage(mode, browser, winner, battle, url, figures) {
+  const started = Date.now();
+  const gold = await battle.waitForFunction(() => {
+    try {
+      const saved = JSON.parse(new TextDecoder().decode(Module.FS.readFile('/persist/ringbound/preferences.json')));
+      return saved.enemiesSavedState.includes('"winType":3') && (Module.persistedWrites || 0) > 0;
+    } catch { return false; }
+  }, { timeout: 150000, polling: 500 }).then(() => true, () => false);
+  figures.battleWaitSeconds = Math.round((Date.now() - started) / 1000);
+  await sleep(500);
+  const wonGrades = grades(await readPreferences(battle));
+  check(mode, 'the bot wins the first level in the page with gold, and the grade is saved', gold, wonGrades);
+  await battle.close();
+
+  // The next save (the language) dies with the tab's process while the database holds it open.
+  let { page, cdp } = await openMenu(winner, url);
+  const before = await readPreferences(page);
+  await tap(cdp, 354, 35);
+  await sleep(800);
+  let saving = null;
+  const cutting = new Promise((resolve) => { saving = resolve; });
+  await page.exposeFunction('ringboundSaving', () => saving());
+  await page.evaluate(() => {
+    const put = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = function (...args) {
+      const request = put.apply(this, args);
+      window.ringboundSaving();
+      // The transaction cannot commit while this runs: the process dies first.
+      const until = performance.now() + 10000;
+      while (performance.now() < until) { /* holds the save open */ }
+      return request;
+    };
+  });
+  await tap(cdp, before.currentLang ? 131 : 258, 459);
+  const cut = await Promise.race([cutting.then(() => true), sleep(5000).then(() => false)]);
+  const crashed = new Promise((resolve) => page.once('error', resolve));
+  cdp.send('Page.crash').catch(() => {});
+  await Promise.race([crashed, sleep(5000)]);
+  await page.close().catch(() => {});
+  ({ page, cdp } = await openMenu(winner, url));
+  const reopened = await readPreferences(page);
+  check(mode, 'a tab dying in the middle of a save leaves the grade and a whole file', cut && reopened !== null &&
+    grades(reopened) === wonGrades, `the language ${before.currentLang} before, ${reopened?.currentLang} after`);
+
+  // Export: the game read the grade at start, and offers it as a download.
+  const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'ringbound-downloads-'));
+  try {
+    const browserCdp = await browser.target().createCDPSession();
+    await browserCdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads,
+      browserContextId: winner.id, eventsEnabled: true });
+    await openOptions(cdp);
+    await tap(cdp, ...exportButton);
+    const exported = path.join(downloads, 'ringbound-progress.json');
+    for (let i = 0; i < 50 && !fs.existsSync(exported); i++) await sleep(100);
+    let exportedGrades = null;
+    try { exportedGrades = JSON.parse(fs.readFileSync(exported, 'utf8')).grades; } catch {}
+    check(mode, 'the options card\'s export is a download holding the won grade', exportedGrades === wonGrades,
+      exportedGrades ?? 'no file');
+    await page.close();
+
+    // Import: a game without grades takes the picked file's.
+    ({ page, cdp } = await openMenu(await browser.createBrowserContext(), url));
+    await openOptions(cdp);
+    const mark = await eventCount(page);
+    const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 5000 }), tap(cdp, ...importButton)]);
+    await chooser.accept([exported]);
+    await waitEvent(page, { event: 'prefs_write' }, 5000, mark);
+    const imported = grades(await readPreferences(page));
+    check(mode, 'the options card\'s import takes a picked file', graded(imported) === '0:0=3' &&
+      graded(imported) === graded(wonGrades), graded(imported));
+  } finally {
+    fs.rmSync(downloads, { recursive: true, force: true });
+  }
 }
 
 for (const mode of (process.env.RINGBOUND_BROWSER_MODES ?? 'webgl software').split(' ')) await run(mode);

@@ -85,13 +85,15 @@ SvgRaster::Surface SvgRaster::Rasterise(std::string_view svg, int width, int hei
         }
     };
     {
-        std::vector<std::jthread> helpers;
+        // std::thread, not jthread: the browser's C++ library has no jthread.
+        std::vector<std::thread> helpers;
         try {
             for (int helper = 1; helper < threads; ++helper) helpers.emplace_back(draw);
         } catch (const std::system_error&) {
             // Built without threads (the browser): this thread draws every band.
         }
         draw();
+        for (std::thread& helper : helpers) helper.join();
     }
     if (failed) return Whole(svg, width, height);
     return joined;

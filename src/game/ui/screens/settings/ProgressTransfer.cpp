@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/FileHandover.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/ui/Button.h"
@@ -40,6 +41,7 @@ void ProgressTransfer::Export() {
     auto* text = status.Get();
     try {
         ProgressFile::ExportTo(TransferFile());
+        engine::FileHandover::Written(TransferFile());
         if (text) text->Localised(Table, "progress_exported", {TransferFile().string()});
     } catch (const std::exception& e) {
         engine::Log::Warning(std::string("progress: ") + e.what());
@@ -48,7 +50,11 @@ void ProgressTransfer::Export() {
 }
 
 void ProgressTransfer::Import() {
-    auto* text = status.Get();
+    // The player may pick the file after this card has closed: then nothing shows what happened.
+    engine::FileHandover::Fetch(TransferFile(), [shown = status] { ImportFetched(shown.Get()); });
+}
+
+void ProgressTransfer::ImportFetched(engine::ui::Text* text) {
     try {
         ProgressFile::Changes changes = ProgressFile::ImportFrom(TransferFile());
         for (const auto& line : changes.lines) engine::Log::Info("progress: " + line);

@@ -34,6 +34,8 @@ protected:
     void OnDisable() override;
 
 private:
+    static void ImportFetched(engine::ui::Text* text);
+
     engine::Fresh<rx::SubscriptionBag> _subscriptions;
 };
 
