@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/CommandLineError.h"
+#include "app/Utf8Path.h"
 #include "engine/Preferences.h"
 #include "game/enemy/common/enemiesList/ProgressFile.h"
 
@@ -21,7 +22,7 @@ int Progress(const CommandLine& line) {
     if (auto prefs = line.Value("prefs")) engine::Preferences::Open(*prefs);
     if (action == "export") {
         ProgressFile::ExportTo(file);
-        std::printf("exported the progress of %s to %s\n", engine::Preferences::Instance().Folder().c_str(), file.c_str());
+        std::printf("exported the progress of %s to %s\n", Utf8Text(engine::Preferences::Instance().Folder()).c_str(), file.c_str());
         return 0;
     }
     ProgressFile::Changes changes = ProgressFile::ImportFrom(file);
