@@ -6,11 +6,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "app/GameVersion.h"
 #include "engine/AtomicFile.h"
 #include "engine/Checksum.h"
 #include "engine/JsonParse.h"
+#include "engine/StepGrid.h"
 
 namespace app {
 
@@ -20,11 +22,11 @@ using Json = nlohmann::json;
 
 // A replay is a few settings and a few KB a minute; anything much larger is no replay.
 constexpr std::uintmax_t MaxFileBytes = 64ull * 1024 * 1024;
-// Frame steps: one symbol a frame for the nominal step and its neighbours 0.1 ms apart,
-// an escape and the float's bits for any other, and runs written once with their length.
+// Frame steps: one symbol a frame for a step of the nominal step's grid, an escape and the
+// float's bits for any other, and runs written once with their length where that is shorter.
 constexpr const char* Symbols = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz_";
-constexpr int Offsets = 31;  // symbols stand for -31 ... +31 tenths of a millisecond
-constexpr float Tenth = 1e-4f;
+constexpr int Offsets = engine::StepGrid::Reach;  // the symbols stand for -Reach ... +Reach tenths
+static_assert(std::char_traits<char>::length(Symbols) == 2 * Offsets + 1);
 constexpr char Escape = '~';
 constexpr char Run = '*';
 constexpr char RunEnd = ';';
@@ -35,23 +37,20 @@ std::string Hex(std::uint64_t value, int digits) {
     return text;
 }
 
-std::string SymbolOf(float delta, float nominal) {
-    float offset = std::round((delta - nominal) / Tenth);
-    if (std::isfinite(offset) && std::abs(offset) <= Offsets) {
-        int k = static_cast<int>(offset);
-        if (nominal + static_cast<float>(k) * Tenth == delta) return std::string(1, Symbols[k + Offsets]);
-    }
+std::string SymbolOf(float delta, const engine::StepGrid& grid) {
+    if (auto k = grid.OffsetOf(delta)) return std::string(1, Symbols[*k + Offsets]);
     return Escape + Hex(std::bit_cast<std::uint32_t>(delta), 8);
 }
 
-std::string EncodeDeltas(const std::vector<float>& deltas, float nominal) {
+std::string EncodeDeltas(const std::vector<float>& deltas, const engine::StepGrid& grid) {
     std::string out;
     for (std::size_t i = 0; i < deltas.size();) {
         std::size_t j = i + 1;
         while (j < deltas.size() && std::bit_cast<std::uint32_t>(deltas[j]) == std::bit_cast<std::uint32_t>(deltas[i]))
             ++j;
-        std::string symbol = SymbolOf(deltas[i], nominal);
-        if (j - i >= 3) out += symbol + Run + std::to_string(j - i) + RunEnd;
+        std::string symbol = SymbolOf(deltas[i], grid);
+        std::string run = symbol + Run + std::to_string(j - i) + RunEnd;
+        if (run.size() < symbol.size() * (j - i)) out += run;
         else
             for (std::size_t k = i; k < j; ++k) out += symbol;
         i = j;
@@ -59,7 +58,7 @@ std::string EncodeDeltas(const std::vector<float>& deltas, float nominal) {
     return out;
 }
 
-std::vector<float> DecodeDeltas(const std::string& text, float nominal) {
+std::vector<float> DecodeDeltas(const std::string& text, const engine::StepGrid& grid) {
     std::vector<float> deltas;
     std::string_view symbols(Symbols);
     for (std::size_t i = 0; i < text.size();) {
@@ -79,7 +78,7 @@ std::vector<float> DecodeDeltas(const std::string& text, float nominal) {
             auto k = symbols.find(text[i]);
             if (k == std::string_view::npos)
                 throw std::runtime_error(std::string("the frame steps hold the stray character '") + text[i] + "'");
-            delta = nominal + static_cast<float>(static_cast<int>(k) - Offsets) * Tenth;
+            delta = grid.At(static_cast<int>(k) - Offsets);
             ++i;
         }
         if (!std::isfinite(delta) || delta < 0) throw std::runtime_error("a frame step is not a time");
@@ -179,7 +178,7 @@ Json Body(const Replay& r) {
             {"settings", r.settings},
             {"nominalDelta", r.nominalDelta},
             {"frames", r.FrameCount()},
-            {"deltas", EncodeDeltas(r.deltas, r.nominalDelta)},
+            {"deltas", EncodeDeltas(r.deltas, engine::StepGrid(r.nominalDelta))},
             {"inputs", std::move(inputs)},
             {"checks", EncodeChecks(r.checks)},
             {"outcome", {{"outcome", r.outcome}, {"grade", r.grade}, {"hits", r.hits}}}};
@@ -252,7 +251,7 @@ Replay Replay::FromText(const std::string& text, const std::string& name) {
         if (!r.settings.is_object()) throw std::runtime_error("its settings are not a record");
         r.nominalDelta = Field(body, "nominalDelta").get<float>();
         if (!std::isfinite(r.nominalDelta) || r.nominalDelta <= 0) throw std::runtime_error("its frame step is no time");
-        r.deltas = DecodeDeltas(Field(body, "deltas").get<std::string>(), r.nominalDelta);
+        r.deltas = DecodeDeltas(Field(body, "deltas").get<std::string>(), engine::StepGrid(r.nominalDelta));
         if (Field(body, "frames").get<std::int64_t>() != r.FrameCount())
             throw std::runtime_error("it holds " + std::to_string(r.FrameCount()) + " frame steps, not the " +
                                      std::to_string(Field(body, "frames").get<std::int64_t>()) + " it names");

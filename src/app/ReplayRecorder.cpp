@@ -22,8 +22,7 @@ ReplayRecorder::ReplayRecorder(engine::World& world, LevelChoice level, std::uin
     : _world(world), _watch(world, world.GetClock().FrameCount() - 1) {
     Begin(level, seed, welcome, practicePhase);
     _replay.battleStart = start;
-    _replay.nominalDelta = world.GetClock().UnscaledDeltaTime();
-    _replay.deltas.push_back(_replay.nominalDelta);
+    _replay.deltas.push_back(world.GetClock().UnscaledDeltaTime());
     _replay.inputs.emplace_back(0, current);
     _last = std::move(current);
 }
@@ -34,6 +33,7 @@ void ReplayRecorder::Begin(LevelChoice level, std::uint64_t seed, bool welcome, 
     _replay.seed = seed;
     _replay.welcome = welcome;
     _replay.practicePhase = practicePhase;
+    _replay.nominalDelta = _world.GetClock().NominalStep();
     _replay.settings = Settings();
     // After the backend's poll and every tool that writes input in the same phase.
     _inputHook = _world.AddHook(engine::FramePhase::Input, [this] { Capture(); });
@@ -63,9 +63,11 @@ void ReplayRecorder::RestoreSettings(const nlohmann::json& settings) {
 }
 
 void ReplayRecorder::Capture() {
-    const float delta = _world.GetClock().UnscaledDeltaTime();
-    if (_replay.deltas.empty()) _replay.nominalDelta = delta;
-    _replay.deltas.push_back(delta);
+    const engine::Clock& clock = _world.GetClock();
+    // The nominal step is taken again as the battle's first frame of its own is stepped:
+    // building the battle's scene may have changed it (a battle asks a fast display for fewer frames).
+    if (_replay.FrameCount() == (_replay.battleStart ? 1 : 0)) _replay.nominalDelta = clock.NominalStep();
+    _replay.deltas.push_back(clock.UnscaledDeltaTime());
     FrameInput now = FrameInput::Capture(_world.GetInput(), _world.Service<engine::Screen>().Size());
     std::int64_t frame = _replay.FrameCount() - 1;
     if (frame == 0 || !(now == _last.Continued())) _replay.inputs.emplace_back(frame, now);

@@ -210,6 +210,7 @@ SimSummary RunSim(SimOptions options) {
     const auto started = std::chrono::steady_clock::now();
     const double fps = options.fps;
     const float delta = static_cast<float>(1.0 / fps);
+    world.GetClock().SetNominalStep(delta);
     const double limit = options.untilSeconds.value_or(options.campaign ? LongestCampaignInSec : LongestRunInSec);
     std::optional<std::string> divergence;
     for (std::int64_t frame = 0;; ++frame) {

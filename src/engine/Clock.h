@@ -12,6 +12,7 @@ enum class FramePhase { Idle, Input, FixedStep, Update, Routines, Tweens, LateUp
 class Clock {
 public:
     static constexpr float MaxFrameDelta = 1.0f / 3.0f;
+    static constexpr float DefaultNominalStep = 1.0f / 60;
 
     // Where time stands between two frames: a world set to it goes on from there exactly
     // as the one it was read from (a replay's battle starts at the moment it was recorded at).
@@ -35,6 +36,10 @@ public:
     float UnscaledDeltaTime() const { return _unscaledDeltaTime; }
     float FixedDeltaTime() const { return _fixedDeltaTime; }
     void SetFixedDeltaTime(float seconds) { _fixedDeltaTime = seconds; }
+    // The step a frame usually takes: the display's frame period in a window, the fixed
+    // step headless. Whoever steps the world says what it is.
+    float NominalStep() const { return _nominalStep; }
+    void SetNominalStep(float seconds) { _nominalStep = seconds; }
     float TimeScale() const { return _timeScale; }
     void SetTimeScale(float scale) { _timeScale = scale < 0 ? 0 : scale; }
     // Scaled game seconds since the world began.
@@ -49,6 +54,7 @@ private:
 
     float _timeScale = 1;
     float _fixedDeltaTime = 0.02f;
+    float _nominalStep = DefaultNominalStep;
     float _deltaTime = 0;
     float _unscaledDeltaTime = 0;
     double _gameTime = 0;

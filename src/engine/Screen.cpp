@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Clock.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -26,6 +27,12 @@ void Screen::SetSafeAreaInsets(float left, float bottom, float right, float top)
 
 void Screen::SetTargetFrameRate(int framesPerSecond) {
     _targetFrameRate = framesPerSecond > 0 ? framesPerSecond : DefaultTargetFrameRate;
+}
+
+float Screen::FramePeriod() const {
+    const double display = _refreshRate.Value();
+    const double rate = _targetFrameRate > 0 && (display <= 0 || _targetFrameRate < display) ? _targetFrameRate : display;
+    return rate > 0 ? static_cast<float>(1.0 / rate) : Clock::DefaultNominalStep;
 }
 
 }  // namespace engine

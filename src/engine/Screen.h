@@ -37,6 +37,9 @@ public:
     int TargetFrameRate() const { return _targetFrameRate; }
     // Frames per second the backend paces to; 0 or less restores the default.
     void SetTargetFrameRate(int framesPerSecond);
+    // Seconds between two frames as the backend paces them: the target's, unless the display
+    // is slower or there is none; 1/60 s when neither is known.
+    float FramePeriod() const;
 
 private:
     int _width = 540;

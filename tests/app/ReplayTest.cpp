@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "app/ReplayCommand.h"
 #include "app/SimCommand.h"
 #include "engine/Input.h"
+#include "engine/StepGrid.h"
 #include "SimRig.h"
 
 namespace {
@@ -117,6 +120,42 @@ TEST(Replay, AStepMovedByOneFrameIsCaughtAtTheFrameItShows) {
     EXPECT_GE(named, frame);
     EXPECT_LE(named, frame + 15);
     EXPECT_NE(output.find("player_cell"), std::string::npos) << output;
+}
+
+// The frame steps a replay keeps: a step of the nominal step's grid is one symbol, any other
+// comes back with the same bits; so do the steps the real-time loop rounds a jittery clock to.
+TEST(Replay, FrameStepsOnTheGridTakeASymbolEachAndAnyOtherComesBackExactly) {
+    const engine::StepGrid grid(1.0f / 60);
+    auto keptSteps = [](const Replay& replay) {
+        return nlohmann::json::parse(replay.ToText()).at("deltas").get<std::string>();
+    };
+    auto bits = [](const std::vector<float>& steps) {
+        std::vector<std::uint32_t> out;
+        for (float step : steps) out.push_back(std::bit_cast<std::uint32_t>(step));
+        return out;
+    };
+    Replay replay;
+    replay.version = app::GameVersion;
+    replay.nominalDelta = grid.Nominal();
+    for (int k = -engine::StepGrid::Reach; k <= engine::StepGrid::Reach; ++k) replay.deltas.push_back(grid.At(k));
+    const float offGrid[] = {std::nextafter(grid.At(5), 1.0f), grid.At(0) + 0.5f * engine::StepGrid::Tenth,
+                             grid.At(engine::StepGrid::Reach) + engine::StepGrid::Tenth, 0.0f, 1.0f / 3, 1e-40f};
+    replay.deltas.insert(replay.deltas.end(), std::begin(offGrid), std::end(offGrid));
+    replay.deltas.insert(replay.deltas.end(), 5, grid.At(-2));
+    replay.deltas.insert(replay.deltas.end(), 4, offGrid[0]);
+    // 63 symbols, six escapes of 9 characters, and the runs: a symbol and "*5;", an escape and "*4;".
+    EXPECT_EQ(keptSteps(replay).size(), 63u + 6 * 9 + (1 + 3) + (9 + 3));
+    EXPECT_EQ(bits(Replay::FromText(replay.ToText(), "steps").deltas), bits(replay.deltas));
+
+    std::mt19937 random(3);
+    double carry = 0;
+    replay.deltas.clear();
+    for (int i = 0; i < 600; ++i)
+        replay.deltas.push_back(grid.Round(std::uniform_real_distribution(1.0 / 60 - 0.002, 1.0 / 60 + 0.002)(random), carry));
+    const std::string kept = keptSteps(replay);
+    EXPECT_EQ(kept.find('~'), std::string::npos) << kept;
+    EXPECT_LE(kept.size(), replay.deltas.size());
+    EXPECT_EQ(bits(Replay::FromText(replay.ToText(), "steps").deltas), bits(replay.deltas));
 }
 
 TEST(Replay, ADamagedOrForeignReplayIsRefusedWithWhatIsWrong) {

@@ -6,6 +6,7 @@
 #include "engine/Application.h"
 #include "engine/RenderBackend.h"
 #include "engine/Screen.h"
+#include "engine/StepGrid.h"
 #include "engine/WindowSettings.h"
 #include "engine/World.h"
 #include "engine/sdl/SdlInput.h"
@@ -159,7 +160,11 @@ SdlGameLoop::FrameResult SdlGameLoop::RunFrame() {
     Uint64 stepStart = SDL_GetPerformanceCounter();
     if (onFrameInterval) onFrameInterval(Seconds(stepStart - _previous));
     if (stepWorld) stepWorld(Seconds(stepStart - _previous));
-    else _world.Step(static_cast<float>(Seconds(stepStart - _previous)));
+    else {
+        // Steps on the frame period's grid, which a replay keeps in a symbol each; the rest is carried.
+        _world.GetClock().SetNominalStep(_world.Service<Screen>().FramePeriod());
+        _world.Step(StepGrid(_world.GetClock().NominalStep()).Round(Seconds(stepStart - _previous), _stepCarry));
+    }
     _previous = stepStart;
     const Uint64 worked = SDL_GetPerformanceCounter();
     _window.Present();

@@ -19,7 +19,7 @@ class SdlWindow;
 
 // Runs the world in real time in a window until the window is closed or the
 // game asks the Application to quit: one
-// World::Step per frame with the real time since the previous one, paced by
+// World::Step per frame with the real time since the previous one (rounded to a StepGrid), paced by
 // vsync and the screen's target frame rate, or by the loop itself where vsync does not wait (FramePacer). While the window is minimised,
 // unfocused or the app is in the background, game time is held: no frame runs,
 // and the frame after the return is an ordinary short one.
@@ -67,6 +67,7 @@ private:
     bool _pacesFrames = false;  // Run() paces; a host that calls RunFrame() does
     rx::Subscription _fullscreen;
     Uint64 _previous = 0;
+    double _stepCarry = 0;  // real seconds the world's steps still owe
     bool _running = true;
     bool _minimised = false;
     bool _unfocused = false;
