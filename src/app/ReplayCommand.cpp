@@ -23,6 +23,7 @@
 #include "engine/Input.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
+#include "engine/Screen.h"
 #include "engine/SpriteCatalog.h"
 #include "engine/World.h"
 #include "engine/audio/AudioCatalog.h"
@@ -80,13 +81,14 @@ private:
 // frame itself, can keep it after the command has returned. The replay's settings are stored in
 // `prefs`, a folder of its own, before it is made; the player's own stay as they are.
 struct ReplayViewer {
-    ReplayViewer(std::unique_ptr<PrefsFolder> folder, Replay played, const std::string& file)
+    ReplayViewer(std::unique_ptr<PrefsFolder> folder, Replay read, const std::string& file)
         : prefs(std::move(folder)),
-          replay(std::move(played)),
+          replay(std::move(read)),
           window("Ringbound replay: " + file, PlacementOf(replay)),
           observer(world, log),
           battle(world, replay),
-          renderer(window.Renderer(), engine::SpriteCatalog::Shared(), GameSetup::FontFile(), GameSetup::BoldFontFile()),
+          renderer(window.Renderer(), engine::SpriteCatalog::Shared(), GameSetup::FontFile(),
+                   GameSetup::BoldFontFile()),
           audio(engine::audio::AudioCatalog::Shared()),
           loop(world, window, input, renderer) {
         battle.Open();
@@ -104,6 +106,12 @@ struct ReplayViewer {
             quit.type = SDL_QUIT;
             SDL_PushEvent(&quit);
         }
+        // The battle is drawn at the size it was played at, scaled to fit the window or page and
+        // centred; the controls over it at the window's own size.
+        SDL_Renderer* drawing = window.Renderer();
+        const int battleWidth = static_cast<int>(battleScreen.x), battleHeight = static_cast<int>(battleScreen.y);
+        const bool sized = battleWidth > 0 && battleHeight > 0;
+        if (sized) SDL_RenderSetLogicalSize(drawing, battleWidth, battleHeight);
         bool stepped = false;
         if (!controls.Paused() && !battle.Ended()) {
             owed = std::min(owed + seconds * controls.Speed(), 0.5);
@@ -114,11 +122,19 @@ struct ReplayViewer {
                 stepped = battle.StepFrame() || stepped;
             }
         }
-        if (!stepped) renderer.Draw(world);
+        auto& screen = world.Service<engine::Screen>();
+        if (stepped) {
+            battleScreen = screen.Size();
+        } else {
+            // The loop has given the world the window's size; the battle keeps its own.
+            if (sized) screen.SetSize(battleWidth, battleHeight);
+            renderer.Draw(world);
+        }
+        SDL_RenderSetLogicalSize(drawing, 0, 0);
         const double progress = replay.FrameCount() > 0
                                     ? static_cast<double>(battle.Frame()) / static_cast<double>(replay.FrameCount())
                                     : 1;
-        DrawReplayOverlay(window.Renderer(), controls, progress, battle.Ended());
+        DrawReplayOverlay(drawing, controls, progress, battle.Ended());
         if (battle.Ended() && !std::exchange(told, true)) {
             auto verdict = battle.Verdict(BattleObserver::OutcomeName(observer.GetOutcome()), observer.Grade(),
                                           observer.PlayerHits());
@@ -143,6 +159,8 @@ struct ReplayViewer {
     engine::Input viewerInput;
     ReplayControls controls;
     SpeedKeys speedKeys;
+    // The screen's size in the battle as recorded, as of the last frame played.
+    engine::Vec2 battleScreen = replay.inputs.empty() ? engine::Vec2{} : replay.inputs.front().second.screen;
     double owed = 0;  // recorded seconds due to be played
     bool told = false;
 };

@@ -67,7 +67,9 @@ void DrawReplayOverlay(SDL_Renderer* renderer, const ReplayControls& controls, d
     const float unit = layout.unit;
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     FillBox(renderer, layout.strip, OverlayShade);
-    auto colourOf = [&](ReplayControls::Control control) { return controls.Hovered() == control ? OverlayLit : OverlayLight; };
+    auto colourOf = [&](ReplayControls::Control control) {
+        return controls.Hovered() == control ? OverlayLit : OverlayLight;
+    };
 
     // The bar: a thin track, the played part over it.
     const float middle = layout.strip.top + layout.strip.height / 2;
@@ -86,8 +88,9 @@ void DrawReplayOverlay(SDL_Renderer* renderer, const ReplayControls& controls, d
 
     // Close: a cross.
     const float cx = layout.close.left + layout.close.width / 2, arm = unit * 0.7f;
-    StrokeLine(renderer, {cx - arm, middle - arm}, {cx + arm, middle + arm}, unit * 0.3f, colourOf(ReplayControls::Control::Close));
-    StrokeLine(renderer, {cx - arm, middle + arm}, {cx + arm, middle - arm}, unit * 0.3f, colourOf(ReplayControls::Control::Close));
+    const SDL_Color cross = colourOf(ReplayControls::Control::Close);
+    StrokeLine(renderer, {cx - arm, middle - arm}, {cx + arm, middle + arm}, unit * 0.3f, cross);
+    StrokeLine(renderer, {cx - arm, middle + arm}, {cx + arm, middle - arm}, unit * 0.3f, cross);
 
     if (!controls.Paused() || ended) return;
     // Paused: a round play sign in the middle of the battle.
