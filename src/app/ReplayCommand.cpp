@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "app/ReplayControls.h"
 #include "app/ReplayOverlay.h"
 #include "app/ReplayRecorder.h"
+#include "app/ReplayWindowSize.h"
 #include "app/ReplayedBattle.h"
 #include "engine/Input.h"
 #include "engine/Preferences.h"
@@ -45,18 +47,27 @@ namespace {
 // However slow the machine, a frame of the window runs at most this many recorded frames.
 constexpr int MostFramesPerFrame = 8;
 
-// The window's size: the screen the battle was played on, as it first was. A page has the
-// size of its browser's window.
-std::optional<engine::WindowSettings::Placement> PlacementOf(const Replay& replay) {
-#ifdef __EMSCRIPTEN__
-    (void)replay;
-    return std::nullopt;
-#else
-    engine::Vec2 screen = replay.inputs.empty() ? engine::Vec2{} : replay.inputs.front().second.screen;
-    int width = screen.x >= 100 ? static_cast<int>(std::lround(screen.x)) : 960;
-    int height = screen.y >= 100 ? static_cast<int>(std::lround(screen.y)) : 540;
-    return engine::WindowSettings::Placement{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height};
+#ifndef __EMSCRIPTEN__
+// The window takes the size of the screen the battle was played on, as it first was, in the
+// display's own pixel density, and stands in the middle of its display. (A page keeps the size
+// of its browser's window.)
+void FitToPlayedScreen(const engine::sdl::SdlWindow& window, engine::Vec2 played) {
+    SDL_Window* shown = window.Window();
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(shown));
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) usable = {};
+    const PixelSize size = ReplayWindowSize(played, window.PixelsPerPoint(), {usable.w, usable.h});
+    SDL_SetWindowSize(shown, size.width, size.height);
+    SDL_SetWindowPosition(shown, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+}
 #endif
+
+// The battle is drawn at the size it was played at, scaled to the window's drawable whatever its
+// pixels (another density, a window the display shrank or the viewer resized, a page), bordered
+// to keep its shape; nothing of that size (a screen never recorded) draws at the drawable's own.
+void DrawAtPlayedSize(SDL_Renderer* renderer, engine::Vec2 played) {
+    const int width = static_cast<int>(std::lround(played.x)), height = static_cast<int>(std::lround(played.y));
+    if (width > 0 && height > 0) SDL_RenderSetLogicalSize(renderer, width, height);
 }
 
 // The keys 1, 2 and 4, which the game's own keys do not hold: each press chooses that speed.
@@ -84,17 +95,28 @@ struct ReplayViewer {
     ReplayViewer(std::unique_ptr<PrefsFolder> folder, Replay read, const std::string& file)
         : prefs(std::move(folder)),
           replay(std::move(read)),
-          window("Ringbound replay: " + file, PlacementOf(replay)),
+          window("Ringbound replay: " + file),
           observer(world, log),
           battle(world, replay),
           renderer(window.Renderer(), engine::SpriteCatalog::Shared(), GameSetup::FontFile(),
                    GameSetup::BoldFontFile()),
           audio(engine::audio::AudioCatalog::Shared()),
           loop(world, window, input, renderer) {
+#ifndef __EMSCRIPTEN__
+        FitToPlayedScreen(window, played);
+#endif
         battle.Open();
         audio.Attach(world);
+        // Before the renderer's own hook, which the loop adds as it starts.
+        scaleHook = world.AddHook(engine::FramePhase::Draw, [this] {
+            played = world.Service<engine::Screen>().Size();
+            DrawAtPlayedSize(window.Renderer(), played);
+        });
         loop.stepWorld = [this](double seconds) { Frame(seconds); };
     }
+    ~ReplayViewer() { world.RemoveHook(scaleHook); }
+    ReplayViewer(const ReplayViewer&) = delete;
+    ReplayViewer& operator=(const ReplayViewer&) = delete;
 
     void Frame(double seconds) {
         controls.SetLayout(ReplayControls::Layout::For(window.PixelSize(), window.PixelsPerPoint()));
@@ -106,12 +128,6 @@ struct ReplayViewer {
             quit.type = SDL_QUIT;
             SDL_PushEvent(&quit);
         }
-        // The battle is drawn at the size it was played at, scaled to fit the window or page and
-        // centred; the controls over it at the window's own size.
-        SDL_Renderer* drawing = window.Renderer();
-        const int battleWidth = static_cast<int>(battleScreen.x), battleHeight = static_cast<int>(battleScreen.y);
-        const bool sized = battleWidth > 0 && battleHeight > 0;
-        if (sized) SDL_RenderSetLogicalSize(drawing, battleWidth, battleHeight);
         bool stepped = false;
         if (!controls.Paused() && !battle.Ended()) {
             owed = std::min(owed + seconds * controls.Speed(), 0.5);
@@ -122,14 +138,15 @@ struct ReplayViewer {
                 stepped = battle.StepFrame() || stepped;
             }
         }
-        auto& screen = world.Service<engine::Screen>();
-        if (stepped) {
-            battleScreen = screen.Size();
-        } else {
+        SDL_Renderer* drawing = window.Renderer();
+        if (!stepped) {
             // The loop has given the world the window's size; the battle keeps its own.
-            if (sized) screen.SetSize(battleWidth, battleHeight);
+            const int width = static_cast<int>(std::lround(played.x)), height = static_cast<int>(std::lround(played.y));
+            if (width > 0 && height > 0) world.Service<engine::Screen>().SetSize(width, height);
+            DrawAtPlayedSize(drawing, played);
             renderer.Draw(world);
         }
+        // The controls are the window's, at its own pixels.
         SDL_RenderSetLogicalSize(drawing, 0, 0);
         const double progress = replay.FrameCount() > 0
                                     ? static_cast<double>(battle.Frame()) / static_cast<double>(replay.FrameCount())
@@ -159,8 +176,10 @@ struct ReplayViewer {
     engine::Input viewerInput;
     ReplayControls controls;
     SpeedKeys speedKeys;
-    // The screen's size in the battle as recorded, as of the last frame played.
-    engine::Vec2 battleScreen = replay.inputs.empty() ? engine::Vec2{} : replay.inputs.front().second.screen;
+    // The screen of the frame last played; the window's loop sizes the world's screen to its
+    // drawable before each frame, the replay's input to the recording within it.
+    engine::Vec2 played = replay.inputs.empty() ? engine::Vec2{} : replay.inputs.front().second.screen;
+    std::uint64_t scaleHook = 0;
     double owed = 0;  // recorded seconds due to be played
     bool told = false;
 };
