@@ -13,16 +13,24 @@ constexpr int Gutter = 2;
 // The white patch in the top-left corner of a shared page.
 constexpr int WhiteSide = 4;
 
+// A new shared page is cleared this many rows at a time, through a buffer far smaller than the page.
+constexpr int ClearedRows = 64;
+
 using TexturePtr = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
 
-TexturePtr MakeTexture(SDL_Renderer* renderer, int width, int height) {
+// A texture whose pixels are undefined until written, or transparent if `cleared`.
+TexturePtr MakeTexture(SDL_Renderer* renderer, int width, int height, bool cleared) {
     SDL_Texture* texture =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        // Cleared, so gutters and unused rows are transparent.
-        std::vector<Uint32> clear(static_cast<std::size_t>(width) * height, 0);
-        SDL_UpdateTexture(texture, nullptr, clear.data(), width * 4);
+        if (cleared) {
+            const std::vector<Uint32> clear(static_cast<std::size_t>(width) * std::min(ClearedRows, height), 0);
+            for (int top = 0; top < height; top += ClearedRows) {
+                const SDL_Rect rows{0, top, width, std::min(ClearedRows, height - top)};
+                SDL_UpdateTexture(texture, &rows, clear.data(), width * 4);
+            }
+        }
     }
     return {texture, SDL_DestroyTexture};
 }
@@ -63,7 +71,8 @@ AtlasPages::~AtlasPages() = default;
 
 AtlasPages::Page* AtlasPages::NewSharedPage() {
     auto page = std::make_unique<Page>();
-    page->texture = MakeTexture(_renderer, _side, _side);
+    // Cleared, so gutters and unused rows are transparent.
+    page->texture = MakeTexture(_renderer, _side, _side, true);
     if (!page->texture) return nullptr;
     page->width = page->height = _side;
     auto white = page->Reserve(WhiteSide, WhiteSide);
@@ -94,10 +103,10 @@ std::optional<AtlasRegion> AtlasPages::Add(SDL_Surface& picture) {
     const int w = pixels->w, h = pixels->h;
     Page* page = nullptr;
     std::optional<SDL_Point> place;
-    if (w + 2 * Gutter > _side / 2 || h + 2 * Gutter > _side / 2) {
-        // Too large to share well: a page of its own, exactly its size.
+    if (w + 2 * Gutter > _side || h + 2 * Gutter > _side / 2) {
+        // Too large to share well: a page of its own, exactly its size, which the picture fills.
         auto own = std::make_unique<Page>();
-        own->texture = MakeTexture(_renderer, w, h);
+        own->texture = MakeTexture(_renderer, w, h, false);
         if (!own->texture) return std::nullopt;
         own->width = own->x = w;
         own->height = h;
