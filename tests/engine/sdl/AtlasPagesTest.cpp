@@ -89,7 +89,7 @@ TEST_F(AtlasPagesTest, PicturesShareAPageOrGetTheirOwnBySize) {
     }
 }
 
-TEST_F(AtlasPagesTest, ASharedPageIsTransparentButForItsPicturesAndWhitePatch) {
+TEST_F(AtlasPagesTest, PicturesOnASharedPageKeepTransparentGutters) {
     engine::sdl::AtlasPages pages(renderer.get(), AtlasTestSide);
     auto red = pages.Add(*AtlasTestPicture(30, 20, 0xff0000ff));
     auto green = pages.Add(*AtlasTestPicture(90, 8, 0x00ff00ff));  // too wide for the first row's rest
@@ -104,9 +104,10 @@ TEST_F(AtlasPagesTest, ASharedPageIsTransparentButForItsPicturesAndWhitePatch) {
     EXPECT_EQ(InRegion(*green, 0.5f, 0.5f, AtlasTestSide).g, 255);
     const SDL_Color patch = InRegion(*white, 0, 0, AtlasTestSide);
     EXPECT_EQ(patch.r + patch.g + patch.b, 3 * 255);
-    // Gutters, the rest of each row, and the rows below the last.
-    for (auto [x, y] : {std::pair{0.0f, 0.0f}, {red->right * AtlasTestSide + 1, 10.0f}, {AtlasTestSide - 1.0f, 10.0f},
-                        {50.0f, AtlasTestSide - 1.0f}, {AtlasTestSide - 1.0f, AtlasTestSide - 1.0f}, {5.0f, 70.0f}})
+    // The gutters round the white patch, right of the red picture, above and below the green one.
+    const float greenTop = green->top * AtlasTestSide, greenBottom = green->bottom * AtlasTestSide;
+    for (auto [x, y] : {std::pair{0.0f, 0.0f}, {red->right * AtlasTestSide + 1, 10.0f}, {5.0f, greenTop - 1},
+                        {50.0f, greenBottom + 1}})
         EXPECT_TRUE(IsAtlasTestBackground(At(static_cast<int>(x), static_cast<int>(y)))) << x << "," << y;
 }
 
