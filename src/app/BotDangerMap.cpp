@@ -115,59 +115,92 @@ bool BotDangerMap::SurelyMisses(const NearRing& near, int slot) const {
 }
 
 void BotDangerMap::AddPickup(const BotThreat& pickup, const BotView& view) {
+    // Where it stands still (from the start, or once it has stopped), the same slots are marked at every sample.
+    engine::Vec2 last;
+    Run run;
+    BotSamples samples;
     for (int i = 0; i < Samples; ++i) {
         const engine::Vec2 at = pickup.At((i + 1) * SampleInSec);
+        if (i > 0 && at == last) {
+            samples.Add(i);
+            continue;
+        }
+        Mark(&Column::pickup, run, samples);
+        last = at;
+        samples = {};
+        samples.Add(i);
         const float arc = HalfArc(at.Length(), view.ringRadius, view.body.radius + pickup.radius);
-        if (arc < 0) continue;
-        BotSamples sample;
-        sample.Add(i);
-        Mark(&Column::pickup, Arc(std::atan2(at.y, at.x) * DegreesPerRadian, arc), sample);
+        run = arc < 0 ? Run{} : Arc(std::atan2(at.y, at.x) * DegreesPerRadian, arc);
     }
+    Mark(&Column::pickup, run, samples);
 }
 
 void BotDangerMap::Add(const BotThreat& threat, const BotView& view) {
     // Beyond this from the ring nothing is marked, however far ahead.
     const float widest = view.body.radius + threat.radius + MarginAtOnce + MarginPerSec * Samples * SampleInSec +
                          NearMissWidth;
-    const bool isStill = !threat.turns && threat.velocity == engine::Vec2{};
-    if (isStill && std::fabs(threat.position.Length() - view.ringRadius) > widest) return;
+    if (!threat.turns && threat.velocity == engine::Vec2{}) {
+        AddStill(threat, view, widest);
+        return;
+    }
+    // Where it is at every sample, all worked out in one go: along a line, a sweep the compiler can vectorise.
+    std::array<float, Samples> xs, ys, rs;
+    if (threat.turns) {
+        for (int i = 0; i < Samples; ++i) {
+            const engine::Vec2 at = threat.At((i + 1) * SampleInSec);
+            xs[i] = at.x;
+            ys[i] = at.y;
+        }
+    } else {
+        for (int i = 0; i < Samples; ++i) {
+            const float t = std::min((i + 1) * SampleInSec, threat.stopsInSec);
+            xs[i] = threat.position.x + threat.velocity.x * t;
+            ys[i] = threat.position.y + threat.velocity.y * t;
+        }
+    }
+    for (int i = 0; i < Samples; ++i) rs[i] = std::sqrt(xs[i] * xs[i] + ys[i] * ys[i]);
     // Outside the ring and moving away from the centre, it only gets further.
     const bool leaves = threat.turns ? threat.radialSpeed >= 0 : threat.position.Dot(threat.velocity) >= 0;
-    // What stands still covers the same slots at every sample it counts: worked out once.
-    bool isStillNear = false;
-    NearRing still;
-    BotSamples stillSamples;
     for (int i = 0; i < Samples; ++i) {
         const float t = (i + 1) * SampleInSec;
         if (t > threat.untilInSec) break;
         if (t < threat.fromInSec || t < view.body.immortalForInSec) continue;
-        if (isStillNear) {
-            stillSamples.Add(i);
-            continue;
-        }
-        const engine::Vec2 at = threat.At(t);
-        const float r = at.Length();
-        // What stands still is where it is however far ahead; only a motion's guess grows.
-        const float reach = view.body.radius + threat.radius + MarginAtOnce + (isStill ? 0 : MarginPerSec * t);
+        const float r = rs[i];
+        const float reach = view.body.radius + threat.radius + MarginAtOnce + MarginPerSec * t;
         const float nearReach = reach + NearMissWidth;
         if (std::fabs(r - view.ringRadius) > nearReach) {
             if (leaves && r > view.ringRadius + widest) break;
-            if (isStill) return;
             continue;
         }
-        const NearRing near{.at = at, .r = r, .reach = reach, .nearReach = nearReach, .sample = i};
-        if (isStill) {
-            isStillNear = true;
-            still = near;
-            stillSamples.Add(i);
-            continue;
-        }
-        _unsorted.push_back(near);
+        _unsorted.push_back({.at = {xs[i], ys[i]}, .r = r, .reach = reach, .nearReach = nearReach, .sample = i});
     }
-    if (!isStillNear) return;
-    const Arcs arcs = ArcsOf(still);
-    Mark(&Column::hit, arcs.hit, stillSamples);
-    Mark(&Column::nearMiss, arcs.nearMiss, stillSamples);
+}
+
+void BotDangerMap::AddStill(const BotThreat& threat, const BotView& view, float widest) {
+    if (std::fabs(threat.position.Length() - view.ringRadius) > widest) return;
+    // Where it is however far ahead, it covers the same slots at every sample it counts: worked out at the first.
+    bool isNear = false;
+    NearRing near;
+    BotSamples samples;
+    for (int i = 0; i < Samples; ++i) {
+        const float t = (i + 1) * SampleInSec;
+        if (t > threat.untilInSec) break;
+        if (t < threat.fromInSec || t < view.body.immortalForInSec) continue;
+        if (!isNear) {
+            const engine::Vec2 at = threat.At(t);
+            const float r = at.Length();
+            const float reach = view.body.radius + threat.radius + MarginAtOnce;
+            const float nearReach = reach + NearMissWidth;
+            if (std::fabs(r - view.ringRadius) > nearReach) return;
+            near = {.at = at, .r = r, .reach = reach, .nearReach = nearReach, .sample = i};
+            isNear = true;
+        }
+        samples.Add(i);
+    }
+    if (!isNear) return;
+    const Arcs arcs = ArcsOf(near);
+    Mark(&Column::hit, arcs.hit, samples);
+    Mark(&Column::nearMiss, arcs.nearMiss, samples);
 }
 
 BotDangerMap::Run BotDangerMap::Arc(float angle, float halfWidth) {

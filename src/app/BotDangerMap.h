@@ -102,6 +102,7 @@ private:
     void Mark(BotSamples Column::*flag, Run run, BotSamples samples);
     Arcs ArcsOf(const NearRing& near) const;
     void Add(const BotThreat& threat, const BotView& view);
+    void AddStill(const BotThreat& threat, const BotView& view, float widest);
     void AddPickup(const BotThreat& pickup, const BotView& view);
     // Its arcs, worked out when first asked for.
     const Arcs& Work(NearRing& near) const;
