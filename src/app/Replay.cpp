@@ -22,11 +22,14 @@ using Json = nlohmann::json;
 
 // A replay is a few settings and a few KB a minute; anything much larger is no replay.
 constexpr std::uintmax_t MaxFileBytes = 64ull * 1024 * 1024;
-// Frame steps: one symbol a frame for a step of the nominal step's grid, an escape and the
-// float's bits for any other, and runs written once with their length where that is shorter.
+// Frame steps: one symbol a frame for a step of the nominal step's grid close to it, a mark
+// and two symbols for one farther off, an escape and the float's bits for any other, and runs
+// written once with their length where that is shorter.
 constexpr const char* Symbols = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz_";
-constexpr int Offsets = engine::StepGrid::Reach;  // the symbols stand for -Reach ... +Reach tenths
-static_assert(std::char_traits<char>::length(Symbols) == 2 * Offsets + 1);
+constexpr int SymbolCount = 2 * engine::StepGrid::Reach + 1;  // for -Reach ... +Reach tenths
+static_assert(std::char_traits<char>::length(Symbols) == SymbolCount);
+static_assert(SymbolCount * SymbolCount == 2 * engine::StepGrid::WideReach + 1);
+constexpr char Wide = '^';
 constexpr char Escape = '~';
 constexpr char Run = '*';
 constexpr char RunEnd = ';';
@@ -38,8 +41,11 @@ std::string Hex(std::uint64_t value, int digits) {
 }
 
 std::string SymbolOf(float delta, const engine::StepGrid& grid) {
-    if (auto k = grid.OffsetOf(delta)) return std::string(1, Symbols[*k + Offsets]);
-    return Escape + Hex(std::bit_cast<std::uint32_t>(delta), 8);
+    auto k = grid.OffsetOf(delta);
+    if (!k) return Escape + Hex(std::bit_cast<std::uint32_t>(delta), 8);
+    if (std::abs(*k) <= engine::StepGrid::Reach) return std::string(1, Symbols[*k + engine::StepGrid::Reach]);
+    const int wide = *k + engine::StepGrid::WideReach;
+    return {Wide, Symbols[wide / SymbolCount], Symbols[wide % SymbolCount]};
 }
 
 std::string EncodeDeltas(const std::vector<float>& deltas, const engine::StepGrid& grid) {
@@ -75,11 +81,20 @@ std::vector<float> DecodeDeltas(const std::string& text, const engine::StepGrid&
             delta = std::bit_cast<float>(bits);
             i += 9;
         } else {
-            auto k = symbols.find(text[i]);
-            if (k == std::string_view::npos)
-                throw std::runtime_error(std::string("the frame steps hold the stray character '") + text[i] + "'");
-            delta = grid.At(static_cast<int>(k) - Offsets);
-            ++i;
+            auto symbol = [&](std::size_t at) {
+                if (at >= text.size()) throw std::runtime_error("the frame steps end inside a step");
+                auto k = symbols.find(text[at]);
+                if (k == std::string_view::npos)
+                    throw std::runtime_error(std::string("the frame steps hold the stray character '") + text[at] + "'");
+                return static_cast<int>(k);
+            };
+            if (text[i] == Wide) {
+                delta = grid.At(symbol(i + 1) * SymbolCount + symbol(i + 2) - engine::StepGrid::WideReach);
+                i += 3;
+            } else {
+                delta = grid.At(symbol(i) - engine::StepGrid::Reach);
+                ++i;
+            }
         }
         if (!std::isfinite(delta) || delta < 0) throw std::runtime_error("a frame step is not a time");
         std::size_t count = 1;

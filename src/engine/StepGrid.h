@@ -5,13 +5,15 @@
 namespace engine {
 
 // Frame steps a tenth of a millisecond apart around a nominal step (the display's frame
-// period), up to `Reach` tenths either way. A step on the grid is kept by a replay as
-// one symbol; the real-time loop rounds its steps onto it, carrying what the rounding
-// took or gave into the next step, so that the world's time keeps pace with the clock.
+// period), up to `WideReach` tenths either way. A replay keeps a step up to `Reach` tenths
+// off the nominal one as one symbol, one farther off in three; the real-time loop rounds
+// its steps onto the grid, carrying what the rounding took or gave into the next step, so
+// that the world's time keeps pace with the clock.
 class StepGrid {
 public:
     static constexpr float Tenth = 1e-4f;
     static constexpr int Reach = 31;
+    static constexpr int WideReach = 1984;
 
     explicit StepGrid(float nominal) : _nominal(nominal) {}
 

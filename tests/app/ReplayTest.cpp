@@ -122,10 +122,12 @@ TEST(Replay, AStepMovedByOneFrameIsCaughtAtTheFrameItShows) {
     EXPECT_NE(output.find("player_cell"), std::string::npos) << output;
 }
 
-// The frame steps a replay keeps: a step of the nominal step's grid is one symbol, any other
-// comes back with the same bits; so do the steps the real-time loop rounds a jittery clock to.
-TEST(Replay, FrameStepsOnTheGridTakeASymbolEachAndAnyOtherComesBackExactly) {
-    const engine::StepGrid grid(1.0f / 60);
+// The frame steps a replay keeps: a step of the nominal step's grid is one symbol near it and
+// three farther off, any other comes back with the same bits; so do the steps the real-time
+// loop rounds a jittery clock to.
+TEST(Replay, FrameStepsOnTheGridTakeOneOrThreeCharactersAndAnyOtherComesBackExactly) {
+    using engine::StepGrid;
+    const StepGrid grid(1.0f / 60);
     auto keptSteps = [](const Replay& replay) {
         return nlohmann::json::parse(replay.ToText()).at("deltas").get<std::string>();
     };
@@ -137,25 +139,38 @@ TEST(Replay, FrameStepsOnTheGridTakeASymbolEachAndAnyOtherComesBackExactly) {
     Replay replay;
     replay.version = app::GameVersion;
     replay.nominalDelta = grid.Nominal();
-    for (int k = -engine::StepGrid::Reach; k <= engine::StepGrid::Reach; ++k) replay.deltas.push_back(grid.At(k));
-    const float offGrid[] = {std::nextafter(grid.At(5), 1.0f), grid.At(0) + 0.5f * engine::StepGrid::Tenth,
-                             grid.At(engine::StepGrid::Reach) + engine::StepGrid::Tenth, 0.0f, 1.0f / 3, 1e-40f};
+    for (int k = -StepGrid::Reach; k <= StepGrid::Reach; ++k) replay.deltas.push_back(grid.At(k));
+    for (int k : {StepGrid::Reach + 1, -StepGrid::Reach - 1, -100, 500, StepGrid::WideReach})
+        replay.deltas.push_back(grid.At(k));
+    const float offGrid[] = {std::nextafter(grid.At(5), 1.0f), grid.At(0) + 0.5f * StepGrid::Tenth,
+                             grid.At(StepGrid::WideReach) + 0.01f, 0.0f, 1.0f / 3, 1e-40f};
     replay.deltas.insert(replay.deltas.end(), std::begin(offGrid), std::end(offGrid));
     replay.deltas.insert(replay.deltas.end(), 5, grid.At(-2));
     replay.deltas.insert(replay.deltas.end(), 4, offGrid[0]);
-    // 63 symbols, six escapes of 9 characters, and the runs: a symbol and "*5;", an escape and "*4;".
-    EXPECT_EQ(keptSteps(replay).size(), 63u + 6 * 9 + (1 + 3) + (9 + 3));
+    replay.deltas.insert(replay.deltas.end(), 4, grid.At(40));
+    replay.deltas.insert(replay.deltas.end(), 3, grid.At(7));
+    // 63 symbols, five wide steps of 3 characters, six escapes of 9, runs where shorter: a symbol
+    // and "*5;", an escape and "*4;", a wide step and "*4;", and three symbols.
+    EXPECT_EQ(keptSteps(replay).size(), 63u + 5 * 3 + 6 * 9 + (1 + 3) + (9 + 3) + (3 + 3) + 3);
     EXPECT_EQ(bits(Replay::FromText(replay.ToText(), "steps").deltas), bits(replay.deltas));
 
-    std::mt19937 random(3);
-    double carry = 0;
-    replay.deltas.clear();
-    for (int i = 0; i < 600; ++i)
-        replay.deltas.push_back(grid.Round(std::uniform_real_distribution(1.0 / 60 - 0.002, 1.0 / 60 + 0.002)(random), carry));
-    const std::string kept = keptSteps(replay);
-    EXPECT_EQ(kept.find('~'), std::string::npos) << kept;
-    EXPECT_LE(kept.size(), replay.deltas.size());
-    EXPECT_EQ(bits(Replay::FromText(replay.ToText(), "steps").deltas), bits(replay.deltas));
+    struct Jitter {
+        double spread;
+        std::size_t mostCharacters;  // a frame
+    };
+    for (Jitter jitter : {Jitter{0.002, 1}, Jitter{0.012, 3}}) {
+        SCOPED_TRACE(jitter.spread);
+        std::mt19937 random(3);
+        double carry = 0;
+        replay.deltas.clear();
+        for (int i = 0; i < 600; ++i)
+            replay.deltas.push_back(grid.Round(
+                std::uniform_real_distribution(1.0 / 60 - jitter.spread, 1.0 / 60 + jitter.spread)(random), carry));
+        const std::string kept = keptSteps(replay);
+        EXPECT_EQ(kept.find('~'), std::string::npos) << kept;
+        EXPECT_LE(kept.size(), replay.deltas.size() * jitter.mostCharacters);
+        EXPECT_EQ(bits(Replay::FromText(replay.ToText(), "steps").deltas), bits(replay.deltas));
+    }
 }
 
 TEST(Replay, ADamagedOrForeignReplayIsRefusedWithWhatIsWrong) {
