@@ -1,6 +1,7 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cassert>
 #include <stdexcept>
@@ -46,10 +47,27 @@ World::World()
 
 World::~World() {
     _scenes.DestroyAll();
+    // What a service's teardown asks for is looked up by type.
+    _servicesByNumber.clear();
     _services.clear();
     rx::SetScheduler(nullptr);
     current = _previous;
     if (current) rx::SetScheduler(current->_timerScheduler.get());
+}
+
+std::size_t World::NewServiceNumber() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+
+void* World::FindService(std::size_t number, const std::type_info& type, std::shared_ptr<void> (*make)(World&)) {
+    // The map owns the services (its entries stay put while making one adds others); a type
+    // numbered twice, once in each of two libraries, still finds its one service.
+    std::shared_ptr<void>& held = _services[std::type_index(type)];
+    if (!held) held = make(*this);
+    if (_servicesByNumber.size() <= number) _servicesByNumber.resize(number + 1, nullptr);
+    _servicesByNumber[number] = held.get();
+    return held.get();
 }
 
 World& World::Current() {
