@@ -15,6 +15,9 @@ Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(c
 
 SDL_Color ToSdl(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
 
+// What a window's frame spends on new pictures and texts, beyond the first step of each.
+constexpr double NewWorkInMs = 5;
+
 // A window keeps its frames coming while pictures are drawn; an image is wanted whole.
 SpriteAtlas::Pictures PicturesFor(SDL_Renderer* renderer, std::optional<SpriteAtlas::Pictures> asked) {
     if (asked) return *asked;
@@ -27,10 +30,12 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const SpriteCatalog& catalog, s
                          std::filesystem::path boldFontFile, std::optional<SpriteAtlas::Pictures> pictures)
     : RenderBackend(catalog),
       _renderer(renderer),
-      _sprites(renderer, catalog, PicturesFor(renderer, pictures)),
-      _interfaceSprites(renderer, catalog, PicturesFor(renderer, pictures)),
-      _texts(renderer, fontFile),
-      _boldTexts(renderer, boldFontFile.empty() ? fontFile : std::move(boldFontFile)) {}
+      _budget(PicturesFor(renderer, pictures) == SpriteAtlas::Pictures::InBackground ? FrameBudget(NewWorkInMs)
+                                                                                      : FrameBudget()),
+      _sprites(renderer, catalog, PicturesFor(renderer, pictures), &_budget),
+      _interfaceSprites(renderer, catalog, PicturesFor(renderer, pictures), &_budget),
+      _texts(renderer, fontFile, &_budget),
+      _boldTexts(renderer, boldFontFile.empty() ? fontFile : std::move(boldFontFile), &_budget) {}
 
 void SdlRenderer::AddQuad(const AtlasRegion& region, const std::array<Vec2, 4>& corners, Color color) {
     if (region.page != _batchPage) Flush();
@@ -203,6 +208,7 @@ void SdlRenderer::AddInterface(const UiDrawItems& items) {
 
 void SdlRenderer::Present(const DrawList& frame) {
     _lastFrame = {};
+    _budget.Restart();
     _screenHeight = frame.screenSize.y;
     SDL_Color background = ToSdl(frame.background);
     SDL_SetRenderDrawColor(_renderer, background.r, background.g, background.b, 255);
@@ -219,9 +225,10 @@ void SdlRenderer::Present(const DrawList& frame) {
     AddInterface(frame.interface);
     Flush();
     SDL_RenderFlush(_renderer);
+    _lastFrame.picturesWaiting =
+        static_cast<int>(_sprites.Waiting() + _interfaceSprites.Waiting()) + _texts.Waiting() + _boldTexts.Waiting();
     _texts.EndFrame();
     _boldTexts.EndFrame();
-    _lastFrame.picturesWaiting = static_cast<int>(_sprites.Waiting() + _interfaceSprites.Waiting());
 }
 
 }  // namespace engine::sdl

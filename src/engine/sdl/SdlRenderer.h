@@ -61,6 +61,7 @@ private:
     void Flush();
 
     SDL_Renderer* _renderer;
+    FrameBudget _budget;  // for new pictures and texts, in a window; none for an image
     SpriteAtlas _sprites;
     // The interface's sprites, at the interface's own scale.
     SpriteAtlas _interfaceSprites;

@@ -19,8 +19,8 @@ constexpr float RasterTolerance = 1.25f;
 constexpr int MaxTextureSide = 4096;
 // Room for every sprite of a battle at a tall phone's scale in one or two pages.
 constexpr int PageSide = 2048;
-// Pixels copied into the pages in one frame: 4 MB, a few milliseconds.
-constexpr long UploadPixelsPerFrame = 1L << 20;
+// Pixels copied into a page in one step: 4 MB, a few milliseconds.
+constexpr long BandPixels = 1L << 20;
 
 int PageSideFor(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
@@ -31,8 +31,9 @@ int PageSideFor(SDL_Renderer* renderer) {
 
 }  // namespace
 
-SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, const SpriteCatalog& catalog, Pictures pictures)
-    : _renderer(renderer), _catalog(catalog) {
+SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, const SpriteCatalog& catalog, Pictures pictures,
+                         const FrameBudget* budget)
+    : _renderer(renderer), _catalog(catalog), _budget(budget) {
     _sets.push_back({_round, std::make_unique<AtlasPages>(_renderer, PageSideFor(_renderer))});
     if (pictures == Pictures::InBackground) {
         _queue.emplace();
@@ -65,31 +66,38 @@ void SpriteAtlas::TakeFinished() {
     if (!_queue) return;
     for (RasterQueue::Done& done : _queue->TakeDone()) {
         if (done.round != _round || done.index >= _entries.size() || !_entries[done.index].asked) continue;
-        Entry& entry = _entries[done.index];
-        std::optional<AtlasPages::Placed> placed;
-        if (done.surface) placed = Pages().Place(done.surface->w, done.surface->h);
-        if (!placed) {
-            --_waiting;
-            Show(entry, std::nullopt, done.surface ? std::string(SDL_GetError()) : done.error);
+        if (done.surface) {
+            _uploads.push_back({done.index, std::move(done.surface), std::nullopt, 0});
             continue;
         }
-        _uploads.push_back({done.index, std::move(done.surface), *placed});
-    }
-    // Copying a picture into a page is the frame's own work: a few megabytes a frame, a large
-    // picture a band of rows at a time, so that no frame copies a whole backdrop.
-    long budget = UploadPixelsPerFrame;
-    while (budget > 0 && !_uploads.empty()) {
-        Upload& upload = _uploads.front();
-        const int width = upload.placed.width, height = upload.placed.height;
-        const int rows = upload.placed.ownPage ? static_cast<int>(std::max<long>(1, budget / width)) : height;
-        Pages().Write(upload.placed, *upload.surface, upload.rowsDone, rows);
-        upload.rowsDone += rows;
-        budget -= static_cast<long>(rows) * width;
-        if (upload.rowsDone < height) break;
         --_waiting;
-        Show(_entries[upload.index], upload.placed.region, {});
-        _uploads.pop_front();
+        Show(_entries[done.index], std::nullopt, done.error);
     }
+    // Making a page and copying a picture into it are the frame's own work: a step at a time while
+    // the frame's budget lasts, a large picture a band of rows a step, so that no frame makes and
+    // fills all the pages of a scene, or copies a whole backdrop.
+    for (bool first = true; !_uploads.empty() && (first || !_budget || _budget->Left()); first = false) UploadStep();
+}
+
+void SpriteAtlas::UploadStep() {
+    Upload& upload = _uploads.front();
+    Entry& entry = _entries[upload.index];
+    if (!upload.placed) {
+        upload.placed = Pages().Place(upload.surface->w, upload.surface->h);
+        if (upload.placed) return;
+        --_waiting;
+        Show(entry, std::nullopt, SDL_GetError());
+        _uploads.pop_front();
+        return;
+    }
+    const int width = upload.placed->width, height = upload.placed->height;
+    const int rows = upload.placed->ownPage ? static_cast<int>(std::max<long>(1, BandPixels / width)) : height;
+    Pages().Write(*upload.placed, *upload.surface, upload.rowsDone, rows);
+    upload.rowsDone += rows;
+    if (upload.rowsDone < height) return;
+    --_waiting;
+    Show(entry, upload.placed->region, {});
+    _uploads.pop_front();
 }
 
 void SpriteAtlas::Show(Entry& entry, std::optional<AtlasRegion> region, const std::string& error) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/sdl/AtlasPages.h"
+#include "engine/sdl/FrameBudget.h"
 #include "engine/sdl/RasterQueue.h"
 
 struct SDL_Renderer;
@@ -34,7 +35,10 @@ class SpriteAtlas {
 public:
     enum class Pictures { WhenAsked, InBackground };
 
-    SpriteAtlas(SDL_Renderer* renderer, const SpriteCatalog& catalog, Pictures pictures = Pictures::WhenAsked);
+    // In the background, the pictures finished are copied into the pages while `budget` (the
+    // renderer's, for each frame) has time left, and in one step a frame in any case.
+    SpriteAtlas(SDL_Renderer* renderer, const SpriteCatalog& catalog, Pictures pictures = Pictures::WhenAsked,
+                const FrameBudget* budget = nullptr);
 
     // The scale of the frame about to be drawn; a scale too far from the last one
     // starts the pages afresh, before any region of this frame is handed out. Takes
@@ -63,11 +67,13 @@ private:
     struct Upload {
         std::size_t index = 0;
         SvgRaster::Surface surface;
-        AtlasPages::Placed placed;
+        std::optional<AtlasPages::Placed> placed;  // once its page is made
         int rowsDone = 0;
     };
 
     void TakeFinished();
+    // Makes the first upload's page, or copies a band of its rows into it.
+    void UploadStep();
     // The entry shows the region from now on; none fails it with the error.
     void Show(Entry& entry, std::optional<AtlasRegion> region, const std::string& error);
     RasterQueue::Job JobFor(const SpriteInfo& sprite) const;
@@ -82,6 +88,7 @@ private:
 
     SDL_Renderer* _renderer;
     const SpriteCatalog& _catalog;
+    const FrameBudget* _budget;
     float _pixelsPerUnit = 0;
     unsigned _round = 0;
     // This scale's pages last, before them those of earlier scales that sprites still show while
