@@ -68,6 +68,7 @@ private:
     TextAtlas _texts;
     TextAtlas _boldTexts;
     float _screenHeight = 0;
+    Vec2 _screenSize;
     SDL_Texture* _batchPage = nullptr;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;

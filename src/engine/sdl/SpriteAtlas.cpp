@@ -19,6 +19,11 @@ constexpr float RasterTolerance = 1.25f;
 constexpr int MaxTextureSide = 4096;
 // Room for every sprite of a battle at a tall phone's scale in one or two pages.
 constexpr int PageSide = 2048;
+// A picture of more pixels than this (a backdrop wider than the screen) is rasterised about the
+// part of it on the screen, with this share of it around that part, unless that is most of it.
+constexpr long PartsAbovePixels = 1L << 21;
+constexpr double PartMargin = 0.05;
+constexpr double MostOfAPicture = 0.6;
 // Pixels copied into a page in one step: 4 MB, a few milliseconds.
 constexpr long BandPixels = 1L << 20;
 
@@ -67,7 +72,7 @@ void SpriteAtlas::TakeFinished() {
     for (RasterQueue::Done& done : _queue->TakeDone()) {
         if (done.round != _round || done.index >= _entries.size() || !_entries[done.index].asked) continue;
         if (done.surface) {
-            _uploads.push_back({done.index, std::move(done.surface), std::nullopt, 0});
+            _uploads.push_back({done.index, std::move(done.surface), done.part, std::nullopt, 0});
             continue;
         }
         --_waiting;
@@ -96,19 +101,19 @@ void SpriteAtlas::UploadStep() {
     upload.rowsDone += rows;
     if (upload.rowsDone < height) return;
     --_waiting;
-    Show(entry, upload.placed->region, {});
+    Show(entry, Picture{upload.placed->region, upload.part}, {});
     _uploads.pop_front();
 }
 
-void SpriteAtlas::Show(Entry& entry, std::optional<AtlasRegion> region, const std::string& error) {
+void SpriteAtlas::Show(Entry& entry, std::optional<Picture> picture, const std::string& error) {
     entry.asked = false;
-    if (entry.region) {
+    if (entry.picture) {
         auto set = std::find_if(_sets.begin(), _sets.end(), [&](const PageSet& pages) { return pages.round == entry.round; });
         if (set != _sets.end() && --set->showing == 0 && set->round != _round) _sets.erase(set);
     }
-    entry.region = region;
+    entry.picture = picture;
     entry.round = _round;
-    if (region) {
+    if (picture) {
         ++_sets.back().showing;
         return;
     }
@@ -116,30 +121,40 @@ void SpriteAtlas::Show(Entry& entry, std::optional<AtlasRegion> region, const st
     entry.failed = true;
 }
 
-RasterQueue::Job SpriteAtlas::JobFor(const SpriteInfo& sprite) const {
+RasterQueue::Job SpriteAtlas::JobFor(const SpriteInfo& sprite, const PicturePart& shown, const PicturePart* held) const {
     const int width = std::clamp(static_cast<int>(std::ceil(sprite.size.x * _pixelsPerUnit)), 1, MaxTextureSide);
     const int height = std::clamp(static_cast<int>(std::ceil(sprite.size.y * _pixelsPerUnit)), 1, MaxTextureSide);
-    return {sprite.index, _round, sprite.file, width, height};
+    PicturePart part;
+    if (static_cast<long>(width) * height > PartsAbovePixels) {
+        // Some room around it, so that a small move of the camera needs no new picture; within one
+        // scale what was held is kept, so that two places of the screen do not take turns.
+        part = shown.Widened(PartMargin, width, height);
+        if (held) part = part.With(*held);
+        if ((part.right - part.left) * (part.bottom - part.top) > MostOfAPicture) part = {};
+    }
+    return {sprite.index, _round, sprite.file, width, height, part};
 }
 
-const AtlasRegion* SpriteAtlas::Get(const SpriteInfo& sprite) {
+const SpriteAtlas::Picture* SpriteAtlas::Get(const SpriteInfo& sprite, const PicturePart& shown) {
     if (sprite.index >= _catalog.Count() || _pixelsPerUnit <= 0) return nullptr;
     if (_entries.size() < _catalog.Count()) _entries.resize(_catalog.Count());
     Entry& entry = _entries[sprite.index];
     if (entry.name.empty()) entry.name = sprite.name;
-    const bool current = entry.region && entry.round == _round;
-    if (!current && !entry.asked && !entry.failed) {
-        if (_queue) {
-            entry.asked = true;
-            ++_waiting;
-            _queue->Ask(JobFor(sprite));
-        } else {
-            RasterQueue::Done done = RasterQueue::Draw(JobFor(sprite));
-            std::optional<AtlasRegion> region = done.surface ? Pages().Add(*done.surface) : std::nullopt;
-            Show(entry, region, done.surface ? std::string(SDL_GetError()) : done.error);
-        }
+    const bool current = entry.picture && entry.round == _round;
+    if ((current && entry.picture->part.Holds(shown)) || entry.asked || entry.failed)
+        return entry.picture ? &*entry.picture : nullptr;
+    RasterQueue::Job job = JobFor(sprite, shown, current ? &entry.picture->part : nullptr);
+    if (_queue) {
+        entry.asked = true;
+        ++_waiting;
+        _queue->Ask(std::move(job));
+    } else {
+        RasterQueue::Done done = RasterQueue::Draw(job);
+        std::optional<AtlasRegion> region = done.surface ? Pages().Add(*done.surface) : std::nullopt;
+        Show(entry, region ? std::optional<Picture>(Picture{*region, done.part}) : std::nullopt,
+             done.surface ? std::string(SDL_GetError()) : done.error);
     }
-    return entry.region ? &*entry.region : nullptr;
+    return entry.picture ? &*entry.picture : nullptr;
 }
 
 }  // namespace engine::sdl
