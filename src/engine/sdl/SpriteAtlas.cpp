@@ -17,8 +17,8 @@ namespace {
 constexpr float RasterTolerance = 1.25f;
 // Beyond this a sprite would need a texture larger than renderers accept.
 constexpr int MaxTextureSide = 4096;
-// Room for every sprite of a battle at a tall phone's scale in one or two pages.
-constexpr int PageSide = 2048;
+// Small enough that a page part filled wastes little memory; larger sprites get pages of their own.
+constexpr int PageSide = 1024;
 // A picture of more pixels than this (a backdrop wider than the screen) is rasterised about the
 // part of it on the screen, with this share of it around that part, unless that is most of it.
 constexpr long PartsAbovePixels = 1L << 21;
