@@ -1,6 +1,7 @@
 #include "app/BotDangerMap.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace app {
@@ -41,6 +42,9 @@ void BotDangerMap::Fill(const BotView& view) {
     _markedSlots.clear();
     _unsorted.clear();
     _arcs.clear();
+    std::swap(_stillArcs, _stillArcsBefore);
+    _stillArcs.clear();
+    if (_ringRadius != view.ringRadius) _stillArcsBefore.clear();
     _ringRadius = view.ringRadius;
     if (view.hasPlayer) {
         if (_slotPointsRadius != _ringRadius) {
@@ -95,6 +99,20 @@ BotDangerMap::Arcs BotDangerMap::ArcsOf(const NearRing& near) const {
     arcs.nearMiss = Arc(angle, HalfArc(near.r, _ringRadius, near.nearReach));
     const float hitArc = HalfArc(near.r, _ringRadius, near.reach);
     if (hitArc >= 0) arcs.hit = Arc(angle, hitArc);
+    return arcs;
+}
+
+BotDangerMap::Arcs BotDangerMap::StillArcsOf(const NearRing& near) {
+    // The very same numbers, bit for bit (a -0 turns an angle half a turn from a +0).
+    auto bits = [](const NearRing& n) {
+        return std::array{std::bit_cast<std::uint32_t>(n.at.x), std::bit_cast<std::uint32_t>(n.at.y),
+                          std::bit_cast<std::uint32_t>(n.r), std::bit_cast<std::uint32_t>(n.reach),
+                          std::bit_cast<std::uint32_t>(n.nearReach)};
+    };
+    auto same = [&](const StillArcs& still) { return bits(still.near) == bits(near); };
+    auto before = std::find_if(_stillArcsBefore.begin(), _stillArcsBefore.end(), same);
+    const Arcs arcs = before != _stillArcsBefore.end() ? before->arcs : ArcsOf(near);
+    _stillArcs.push_back({near, arcs});
     return arcs;
 }
 
@@ -198,7 +216,7 @@ void BotDangerMap::AddStill(const BotThreat& threat, const BotView& view, float 
         samples.Add(i);
     }
     if (!isNear) return;
-    const Arcs arcs = ArcsOf(near);
+    const Arcs arcs = StillArcsOf(near);
     Mark(&Column::hit, arcs.hit, samples);
     Mark(&Column::nearMiss, arcs.nearMiss, samples);
 }

@@ -101,6 +101,8 @@ private:
     // Adds `samples` to one flag of every slot of `run`.
     void Mark(BotSamples Column::*flag, Run run, BotSamples samples);
     Arcs ArcsOf(const NearRing& near) const;
+    // The same as ArcsOf, for a still threat.
+    Arcs StillArcsOf(const NearRing& near);
     void Add(const BotThreat& threat, const BotView& view);
     void AddStill(const BotThreat& threat, const BotView& view, float widest);
     void AddPickup(const BotThreat& pickup, const BotView& view);
@@ -123,6 +125,12 @@ private:
     std::array<int, Samples + 1> _firstOfSample{};
     mutable std::vector<Arcs> _arcs;
     std::vector<NearRing> _unsorted;
+    // The still threats' arcs of this fill and of the one before: what still stands where it stood is not worked out again.
+    struct StillArcs {
+        NearRing near;
+        Arcs arcs;
+    };
+    std::vector<StillArcs> _stillArcs, _stillArcsBefore;
 };
 
 }  // namespace app
