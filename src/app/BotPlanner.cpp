@@ -187,7 +187,9 @@ float BotPlan::AngleAt(const BotBody& body, float t) const {
     if (steps == 0 || t < start) return cell;
     const int done = static_cast<int>((t - start) / body.cycleInSec);
     if (done >= steps) return cell + static_cast<float>(direction * steps * BotView::CellAngle);
-    const float into = std::min(1.0f, (t - start - static_cast<float>(done) * body.cycleInSec) / body.stepInSec);
+    // How far into the step, up to 1 once it is made: the same as the quotient capped at 1, without dividing once past it.
+    const float sinceStep = t - start - static_cast<float>(done) * body.cycleInSec;
+    const float into = sinceStep >= body.stepInSec ? 1.0f : std::min(1.0f, sinceStep / body.stepInSec);
     return cell + static_cast<float>(direction * BotView::CellAngle) * (static_cast<float>(done) + into);
 }
 
