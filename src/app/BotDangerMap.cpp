@@ -13,7 +13,7 @@ void Merge(std::array<std::uint64_t, Words>& bits, const std::array<std::uint64_
     for (std::size_t word = 0; word < Words; ++word) bits[word] |= more[word];
 }
 
-constexpr float DegreesPerRadian = 57.2957795f;
+using engine::DegreesPerRadian;
 // A touch is guessed wider the further ahead it lies: what is sampled once a
 // frame is off by part of a frame, and a bullet that speeds up or turns is ahead
 // of its straight line.

@@ -14,7 +14,7 @@ namespace {
 // A changing counter makes a new string every frame; old ones go after this many frames unused.
 constexpr std::int64_t FramesKeptUnused = 120;
 // Some hundreds of lines of interface text; wider lines than half of it get pages of their own.
-constexpr int PageSide = 2048;
+constexpr int TextPageSide = 2048;
 // Pages of their own that may pile up before the atlas starts afresh.
 constexpr std::size_t OwnPagesKept = 8;
 // The size the font is opened at to tell that it is there.
@@ -23,7 +23,7 @@ constexpr int CheckedPixelSize = 24;
 }  // namespace
 
 TextAtlas::TextAtlas(SDL_Renderer* renderer, std::filesystem::path fontFile)
-    : _fontFile(std::move(fontFile)), _pages(renderer, PageSide) {
+    : _fontFile(std::move(fontFile)), _pages(renderer, TextPageSide) {
     // A game without its font would run with no text at all: that stops the start instead.
     TTF_Font* font = TTF_OpenFont(_fontFile.string().c_str(), CheckedPixelSize);
     if (!font) throw std::runtime_error("the font " + _fontFile.string() + " cannot be read (" + TTF_GetError() + ")");
