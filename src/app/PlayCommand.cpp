@@ -96,7 +96,13 @@ struct PlaySession {
           loop(world, window, input, renderer) {
         audio.Attach(world);
         if (line.Has("stats")) MeasureFrames();
-        if (line.Has("bot")) bot.emplace(world, BotSkill::FromLevel(1), 1);
+        if (line.Has("bot")) {
+            bot.emplace(world, BotSkill::FromLevel(1), 1);
+            // Its steps go through the keys, so a battle's replay holds them. A battle's recorder is made
+            // as its scene is built, at a frame's end, after the bot: its input hook runs after the bot's
+            // and takes the keys of the same frame.
+            bot->StepByKeys();
+        }
         if (auto seconds = line.Number("seconds", 1, 24 * 3600)) QuitAfter(*seconds);
     }
 

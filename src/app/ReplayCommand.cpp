@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -16,9 +17,11 @@
 #include "app/PrefsFolder.h"
 #include "app/Replay.h"
 #include "app/ReplayRecorder.h"
+#include "app/ReplayWindowSize.h"
 #include "app/ReplayedBattle.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
+#include "engine/Screen.h"
 #include "engine/SpriteCatalog.h"
 #include "engine/World.h"
 #include "engine/audio/AudioCatalog.h"
@@ -37,12 +40,22 @@ constexpr int Speeds[] = {1, 2, 4};
 // However slow the machine, a frame of the window runs at most this many recorded frames.
 constexpr int MostFramesPerFrame = 8;
 
-// The window's size: the screen the battle was played on, as it first was.
-engine::WindowSettings::Placement PlacementOf(const Replay& replay) {
-    engine::Vec2 screen = replay.inputs.empty() ? engine::Vec2{} : replay.inputs.front().second.screen;
-    int width = screen.x >= 100 ? static_cast<int>(std::lround(screen.x)) : 960;
-    int height = screen.y >= 100 ? static_cast<int>(std::lround(screen.y)) : 540;
-    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height};
+// The window takes the size of the screen the battle was played on, as it first was, in the
+// display's own pixel density, and stands in the middle of its display.
+void FitToPlayedScreen(const engine::sdl::SdlWindow& window, engine::Vec2 played) {
+    SDL_Window* shown = window.Window();
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(shown));
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) usable = {};
+    const PixelSize size = ReplayWindowSize(played, window.PixelsPerPoint(), {usable.w, usable.h});
+    SDL_SetWindowSize(shown, size.width, size.height);
+    SDL_SetWindowPosition(shown, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+}
+
+// The battle is drawn at the size it was played at, scaled to the window's drawable whatever its
+// pixels (another density, a window the display shrank or the viewer resized), bordered to keep its shape.
+void DrawAtPlayedSize(SDL_Renderer* renderer, engine::Vec2 played) {
+    SDL_RenderSetLogicalSize(renderer, static_cast<int>(std::lround(played.x)), static_cast<int>(std::lround(played.y)));
 }
 
 // What the viewer asks with the keys: Space or P pauses and resumes, 1, 2 and 4 (or the arrow
@@ -73,11 +86,12 @@ struct ViewerKeys {
     int speed = 0;  // into Speeds
 };
 
-// The strip along the bottom: a bar of the frames played so far, and beside it the
+// The strip along the bottom of the battle: a bar of the frames played so far, and beside it the
 // speed as one, two or three arrow heads, or two upright bars while paused.
 void DrawOverlay(SDL_Renderer* renderer, double progress, int speed, bool paused) {
     int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer, &width, &height);
+    SDL_RenderGetLogicalSize(renderer, &width, &height);
+    if (width <= 0 || height <= 0) SDL_GetRendererOutputSize(renderer, &width, &height);
     const float unit = std::max(4.0f, static_cast<float>(height) / 60);
     const float stripTop = static_cast<float>(height) - unit * 3;
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
@@ -124,7 +138,11 @@ int PlayReplay(const CommandLine& line) {
     ReplayRecorder::RestoreSettings(replay.settings);
 
     engine::sdl::SdlSession session{engine::sdl::SdlSession::Mode::Window};
-    engine::sdl::SdlWindow window("Ringbound replay: " + file, PlacementOf(replay));
+    engine::sdl::SdlWindow window("Ringbound replay: " + file);
+    // The screen of the frame last played; the window's loop sizes the world's screen to its
+    // drawable before each frame, the replay's input to the recording within it.
+    engine::Vec2 played = replay.inputs.empty() ? engine::Vec2{} : replay.inputs.front().second.screen;
+    FitToPlayedScreen(window, played);
     engine::World world;
     EventLog log("");
     BattleObserver observer(world, log);
@@ -136,6 +154,11 @@ int PlayReplay(const CommandLine& line) {
     audio.Attach(world);
     engine::sdl::SdlInput input;
     engine::sdl::SdlGameLoop loop(world, window, input, renderer);
+    // Before the renderer's own hook, which the loop adds as it starts.
+    const std::uint64_t scaleHook = world.AddHook(engine::FramePhase::Draw, [&] {
+        played = world.Service<engine::Screen>().Size();
+        DrawAtPlayedSize(window.Renderer(), played);
+    });
 
     ViewerKeys keys;
     double owed = 0;  // recorded seconds due to be played
@@ -152,7 +175,12 @@ int PlayReplay(const CommandLine& line) {
                 stepped = battle.StepFrame() || stepped;
             }
         }
-        if (!stepped) renderer.Draw(world);
+        if (!stepped) {
+            world.Service<engine::Screen>().SetSize(static_cast<int>(std::lround(played.x)),
+                                                    static_cast<int>(std::lround(played.y)));
+            DrawAtPlayedSize(window.Renderer(), played);
+            renderer.Draw(world);
+        }
         const double progress =
             replay.FrameCount() > 0 ? static_cast<double>(battle.Frame()) / static_cast<double>(replay.FrameCount()) : 1;
         DrawOverlay(window.Renderer(), progress, keys.speed, keys.paused || battle.Ended());
@@ -164,6 +192,7 @@ int PlayReplay(const CommandLine& line) {
         }
     };
     loop.Run();
+    world.RemoveHook(scaleHook);
     return 0;
 }
 

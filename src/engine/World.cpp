@@ -1,6 +1,7 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cassert>
 #include <stdexcept>
@@ -46,10 +47,27 @@ World::World()
 
 World::~World() {
     _scenes.DestroyAll();
+    // What a service's teardown asks for is looked up by type.
+    _servicesByNumber.clear();
     _services.clear();
     rx::SetScheduler(nullptr);
     current = _previous;
     if (current) rx::SetScheduler(current->_timerScheduler.get());
+}
+
+std::size_t World::NewServiceNumber() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+
+void* World::FindService(std::size_t number, const std::type_info& type, std::shared_ptr<void> (*make)(World&)) {
+    // The map owns the services (its entries stay put while making one adds others); a type
+    // numbered twice, once in each of two libraries, still finds its one service.
+    std::shared_ptr<void>& held = _services[std::type_index(type)];
+    if (!held) held = make(*this);
+    if (_servicesByNumber.size() <= number) _servicesByNumber.resize(number + 1, nullptr);
+    _servicesByNumber[number] = held.get();
+    return held.get();
 }
 
 World& World::Current() {
@@ -309,12 +327,14 @@ constexpr std::size_t EndAhead = 4;
 void World::DestroyMarked() {
     // Destruction calls may mark more; they go in the same frame.
     while (!_markedForDestruction.empty() || !_componentsMarkedForDestruction.empty()) {
-        auto components = std::move(_componentsMarkedForDestruction);
-        _componentsMarkedForDestruction.clear();
+        // The lists being ended swap with the marked ones, so both keep their room from frame to frame.
+        std::vector<Ref<Component>>& components = _componentsEnding;
+        components.swap(_componentsMarkedForDestruction);
         for (auto& ref : components)
             if (Component* c = ref.Get(); c && !c->_destroyed) DestroyComponentNow(*c);
-        auto marked = std::move(_markedForDestruction);
-        _markedForDestruction.clear();
+        components.clear();
+        std::vector<Ref<SceneObject>>& marked = _objectsEnding;
+        marked.swap(_markedForDestruction);
         // Each end reads most of its object's block, which lies apart from the others: the
         // blocks a few places ahead are fetched while this one ends, their references before.
         for (std::size_t i = 0; i < marked.size(); ++i) {
@@ -323,6 +343,7 @@ void World::DestroyMarked() {
                 if (const SceneObject* ahead = marked[i + EndAhead].Get()) ObjectArena::PrefetchBlockOf(ahead);
             if (SceneObject* o = marked[i].Get()) DestroyNow(*o);
         }
+        marked.clear();
     }
 }
 

@@ -82,11 +82,15 @@ public:
     rx::Observable<Component*> ObserveComponentDestroyed() { return _componentDestroyed.AsObservable(); }
 
     // Per-world state of a layer above the engine (the tween runner, say), made on first use.
+    // Each type of service has a number of its own, so a look-up after the first is an index.
     template <class T>
     T& Service() {
-        auto& slot = _services[std::type_index(typeid(T))];
-        if (!slot) slot = std::make_shared<T>(*this);
-        return *std::static_pointer_cast<T>(slot);
+        static const std::size_t number = NewServiceNumber();
+        if (number < _servicesByNumber.size() && _servicesByNumber[number])
+            return *static_cast<T*>(_servicesByNumber[number]);
+        return *static_cast<T*>(FindService(number, typeid(T), [](World& world) -> std::shared_ptr<void> {
+            return std::make_shared<T>(world);
+        }));
     }
 
     // Engine layers and tools that run in a phase of every frame (input, tweens, drawing).
@@ -116,6 +120,10 @@ private:
     struct PendingCreation {
         std::vector<Ref<Component>> components;
     };
+
+    static std::size_t NewServiceNumber();
+    // The service of this type, made if it is missing, and remembered under its number.
+    void* FindService(std::size_t number, const std::type_info& type, std::shared_ptr<void> (*make)(World&));
 
     Component& CloneComponent(const Component& component, Vec3 position, float rotation, SceneObject* parent);
     std::unique_ptr<SceneObject> CopyHierarchy(const SceneObject& original, CloneContext& context,
@@ -190,6 +198,9 @@ private:
     std::vector<Ref<Component>> _startingNow;  // room for RunStarts, kept between frames
     std::vector<Ref<SceneObject>> _markedForDestruction;
     std::vector<Ref<Component>> _componentsMarkedForDestruction;
+    // What the end of a frame is ending now, while more may be marked.
+    std::vector<Ref<SceneObject>> _objectsEnding;
+    std::vector<Ref<Component>> _componentsEnding;
     PendingCreation* _pending = nullptr;
     std::vector<std::pair<FramePhase, std::pair<std::uint64_t, std::shared_ptr<const Hook>>>> _hooks;
     std::vector<std::shared_ptr<const Hook>> _dueHooks;
@@ -197,6 +208,8 @@ private:
     rx::EventStream<Component*> _componentCreated;
     rx::EventStream<Component*> _componentDestroyed;
     std::unordered_map<std::type_index, std::shared_ptr<void>> _services;
+    // The same services by their types' numbers (null where not made yet).
+    std::vector<void*> _servicesByNumber;
     std::unique_ptr<rx::Scheduler> _timerScheduler;
     World* _previous;
 };

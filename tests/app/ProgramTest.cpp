@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "app/Replay.h"
+#include "app/ReplayFolder.h"
 #include "app/SimRig.h"
+#include "engine/Key.h"
 
 namespace {
 
@@ -85,6 +90,27 @@ TEST(Program, PlayWithoutADisplayExitsAtOnceNamingTheHeadlessCommands) {
     EXPECT_NE(run.err.find("no display"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("ringbound sim"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("ringbound shot"), std::string::npos) << run.err;
+}
+
+// The bot in the window steps by the keys the recorder reads, so the battle it plays there
+// (in real time, each frame's own step) replays headless to the same end. SDL's dummy display
+// stands in for a screen.
+TEST(Program, ABattleTheBotPlaysInTheWindowReplaysInSim) {
+    ScratchFolder folder;
+    Outcome played = RunProgram(folder, "--bot --level 0:1 --seconds 6 --prefs " + (folder / "prefs"),
+                                "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy");
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    std::vector<std::filesystem::path> kept = app::ReplayFolder(folder.Path() / "prefs" / "replays").Recent();
+    ASSERT_EQ(kept.size(), 1u);
+    const app::Replay replay = app::Replay::Read(kept[0]);
+    const std::uint32_t steps =
+        (1u << static_cast<int>(engine::Key::A)) | (1u << static_cast<int>(engine::Key::D));
+    EXPECT_TRUE(std::any_of(replay.inputs.begin(), replay.inputs.end(),
+                            [&](const auto& frame) { return (frame.second.held & steps) != 0; }))
+        << "the bot's steps are not in the recorded keys";
+    Outcome replayed = RunProgram(folder, "sim --replay " + kept[0].string());
+    EXPECT_EQ(replayed.exitCode, 0) << replayed.out;
+    EXPECT_NE(replayed.out.find("replay matches"), std::string::npos) << replayed.out;
 }
 
 }  // namespace

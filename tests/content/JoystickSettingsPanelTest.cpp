@@ -52,6 +52,7 @@ protected:
 TEST_F(JoystickSettingsPanelTest, DraggedSlidersShowInThePreviewAndApplyStoresThem) {
     EXPECT_FLOAT_EQ(card->joystickWidthPreview->sizeDelta.x, 420) << "the joystick's size in a battle";
     engine::ui::Slider& width = *card->joystickWidthScaleFactorSlider;
+    engine::ui::Canvas::LayoutAll(world);  // the track where it is drawn
     engine::Rect track = width.Object().GetComponent<engine::ui::RectTransform>()->ScreenRect();
     // All the way right: the widest joystick.
     input.TouchDown(1, track.Center());

@@ -21,6 +21,34 @@ Probe& AddProbe(engine::SceneObject& o, const std::string& label, Journal& journ
     return p;
 }
 
+// A per-world service that remembers its world and makes another service as it is made.
+struct WorldBoundService {
+    explicit WorldBoundService(engine::World& own) : world(&own) {}
+    engine::World* world;
+};
+struct ServiceMakingService {
+    explicit ServiceMakingService(engine::World& own) : made(&own.Service<WorldBoundService>()) {}
+    WorldBoundService* made;
+};
+
+TEST(Services, EachWorldKeepsItsOwnWhateverWorldAskedBefore) {
+    engine::World outer;
+    WorldBoundService& outers = outer.Service<WorldBoundService>();
+    EXPECT_EQ(outers.world, &outer);
+    {
+        engine::World inner;
+        ServiceMakingService& maker = inner.Service<ServiceMakingService>();
+        EXPECT_EQ(maker.made, &inner.Service<WorldBoundService>());
+        EXPECT_EQ(inner.Service<WorldBoundService>().world, &inner);
+        EXPECT_EQ(&inner.Service<ServiceMakingService>(), &maker);
+        EXPECT_EQ(&outer.Service<WorldBoundService>(), &outers);
+    }
+    engine::World later;  // may well sit where the last one did
+    EXPECT_EQ(later.Service<WorldBoundService>().world, &later);
+    EXPECT_EQ(&outer.Service<WorldBoundService>(), &outers);
+    EXPECT_EQ(outer.Service<ServiceMakingService>().made, &outers);
+}
+
 // Records which phase of the frame runs when, through a frame hook and a probe.
 TEST(Frame, PhasesRunInOrder) {
     Journal journal;  // outlives the world, which reports to it while closing

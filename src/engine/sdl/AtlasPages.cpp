@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace engine::sdl {
 
@@ -15,16 +17,29 @@ constexpr int WhiteSide = 4;
 
 using TexturePtr = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
 
+// A texture's first contents are left as they come: every picture is written with its gutter
+// (see Add), and nothing else of a page is ever sampled.
 TexturePtr MakeTexture(SDL_Renderer* renderer, int width, int height) {
     SDL_Texture* texture =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
-    if (texture) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        // Cleared, so gutters and unused rows are transparent.
-        std::vector<Uint32> clear(static_cast<std::size_t>(width) * height, 0);
-        SDL_UpdateTexture(texture, nullptr, clear.data(), width * 4);
-    }
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return {texture, SDL_DestroyTexture};
+}
+
+// Writes the picture's rows (`pitch` bytes apart) at `place` with a transparent gutter around them,
+// as far as the page reaches.
+void WriteWithGutter(SDL_Texture* page, int pageWidth, int pageHeight, const SDL_Rect& place, const void* pixels,
+                     int pitch) {
+    const int left = std::max(0, place.x - Gutter), top = std::max(0, place.y - Gutter);
+    const int right = std::min(pageWidth, place.x + place.w + Gutter), bottom = std::min(pageHeight, place.y + place.h + Gutter);
+    const int width = right - left, height = bottom - top;
+    std::vector<Uint32> framed(static_cast<std::size_t>(width) * height, 0);
+    for (int row = 0; row < place.h; ++row)
+        std::memcpy(&framed[static_cast<std::size_t>(place.y - top + row) * width + (place.x - left)],
+                    static_cast<const Uint8*>(pixels) + static_cast<std::ptrdiff_t>(row) * pitch,
+                    static_cast<std::size_t>(place.w) * 4);
+    const SDL_Rect rect{left, top, width, height};
+    SDL_UpdateTexture(page, &rect, framed.data(), width * 4);
 }
 
 }  // namespace
@@ -67,9 +82,9 @@ AtlasPages::Page* AtlasPages::NewSharedPage() {
     if (!page->texture) return nullptr;
     page->width = page->height = _side;
     auto white = page->Reserve(WhiteSide, WhiteSide);
-    std::vector<Uint32> pixels(WhiteSide * WhiteSide, 0xffffffffu);
-    SDL_Rect rect{white->x, white->y, WhiteSide, WhiteSide};
-    SDL_UpdateTexture(page->texture.get(), &rect, pixels.data(), WhiteSide * 4);
+    const std::vector<Uint32> pixels(WhiteSide * WhiteSide, 0xffffffffu);
+    WriteWithGutter(page->texture.get(), _side, _side, {white->x, white->y, WhiteSide, WhiteSide}, pixels.data(),
+                    WhiteSide * 4);
     _pages.push_back(std::move(page));
     ++_sharedCount;
     return _shared = _pages.back().get();
@@ -83,18 +98,10 @@ std::optional<AtlasRegion> AtlasPages::White() {
     return AtlasRegion{_shared->texture.get(), u, v, u, v};
 }
 
-std::optional<AtlasRegion> AtlasPages::Add(SDL_Surface& picture) {
-    SDL_Surface* pixels = &picture;
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> converted{nullptr, SDL_FreeSurface};
-    if (picture.format->format != SDL_PIXELFORMAT_RGBA32) {
-        converted.reset(SDL_ConvertSurfaceFormat(&picture, SDL_PIXELFORMAT_RGBA32, 0));
-        if (!converted) return std::nullopt;
-        pixels = converted.get();
-    }
-    const int w = pixels->w, h = pixels->h;
+std::optional<AtlasPages::Placed> AtlasPages::Place(int w, int h) {
     Page* page = nullptr;
     std::optional<SDL_Point> place;
-    if (w + 2 * Gutter > _side / 2 || h + 2 * Gutter > _side / 2) {
+    if (w + 2 * Gutter > _side || h + 2 * Gutter > _side / 2) {
         // Too large to share well: a page of its own, exactly its size.
         auto own = std::make_unique<Page>();
         own->texture = MakeTexture(_renderer, w, h);
@@ -112,11 +119,39 @@ std::optional<AtlasRegion> AtlasPages::Add(SDL_Surface& picture) {
         }
         page = _shared;
     }
-    SDL_Rect rect{place->x, place->y, w, h};
-    if (SDL_LockSurface(pixels) != 0) return std::nullopt;
-    SDL_UpdateTexture(page->texture.get(), &rect, pixels->pixels, pixels->pitch);
+    const SDL_Rect rect{place->x, place->y, w, h};
+    return Placed{page->RegionOf(rect), rect.x, rect.y, w, h, page->width == w && page->height == h};
+}
+
+void AtlasPages::Write(const Placed& placed, const SDL_Surface& picture, int firstRow, int rows) {
+    rows = std::min(rows, std::min(placed.height, picture.h) - firstRow);
+    if (rows <= 0 || picture.w != placed.width) return;
+    const Uint8* from = static_cast<const Uint8*>(picture.pixels) + static_cast<std::ptrdiff_t>(firstRow) * picture.pitch;
+    if (placed.ownPage) {
+        // Its own page has no gutter; it may be written a band of rows at a time.
+        const SDL_Rect rect{0, firstRow, placed.width, rows};
+        SDL_UpdateTexture(placed.region.page, &rect, from, picture.pitch);
+        return;
+    }
+    int pageWidth = 0, pageHeight = 0;
+    SDL_QueryTexture(placed.region.page, nullptr, nullptr, &pageWidth, &pageHeight);
+    WriteWithGutter(placed.region.page, pageWidth, pageHeight, {placed.x, placed.y, placed.width, placed.height},
+                    picture.pixels, picture.pitch);
+}
+
+std::optional<AtlasRegion> AtlasPages::Add(SDL_Surface& picture) {
+    SDL_Surface* pixels = &picture;
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> converted{nullptr, SDL_FreeSurface};
+    if (picture.format->format != SDL_PIXELFORMAT_RGBA32) {
+        converted.reset(SDL_ConvertSurfaceFormat(&picture, SDL_PIXELFORMAT_RGBA32, 0));
+        if (!converted) return std::nullopt;
+        pixels = converted.get();
+    }
+    const std::optional<Placed> placed = Place(pixels->w, pixels->h);
+    if (!placed || SDL_LockSurface(pixels) != 0) return std::nullopt;
+    Write(*placed, *pixels, 0, pixels->h);
     SDL_UnlockSurface(pixels);
-    return page->RegionOf(rect);
+    return placed->region;
 }
 
 void AtlasPages::Clear() {

@@ -7,14 +7,14 @@
 namespace engine::sdl {
 
 SdlOffscreen::SdlOffscreen(int width, int height, const SpriteCatalog& catalog, std::filesystem::path fontFile,
-                           std::filesystem::path boldFontFile) {
+                           std::filesystem::path boldFontFile, SpriteAtlas::Pictures pictures) {
     _surface.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!_surface) throw SdlError("SDL_CreateRGBSurfaceWithFormat");
     _sdlRenderer.reset(SDL_CreateSoftwareRenderer(_surface.get()));
     if (!_sdlRenderer) throw SdlError("SDL_CreateSoftwareRenderer");
     SDL_SetRenderDrawBlendMode(_sdlRenderer.get(), SDL_BLENDMODE_BLEND);
     _renderer = std::make_unique<SdlRenderer>(_sdlRenderer.get(), catalog, std::move(fontFile),
-                                              std::move(boldFontFile));
+                                              std::move(boldFontFile), pictures);
 }
 
 SDL_Color SdlOffscreen::PixelAt(int x, int y) const {

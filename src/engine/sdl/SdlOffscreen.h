@@ -10,11 +10,13 @@
 namespace engine::sdl {
 
 // A software renderer drawing into an image in memory instead of a window, for
-// screenshots and tests; needs no display.
+// screenshots and tests; needs no display. Its pictures are rasterised in the frame that first
+// shows them, unless `pictures` asks for a window's way.
 class SdlOffscreen {
 public:
     SdlOffscreen(int width, int height, const SpriteCatalog& catalog, std::filesystem::path fontFile,
-                 std::filesystem::path boldFontFile = {});
+                 std::filesystem::path boldFontFile = {},
+                 SpriteAtlas::Pictures pictures = SpriteAtlas::Pictures::WhenAsked);
 
     SdlRenderer& Renderer() { return *_renderer; }
     int Width() const { return _surface->w; }

@@ -15,14 +15,20 @@ Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(c
 
 SDL_Color ToSdl(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
 
+// A window keeps its frames coming while pictures are drawn; an image is wanted whole.
+SpriteAtlas::Pictures PicturesFor(SDL_Renderer* renderer, std::optional<SpriteAtlas::Pictures> asked) {
+    if (asked) return *asked;
+    return SDL_RenderGetWindow(renderer) ? SpriteAtlas::Pictures::InBackground : SpriteAtlas::Pictures::WhenAsked;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const SpriteCatalog& catalog, std::filesystem::path fontFile,
-                         std::filesystem::path boldFontFile)
+                         std::filesystem::path boldFontFile, std::optional<SpriteAtlas::Pictures> pictures)
     : RenderBackend(catalog),
       _renderer(renderer),
-      _sprites(renderer, catalog),
-      _interfaceSprites(renderer, catalog),
+      _sprites(renderer, catalog, PicturesFor(renderer, pictures)),
+      _interfaceSprites(renderer, catalog, PicturesFor(renderer, pictures)),
       _texts(renderer, fontFile),
       _boldTexts(renderer, boldFontFile.empty() ? fontFile : std::move(boldFontFile)) {}
 
@@ -215,6 +221,7 @@ void SdlRenderer::Present(const DrawList& frame) {
     SDL_RenderFlush(_renderer);
     _texts.EndFrame();
     _boldTexts.EndFrame();
+    _lastFrame.picturesWaiting = static_cast<int>(_sprites.Waiting() + _interfaceSprites.Waiting());
 }
 
 }  // namespace engine::sdl

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,10 @@ namespace engine::sdl {
 class SdlRenderer : public RenderBackend {
 public:
     // Interface texts asked to be bold use `boldFontFile`, the plain font when there is none.
+    // Pictures come in the background for a window's renderer and when asked for an image's,
+    // unless `pictures` says otherwise.
     SdlRenderer(SDL_Renderer* renderer, const SpriteCatalog& catalog, std::filesystem::path fontFile,
-                std::filesystem::path boldFontFile = {});
+                std::filesystem::path boldFontFile = {}, std::optional<SpriteAtlas::Pictures> pictures = {});
 
     void Present(const DrawList& frame) override;
 

@@ -94,11 +94,29 @@ Component* EventSystem::HandlerAt(Vec2 screenPoint, const std::vector<Canvas::El
     return hit ? HandlerFrom(&hit->graphic->Object()) : nullptr;
 }
 
+void EventSystem::KeepLaidOutFor(Component& reader) { _layoutReaders.emplace_back(reader); }
+
+bool EventSystem::NeedsLayout() const {
+    const Input& input = _world.GetInput();
+    if (!input.Touches().empty() || input.MousePosition()) return true;
+    if (!_capture && (WasBackPressed() || (_selected && PressedMove()))) return true;
+    return std::any_of(_layoutReaders.begin(), _layoutReaders.end(), [](const Ref<Component>& reader) {
+        const Component* alive = reader.Get();
+        return alive && alive->IsActiveAndEnabled();
+    });
+}
+
 void EventSystem::Process() {
     const Input& input = _world.GetInput();
     // A capture asked for during the last frame takes keys from this one on.
     if (_capture) _captureArmed = true;
-    Canvas::LayoutAll(_world, _elements);
+    std::erase_if(_layoutReaders, [](const Ref<Component>& reader) { return !reader; });
+    // Nothing below looks at the layout without a pointer, a back or focus key or a reader: the
+    // interface is then laid out only where it is drawn.
+    if (NeedsLayout())
+        Canvas::LayoutAll(_world, _elements);
+    else
+        _elements.clear();
     const std::vector<Canvas::Element>& elements = _elements;
     for (const Touch& touch : input.Touches()) ProcessTouch(touch, elements);
     if (auto mouse = input.MousePosition())

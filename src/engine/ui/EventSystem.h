@@ -78,6 +78,11 @@ public:
     void CancelKeyCapture();
     bool IsCapturingKey() const { return static_cast<bool>(_capture); }
 
+    // The interface is laid out right after input only in frames whose pointers or keys need it;
+    // a component that reads the laid-out rectangles in its own frame calls (a scroll view
+    // keeping its content within its window, say) asks here to have them every frame it runs.
+    void KeepLaidOutFor(Component& reader);
+
 private:
     // A finger moved this share of the screen's shorter side further than a tap would.
     static constexpr float DragThresholdShare = 0.015f;
@@ -91,6 +96,7 @@ private:
     };
 
     void Process();
+    bool NeedsLayout() const;
     void ProcessTouch(const Touch& touch, const std::vector<Canvas::Element>& elements);
     void ProcessKeys(const std::vector<Canvas::Element>& elements);
     void ProcessWheel(const std::vector<Canvas::Element>& elements);
@@ -102,6 +108,7 @@ private:
     std::uint64_t _hook;
     std::vector<Canvas::Element> _elements;  // the layout Process works on, its room kept between frames
     std::map<int, Press> _presses;  // by finger id
+    std::vector<Ref<Component>> _layoutReaders;
     Ref<Selectable> _selected;
     Ref<Component> _hovered;
     bool _showsFocus = false;

@@ -25,6 +25,8 @@ constexpr float FocusSpeed = 14;
 
 void ScrollRect::OnCreate() {
     if (const RectTransform* moved = content.Get()) _restPosition = moved->anchoredPosition;
+    // Its frame calls measure the content against the window.
+    GetWorld().Service<EventSystem>().KeepLaidOutFor(*this);
 }
 
 Vec2 ScrollRect::Overflow() const {

@@ -53,6 +53,27 @@ TEST_F(PointerEventsTest, ClickNeedsTheFingerLiftedOverTheButtonItWentDownOn) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(PointerEventsTest, APressLandsWhereTheButtonIsNowAfterFramesWithoutInput) {
+    int clicks = 0;
+    auto& rect = *CountingButton(Root(), "button", {}, clicks).Object().GetComponent<engine::ui::RectTransform>();
+    Vec2 before = ScreenCentre(rect);
+    Tap(before);
+    EXPECT_EQ(clicks, 1);
+    // Moved and scaled while nothing pressed: no frame since has had a reason to lay it out.
+    rect.anchoredPosition = {200, 0};
+    rect.Object().GetTransform().SetLocalScale({0.5f, 0.5f, 1});
+    for (int i = 0; i < 3; ++i) Frame();
+    Vec2 after = before + Vec2{100, 0};  // 200 canvas units are 100 pixels here
+    Tap(before + Vec2{40, 0});           // inside where it was, outside its new half size
+    EXPECT_EQ(clicks, 1);
+    Tap(after + Vec2{30, 0});
+    EXPECT_EQ(clicks, 2);
+    // The mouse hovers it where it is now, too.
+    input.MoveMouse(after);
+    Frame();
+    EXPECT_TRUE(Events().IsHovered(*rect.Object().GetComponent<Button>()));
+}
+
 TEST_F(PointerEventsTest, TopmostWinsAndHiddenOrPassThroughPanelsGetNothing) {
     int below = 0, above = 0;
     auto& under = CountingButton(Root(), "under", {}, below);

@@ -6,6 +6,7 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/sound/AudioManager.h"
 
@@ -15,6 +16,8 @@ void Credits::Start() {
     auto* text = credits.Get();
     auto* area = parent.Get();
     if (!text || !area) return;
+    // Its frames follow the sizes of the text and its area.
+    GetWorld().Service<engine::ui::EventSystem>().KeepLaidOutFor(*this);
     engine::ui::Canvas::LayoutAll(GetWorld());
     engine::Vec2 size = text->Size();
     // From its top edge at the parent's bottom to its bottom edge at the parent's top.
