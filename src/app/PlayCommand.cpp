@@ -38,6 +38,7 @@
 #include "engine/sdl/SdlWindow.h"
 #include "game/data/SceneNames.h"
 #include "game/enemy/common/enemiesList/BestWinWatch.h"
+#include "game/ui/screens/menu/MainMenuEntry.h"
 #ifdef __EMSCRIPTEN__
 #include "engine/sdl/web/BrowserFiles.h"
 #include "engine/sdl/web/BrowserFrameDriver.h"
@@ -70,12 +71,11 @@ struct OpenedWorld {
     explicit OpenedWorld(const CommandLine& line)
         : log(line.ValueOr("events", "")), observer(world, log), replays(world, observer, ReplayFolder::OfPreferences()) {
         world.Service<content::BattleOptions>().welcome = content::BattleOptions::Welcome::FirstBattle;
-#ifndef __EMSCRIPTEN__
-        // The board's "Watch best win" opens the replay in a window of its own.
+        // The board's "Watch best win" opens the replay in a window of its own (in the browser, in the page).
         world.Service<enemy::common::enemiesList::BestWinWatch>().SetPlayer([](const std::filesystem::path& file) {
             if (!OpenReplayWindow(file)) engine::Log::Warning("replays: cannot open a window to play " + file.string());
         });
-#endif
+        world.Service<ui::screens::menu::MainMenuEntry>().openSelectLevel = line.Has("board");
         GameSetup::Open(world, line.ValueOr("scene", line.Has("level") ? data::scenes::Game : GameSetup::StartScene),
                         LevelChoice::Parse(line.ValueOr("level", "0:0")));
     }
@@ -123,6 +123,9 @@ struct PlaySession {
             const double presentedAt = MillisecondsSinceEpoch() - times.wait * 1000;
             if (firstPresentedAt == 0) firstPresentedAt = presentedAt;
             if (loadedSceneDrawnAt == 0 && drawnNext != startScene) loadedSceneDrawnAt = presentedAt;
+            // Pictures come in the background: the scene is drawn whole once none is missing.
+            if (loadedSceneWholeAt == 0 && loadedSceneDrawnAt != 0 && renderer.LastFrame().picturesWaiting == 0)
+                loadedSceneWholeAt = presentedAt;
             drawnNext = world.Scenes().ActiveName();
             work.Add(times.work);
             present.Add(times.present);
@@ -150,6 +153,8 @@ struct PlaySession {
                     drawCalls.Median(), drawCalls.Percentile(1), sprites.Median(), sprites.Percentile(1));
         std::printf("start-up, in ms since the epoch: first frame presented %.1f, first frame of the scene it loads %.1f\n",
                     firstPresentedAt, loadedSceneDrawnAt);
+        std::printf("start-up, in ms since the epoch: first frame of that scene with every picture drawn %.1f\n",
+                    loadedSceneWholeAt);
         if (measuredSeconds > 0)
             std::printf("frame rate %.2f per second over %.1f s (display %.2f Hz); frame interval: median %.2f ms, "
                         "1st to 99th percentile %.2f to %.2f ms\n",
@@ -171,7 +176,7 @@ struct PlaySession {
     FrameTimeStats work, present, wait, whole, drawCalls, sprites, intervals;
     double measuredSeconds = 0;
     // Start-up, on the wall clock so that a script can take its own launch time from them.
-    double firstPresentedAt = 0, loadedSceneDrawnAt = 0;
+    double firstPresentedAt = 0, loadedSceneDrawnAt = 0, loadedSceneWholeAt = 0;
 };
 
 int Play(const CommandLine& line) {
@@ -199,6 +204,7 @@ Command MakePlayCommand() {
             "play in a window (F11 or Alt+Enter: full screen), opened where it was last closed",
             {{"scene", true, "the scene to open (default: the main menu, or the battle when --level is given)"},
              {"level", true, "the first battle's level, CHAPTER:LEVEL (default 0:0)"},
+             {"board", false, "the main menu opens at the level board"},
              {"events", true, "write what happens, one JSON object per line, to FILE (- for standard output)"},
              {"prefs", true, "the preferences folder to play with: saved grades, settings, the window's place "
                              "(default: the player's own)"},
