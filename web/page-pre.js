@@ -1,9 +1,16 @@
 // Runs in the game's module before main(): the page's address gives the command line
 // (?args=--level%202:1) and the renderer (?renderer=software); the preferences folder lives
 // in IndexedDB, loaded before the game starts and copied back after each finished write.
+// ?replay=NAME plays a replay of the folder's replays/ in place of the game, and ?board opens
+// the game at the level board, where the replay was asked for.
 var ringboundPrefs = '/persist/ringbound';
 var ringboundQuery = new URLSearchParams(location.search);
 Module['arguments'] = (ringboundQuery.get('args') || '').split(' ').filter(function (word) { return word; });
+if (ringboundQuery.has('replay')) {
+  Module['arguments'] = ['replay', ringboundPrefs + '/replays/' + ringboundQuery.get('replay').split('/').pop()];
+} else if (ringboundQuery.has('board') && Module['arguments'].indexOf('--board') < 0) {
+  Module['arguments'].push('--board');
+}
 Module['preRun'] = (Module['preRun'] || []).concat([function () {
   if (ringboundQuery.get('renderer') === 'software') ENV['SDL_RENDER_DRIVER'] = 'software';
   ENV['RINGBOUND_PREFS'] = ringboundPrefs;
@@ -61,4 +68,20 @@ Module['ringboundAsk'] = function (path) {
     }, function (error) { console.warn('ringbound: the chosen file could not be read: ' + error); });
   };
   picker.click();
+};
+
+// The page plays a replay in place of the game once every save has reached the database (the
+// replay page loads the folder from there), and goes back to the game's board after it. The
+// address keeps its other words (?args=..., ?renderer=...), and no page of it stays in the history.
+function ringboundGoTo(change) {
+  var query = new URLSearchParams(location.search);
+  change(query);
+  location.replace(location.pathname + '?' + query.toString());
+}
+Module['ringboundWatchReplay'] = function (path) {
+  if (ringboundPersisting || ringboundPersistAgain) { setTimeout(function () { Module['ringboundWatchReplay'](path); }, 50); return; }
+  ringboundGoTo(function (query) { query.delete('board'); query.set('replay', path.split('/').pop()); });
+};
+Module['ringboundLeaveReplay'] = function () {
+  ringboundGoTo(function (query) { query.delete('replay'); query.set('board', ''); });
 };

@@ -2,16 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
 
 namespace app {
 
 namespace {
-
-template <std::size_t Words>
-void Merge(std::array<std::uint64_t, Words>& bits, const std::array<std::uint64_t, Words>& more) {
-    for (std::size_t word = 0; word < Words; ++word) bits[word] |= more[word];
-}
 
 constexpr float DegreesPerRadian = 57.2957795f;
 // A touch is guessed wider the further ahead it lies: what is sampled once a
@@ -40,10 +34,12 @@ int BotDangerMap::Slot(float angle) {
 }
 
 void BotDangerMap::Fill(const BotView& view) {
-    _rows = {};
-    _looks = {};
-    _mentions.clear();
-    _nearRing.clear();
+    for (int slot : _markedSlots) {
+        _marked[slot] = {};
+        _isMarked[slot] = false;
+    }
+    _markedSlots.clear();
+    _unsorted.clear();
     _arcs.clear();
     _ringRadius = view.ringRadius;
     if (view.hasPlayer) {
@@ -55,55 +51,57 @@ void BotDangerMap::Fill(const BotView& view) {
         for (const BotThreat& threat : view.threats) Add(threat, view);
         for (const BotThreat& pickup : view.pickups) AddPickup(pickup, view);
     }
-    // The mentions sorted by sample, in the order they were made.
+    // The moving threats near the ring sorted by sample, in the order they were noted.
     _firstOfSample.fill(0);
-    for (const Mention& mention : _mentions) ++_firstOfSample[mention.sample + 1];
+    for (const NearRing& near : _unsorted) ++_firstOfSample[near.sample + 1];
     for (int i = 0; i < Samples; ++i) _firstOfSample[i + 1] += _firstOfSample[i];
     std::array<int, Samples> filled{};
-    _nearBySample.resize(_mentions.size());
-    for (const Mention& mention : _mentions)
-        _nearBySample[_firstOfSample[mention.sample] + filled[mention.sample]++] = mention.index;
+    _nearRing.resize(_unsorted.size());
+    for (const NearRing& near : _unsorted) _nearRing[_firstOfSample[near.sample] + filled[near.sample]++] = near;
 }
 
 std::uint8_t BotDangerMap::AtSlot(int sample, int slot) const {
-    const int word = slot / WordBits;
-    const int bit = slot % WordBits;
-    auto flag = [&](const Bits& bits, std::uint8_t value) {
-        return static_cast<std::uint8_t>(((bits[word] >> bit) & 1) ? value : 0);
-    };
-    const Row& row = _rows[sample];
-    std::uint8_t at = flag(row[PickupIndex], Pickup);
-    // A moment looked at once more is worth working out whole.
-    if (_looks[sample] < 2 && ++_looks[sample] == 2) Complete(sample);
-    if (_looks[sample] == 2) return at | flag(row[HitIndex], Hit) | flag(row[NearMissIndex], NearMiss);
+    std::uint8_t at = 0;
+    if (_isMarked[slot]) {
+        const Column& marked = _marked[slot];
+        if (marked.hit.Has(sample)) at |= Hit;
+        if (marked.nearMiss.Has(sample)) at |= NearMiss;
+        if (marked.pickup.Has(sample)) at |= Pickup;
+    }
     for (int k = _firstOfSample[sample]; k < _firstOfSample[sample + 1]; ++k) {
-        NearRing& near = _nearRing[_nearBySample[k]];
+        NearRing& near = _nearRing[k];
         if (near.arcs < 0 && SurelyMisses(near, slot)) continue;
         const Arcs& arcs = Work(near);
-        at |= flag(arcs.hit, Hit) | flag(arcs.nearMiss, NearMiss);
+        if (arcs.hit.Holds(slot)) at |= Hit;
+        if (arcs.nearMiss.Holds(slot)) at |= NearMiss;
     }
     return at;
 }
 
-void BotDangerMap::Complete(int sample) const {
-    Row& row = _rows[sample];
-    for (int k = _firstOfSample[sample]; k < _firstOfSample[sample + 1]; ++k) {
-        NearRing& near = _nearRing[_nearBySample[k]];
+BotDangerMap::Column BotDangerMap::AtSlotAlways(int slot) const {
+    Column column = _isMarked[slot] ? _marked[slot] : Column{};
+    for (NearRing& near : _nearRing) {
+        if (near.arcs < 0 && SurelyMisses(near, slot)) continue;
         const Arcs& arcs = Work(near);
-        Merge(row[NearMissIndex], arcs.nearMiss);
-        Merge(row[HitIndex], arcs.hit);
+        if (arcs.hit.Holds(slot)) column.hit.Add(near.sample);
+        if (arcs.nearMiss.Holds(slot)) column.nearMiss.Add(near.sample);
     }
+    return column;
 }
 
-const BotDangerMap::Arcs& BotDangerMap::Work(NearRing& near) const {
-    if (near.arcs >= 0) return _arcs[near.arcs];
-    near.arcs = static_cast<int>(_arcs.size());
-    Arcs& arcs = _arcs.emplace_back();
+BotDangerMap::Arcs BotDangerMap::ArcsOf(const NearRing& near) const {
+    Arcs arcs;
     const float angle = std::atan2(near.at.y, near.at.x) * DegreesPerRadian;
     arcs.nearMiss = Arc(angle, HalfArc(near.r, _ringRadius, near.nearReach));
     const float hitArc = HalfArc(near.r, _ringRadius, near.reach);
     if (hitArc >= 0) arcs.hit = Arc(angle, hitArc);
     return arcs;
+}
+
+const BotDangerMap::Arcs& BotDangerMap::Work(NearRing& near) const {
+    if (near.arcs >= 0) return _arcs[near.arcs];
+    near.arcs = static_cast<int>(_arcs.size());
+    return _arcs.emplace_back(ArcsOf(near));
 }
 
 bool BotDangerMap::SurelyMisses(const NearRing& near, int slot) const {
@@ -117,74 +115,111 @@ bool BotDangerMap::SurelyMisses(const NearRing& near, int slot) const {
 }
 
 void BotDangerMap::AddPickup(const BotThreat& pickup, const BotView& view) {
+    // Where it stands still (from the start, or once it has stopped), the same slots are marked at every sample.
+    engine::Vec2 last;
+    Run run;
+    BotSamples samples;
     for (int i = 0; i < Samples; ++i) {
         const engine::Vec2 at = pickup.At((i + 1) * SampleInSec);
+        if (i > 0 && at == last) {
+            samples.Add(i);
+            continue;
+        }
+        Mark(&Column::pickup, run, samples);
+        last = at;
+        samples = {};
+        samples.Add(i);
         const float arc = HalfArc(at.Length(), view.ringRadius, view.body.radius + pickup.radius);
-        if (arc >= 0) Merge(_rows[i][PickupIndex], Arc(std::atan2(at.y, at.x) * DegreesPerRadian, arc));
+        run = arc < 0 ? Run{} : Arc(std::atan2(at.y, at.x) * DegreesPerRadian, arc);
     }
+    Mark(&Column::pickup, run, samples);
 }
 
 void BotDangerMap::Add(const BotThreat& threat, const BotView& view) {
     // Beyond this from the ring nothing is marked, however far ahead.
     const float widest = view.body.radius + threat.radius + MarginAtOnce + MarginPerSec * Samples * SampleInSec +
                          NearMissWidth;
-    const bool isStill = !threat.turns && threat.velocity == engine::Vec2{};
-    if (isStill && std::fabs(threat.position.Length() - view.ringRadius) > widest) return;
+    if (!threat.turns && threat.velocity == engine::Vec2{}) {
+        AddStill(threat, view, widest);
+        return;
+    }
+    // Where it is at every sample, all worked out in one go: along a line, a sweep the compiler can vectorise.
+    std::array<float, Samples> xs, ys, rs;
+    if (threat.turns) {
+        for (int i = 0; i < Samples; ++i) {
+            const engine::Vec2 at = threat.At((i + 1) * SampleInSec);
+            xs[i] = at.x;
+            ys[i] = at.y;
+        }
+    } else {
+        for (int i = 0; i < Samples; ++i) {
+            const float t = std::min((i + 1) * SampleInSec, threat.stopsInSec);
+            xs[i] = threat.position.x + threat.velocity.x * t;
+            ys[i] = threat.position.y + threat.velocity.y * t;
+        }
+    }
+    for (int i = 0; i < Samples; ++i) rs[i] = std::sqrt(xs[i] * xs[i] + ys[i] * ys[i]);
     // Outside the ring and moving away from the centre, it only gets further.
     const bool leaves = threat.turns ? threat.radialSpeed >= 0 : threat.position.Dot(threat.velocity) >= 0;
-    // What stands still is the same at every sample: it is noted once.
-    int still = -1;
     for (int i = 0; i < Samples; ++i) {
         const float t = (i + 1) * SampleInSec;
         if (t > threat.untilInSec) break;
         if (t < threat.fromInSec || t < view.body.immortalForInSec) continue;
-        if (still >= 0) {
-            _mentions.push_back({i, still});
-            continue;
-        }
-        const engine::Vec2 at = threat.At(t);
-        const float r = at.Length();
-        // What stands still is where it is however far ahead; only a motion's guess grows.
-        const float reach = view.body.radius + threat.radius + MarginAtOnce + (isStill ? 0 : MarginPerSec * t);
+        const float r = rs[i];
+        const float reach = view.body.radius + threat.radius + MarginAtOnce + MarginPerSec * t;
         const float nearReach = reach + NearMissWidth;
         if (std::fabs(r - view.ringRadius) > nearReach) {
             if (leaves && r > view.ringRadius + widest) break;
-            if (isStill) return;
             continue;
         }
-        const int index = static_cast<int>(_nearRing.size());
-        _nearRing.push_back({.at = at, .r = r, .reach = reach, .nearReach = nearReach});
-        if (isStill) still = index;
-        _mentions.push_back({i, index});
+        _unsorted.push_back({.at = {xs[i], ys[i]}, .r = r, .reach = reach, .nearReach = nearReach, .sample = i});
     }
 }
 
-BotDangerMap::Bits BotDangerMap::Arc(float angle, float halfWidth) {
-    Bits bits{};
-    if (halfWidth >= 180) {
-        SetRun(bits, 0, Slots);
-        return bits;
+void BotDangerMap::AddStill(const BotThreat& threat, const BotView& view, float widest) {
+    if (std::fabs(threat.position.Length() - view.ringRadius) > widest) return;
+    // Where it is however far ahead, it covers the same slots at every sample it counts: worked out at the first.
+    bool isNear = false;
+    NearRing near;
+    BotSamples samples;
+    for (int i = 0; i < Samples; ++i) {
+        const float t = (i + 1) * SampleInSec;
+        if (t > threat.untilInSec) break;
+        if (t < threat.fromInSec || t < view.body.immortalForInSec) continue;
+        if (!isNear) {
+            const engine::Vec2 at = threat.At(t);
+            const float r = at.Length();
+            const float reach = view.body.radius + threat.radius + MarginAtOnce;
+            const float nearReach = reach + NearMissWidth;
+            if (std::fabs(r - view.ringRadius) > nearReach) return;
+            near = {.at = at, .r = r, .reach = reach, .nearReach = nearReach, .sample = i};
+            isNear = true;
+        }
+        samples.Add(i);
     }
+    if (!isNear) return;
+    const Arcs arcs = ArcsOf(near);
+    Mark(&Column::hit, arcs.hit, samples);
+    Mark(&Column::nearMiss, arcs.nearMiss, samples);
+}
+
+BotDangerMap::Run BotDangerMap::Arc(float angle, float halfWidth) {
+    if (halfWidth >= 180) return {0, Slots};
     // Every slot that an angle within the arc rounds to.
     const int first = static_cast<int>(std::ceil((angle - halfWidth) / SlotDegrees - 0.5f));
     const int last = static_cast<int>(std::floor((angle + halfWidth) / SlotDegrees + 0.5f));
     const int count = std::min(last - first + 1, Slots);
-    if (count <= 0) return bits;
-    // The arc as one run of slots, or two where it wraps past the last.
-    const int start = ((first % Slots) + Slots) % Slots;
-    const int beforeWrap = std::min(count, Slots - start);
-    SetRun(bits, start, beforeWrap);
-    if (count > beforeWrap) SetRun(bits, 0, count - beforeWrap);
-    return bits;
+    if (count <= 0) return {};
+    return {((first % Slots) + Slots) % Slots, count};
 }
 
-void BotDangerMap::SetRun(Bits& bits, int first, int count) {
-    const int end = first + count;
-    for (int word = first / WordBits; word * WordBits < end; ++word) {
-        const int from = std::max(first - word * WordBits, 0);
-        const int to = std::min(end - word * WordBits, WordBits);
-        const std::uint64_t upTo = to == WordBits ? ~std::uint64_t{0} : (std::uint64_t{1} << to) - 1;
-        bits[word] |= upTo & ~((std::uint64_t{1} << from) - 1);
+void BotDangerMap::Mark(BotSamples Column::*flag, Run run, BotSamples samples) {
+    for (int k = 0, slot = run.first; k < run.count; ++k, slot = slot + 1 == Slots ? 0 : slot + 1) {
+        if (!_isMarked[slot]) {
+            _isMarked[slot] = true;
+            _markedSlots.push_back(slot);
+        }
+        _marked[slot].*flag |= samples;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -9,15 +10,43 @@
 
 namespace app {
 
+// Some of the danger map's samples, as bits: the first 64 in `low`.
+struct BotSamples {
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+
+    void Add(int sample) { (sample < 64 ? low : high) |= std::uint64_t{1} << (sample % 64); }
+    bool Has(int sample) const { return ((sample < 64 ? low : high) >> (sample % 64)) & 1; }
+    BotSamples& operator|=(BotSamples more) {
+        low |= more.low;
+        high |= more.high;
+        return *this;
+    }
+    // Those from `sample` on, and those before it.
+    BotSamples From(int sample) const {
+        if (sample >= 64) return {0, sample >= 128 ? 0 : high >> (sample - 64) << (sample - 64)};
+        return {low >> sample << sample, high};
+    }
+    BotSamples Before(int sample) const { return {low & ~From(sample).low, high & ~From(sample).high}; }
+    int Count() const { return std::popcount(low) + std::popcount(high); }
+    // The first, or `none` when empty.
+    int First(int none) const {
+        if (low) return std::countr_zero(low);
+        return high ? 64 + std::countr_zero(high) : none;
+    }
+};
+
 // Where on the outer ring the hero would be touched, moment by moment over the
 // next second and a half: every threat moved on along its line and widened by a
 // margin that grows the further ahead it is guessed. Beside each touch it keeps
 // the near misses, so that of two safe ways the roomier one can be told, and
 // where a pickup would be caught.
 //
-// Filling only notes which threats come near the ring at each moment; the arcs
-// they cover are worked out as the moments are looked at: one look at a moment
-// works out only the threats near the slot looked at, a second one all of them.
+// It is kept slot by slot, each slot's moments as bits. What stands still covers
+// the same slots at every moment and is marked while filling, as pickups are. Of
+// what moves, filling only notes where it comes near the ring; the arcs it covers
+// are worked out as the map is looked at, only for the threats near the slot
+// looked at.
 class BotDangerMap {
 public:
     static constexpr float SampleInSec = 1.0f / 60;
@@ -32,69 +61,68 @@ public:
     static constexpr std::uint8_t NearMiss = 2;
     static constexpr std::uint8_t Pickup = 4;
 
+    // What one slot holds, sample by sample.
+    struct Column {
+        BotSamples hit, nearMiss, pickup;
+    };
+
     // The slot an angle in degrees falls in: the nearest one.
     static int Slot(float angle);
     // What is in `slot` at sample i, the moment (i + 1) samples from now: Hit, NearMiss and Pickup flags.
     std::uint8_t AtSlot(int sample, int slot) const;
     std::uint8_t At(int sample, float angle) const { return AtSlot(sample, Slot(angle)); }
     bool IsHit(int sample, float angle) const { return At(sample, angle) & Hit; }
+    // What `slot` holds at every sample: the same as AtSlot for each, at once.
+    Column AtSlotAlways(int slot) const;
 
 private:
-    static constexpr int WordBits = 64;
-    static constexpr int Words = (Slots + WordBits - 1) / WordBits;
-    static constexpr int HitIndex = 0;
-    static constexpr int NearMissIndex = 1;
-    static constexpr int PickupIndex = 2;
-    // One sample's slots as a bit set per flag.
-    using Bits = std::array<std::uint64_t, Words>;
-    using Row = std::array<Bits, 3>;
-
+    // The slots of one arc: `count` of them from `first` on, round the ring.
+    struct Run {
+        int first = 0;
+        int count = 0;
+        bool Holds(int slot) const { return (slot - first + Slots) % Slots < count; }
+    };
     // The slots a threat covers at one moment.
     struct Arcs {
-        Bits nearMiss{}, hit{};
+        Run nearMiss, hit;
     };
-    // A threat within a near miss of the ring at one moment (standing still: at every
-    // moment it counts), and where its arcs are once worked out.
+    // A moving threat within a near miss of the ring at one sample, and where its arcs are once worked out.
     struct NearRing {
         engine::Vec2 at;
         float r = 0;
         float reach = 0;      // how near it touches
         float nearReach = 0;  // how near it is a near miss
-        int arcs = -1;        // into _arcs; -1 until worked out
-    };
-    // A moment's threats near the ring, as indices into _nearRing.
-    struct Mention {
-        int sample;
-        int index;
+        int sample = 0;
+        int arcs = -1;  // into _arcs; -1 until worked out
     };
 
     // The slots within `halfWidth` degrees of `angle`.
-    static Bits Arc(float angle, float halfWidth);
-    // Sets slots [first, first + count) of one flag's bits, count within a turn.
-    static void SetRun(Bits& bits, int first, int count);
+    static Run Arc(float angle, float halfWidth);
+    // Adds `samples` to one flag of every slot of `run`.
+    void Mark(BotSamples Column::*flag, Run run, BotSamples samples);
+    Arcs ArcsOf(const NearRing& near) const;
     void Add(const BotThreat& threat, const BotView& view);
+    void AddStill(const BotThreat& threat, const BotView& view, float widest);
     void AddPickup(const BotThreat& pickup, const BotView& view);
     // Its arcs, worked out when first asked for.
     const Arcs& Work(NearRing& near) const;
     // Whether the threat surely covers no arc reaching `slot`, without working its arcs out.
     bool SurelyMisses(const NearRing& near, int slot) const;
-    // Works out every threat of a moment into its row.
-    void Complete(int sample) const;
 
     float _ringRadius = 0;
     // Each slot's middle on the ring, for _ringRadius.
     std::array<engine::Vec2, Slots> _slotPoints{};
     float _slotPointsRadius = -1;
-    std::vector<Mention> _mentions;
-    // The mentions by sample: those of sample i are _nearBySample[_firstOfSample[i], _firstOfSample[i + 1]).
-    std::vector<int> _nearBySample;
-    std::array<int, Samples + 1> _firstOfSample{};
-    // Filled at once: the pickups. Worked out as looked at: the touches and near misses.
-    mutable std::array<Row, Samples> _rows{};
+    // Still threats and pickups, marked while filling; the slots marked are cleared by the next fill.
+    std::array<Column, Slots> _marked{};
+    std::array<bool, Slots> _isMarked{};
+    std::vector<int> _markedSlots;
+    // The moving threats near the ring by sample: those of sample i are
+    // _nearRing[_firstOfSample[i], _firstOfSample[i + 1]).
     mutable std::vector<NearRing> _nearRing;
+    std::array<int, Samples + 1> _firstOfSample{};
     mutable std::vector<Arcs> _arcs;
-    // How often each moment was looked at; once it is complete, its row holds everything.
-    mutable std::array<std::uint8_t, Samples> _looks{};
+    std::vector<NearRing> _unsorted;
 };
 
 }  // namespace app

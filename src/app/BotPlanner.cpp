@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <optional>
 #include <tuple>
@@ -34,44 +33,36 @@ struct Outcome {
     }
 };
 
-// Samples as bits, the first 64 in `low`.
-struct SampleSet {
-    std::uint64_t low = 0;
-    std::uint64_t high = 0;
+// What a way meets, sample by sample.
+struct Met {
+    BotSamples hits, pickups, nearMisses;
 
-    void Add(int sample) { (sample < 64 ? low : high) |= std::uint64_t{1} << (sample % 64); }
-    // Those from `sample` on.
-    SampleSet From(int sample) const {
-        if (sample >= 64) return {0, sample >= 128 ? 0 : high >> (sample - 64) << (sample - 64)};
-        return {low >> sample << sample, high};
-    }
-    int Count() const { return std::popcount(low) + std::popcount(high); }
-    // The first, or `none` when empty.
-    int First(int none) const {
-        if (low) return std::countr_zero(low);
-        return high ? 64 + std::countr_zero(high) : none;
-    }
-};
+    Met() = default;
+    explicit Met(const BotDangerMap::Column& column)
+        : hits(column.hit), pickups(column.pickup), nearMisses(column.nearMiss) {}
 
-// What standing on one slot meets at each sample.
-struct StandingOn {
-    SampleSet hits, pickups, nearMisses;
-
-    StandingOn(const BotDangerMap& map, int slot) {
-        for (int i = 0; i < BotDangerMap::Samples; ++i) {
-            const std::uint8_t at = map.AtSlot(i, slot);
-            if (at & BotDangerMap::Hit) hits.Add(i);
-            if (at & BotDangerMap::Pickup) pickups.Add(i);
-            if (at & BotDangerMap::NearMiss) nearMisses.Add(i);
-        }
+    void Take(int sample, std::uint8_t at) {
+        if (at & BotDangerMap::Hit) hits.Add(sample);
+        if (at & BotDangerMap::Pickup) pickups.Add(sample);
+        if (at & BotDangerMap::NearMiss) nearMisses.Add(sample);
     }
-    // Adds what standing there from `sample` to the end meets.
+    // Adds what it meets from `sample` to the end.
     void AddFrom(int sample, Outcome& outcome) const {
-        const SampleSet hitsLeft = hits.From(sample);
-        outcome.firstHit = std::min(outcome.firstHit, hitsLeft.First(BotDangerMap::Samples));
-        outcome.touches += hitsLeft.Count();
-        outcome.pickedAt = std::min(outcome.pickedAt, pickups.From(sample).First(BotDangerMap::Samples));
-        outcome.nearMisses += nearMisses.From(sample).Count();
+        Add(hits.From(sample), pickups.From(sample), nearMisses.From(sample), outcome);
+    }
+    // What it meets before `sample`.
+    Outcome Before(int sample) const {
+        Outcome outcome;
+        Add(hits.Before(sample), pickups.Before(sample), nearMisses.Before(sample), outcome);
+        return outcome;
+    }
+
+private:
+    static void Add(BotSamples hitsMet, BotSamples pickupsMet, BotSamples nearMissesMet, Outcome& outcome) {
+        outcome.firstHit = std::min(outcome.firstHit, hitsMet.First(BotDangerMap::Samples));
+        outcome.touches += hitsMet.Count();
+        outcome.pickedAt = std::min(outcome.pickedAt, pickupsMet.First(BotDangerMap::Samples));
+        outcome.nearMisses += nearMissesMet.Count();
     }
 };
 
@@ -111,9 +102,9 @@ public:
 
     int LaneValue(int steps) const { return _laneValues[steps]; }
     float DegreesFromPickup(int steps) const { return _fromPickups[steps]; }
-    // Worked out when first asked for.
-    const StandingOn& Standing(int steps) {
-        if (!_standing[steps]) _standing[steps].emplace(_map, _slots[steps]);
+    // What standing on its last cell meets, worked out when first asked for.
+    const Met& Standing(int steps) {
+        if (!_standing[steps]) _standing[steps].emplace(_map.AtSlotAlways(_slots[steps]));
         return *_standing[steps];
     }
 
@@ -122,7 +113,7 @@ private:
     std::array<int, MostSteps + 1> _laneValues{};
     std::array<float, MostSteps + 1> _fromPickups{};
     std::array<int, MostSteps + 1> _slots{};
-    std::array<std::optional<StandingOn>, MostSteps + 1> _standing;
+    std::array<std::optional<Met>, MostSteps + 1> _standing;
 };
 
 // The plans of one direction and one delay share their way until each has made its
@@ -132,13 +123,13 @@ private:
 // that one any more, and each is left with what it met up to there.
 class SharedWay {
 public:
-    // `standing`: what standing still meets before each sample, the same as every way before it sets out.
+    // `standing`: what standing still meets, the same as every way meets before it sets out.
     SharedWay(int direction, float delay, int mostSteps, Endings& endings, const BotDangerMap& map,
-              const BotView& view, const std::array<Outcome, BotDangerMap::Samples + 1>& standing)
+              const BotView& view, const Met& standing)
         : _endings(endings), _map(map), _body(view.body), _longest{direction, mostSteps, delay},
           _start(std::max(delay, view.body.readyInSec)) {
         while (_next < BotDangerMap::Samples && !SetsOut(SampleTime(_next))) ++_next;
-        _along = standing[_next];
+        _along = standing.Before(_next);
     }
 
     // The outcome of the plan of `steps` steps, or one that ranks below a best plan first touched at `bestFirstHit`.
@@ -218,13 +209,18 @@ BotPlan BotPlanner::Choose(const BotDangerMap& map, const BotView& view) {
         pickupAngles.push_back(std::atan2(at.y, at.x) * 57.2957795f);
     }
     BotPlan best;
-    // What standing meets before each sample, and over all of them.
-    std::array<Outcome, BotDangerMap::Samples + 1> standing{};
-    for (int i = 0; i < BotDangerMap::Samples; ++i) {
-        standing[i + 1] = standing[i];
-        standing[i + 1].Take(i, map.At(i, best.AngleAt(body, SampleTime(i))));
+    // What standing meets: the cell it stands on once a step under way has ended.
+    int i = 0;
+    Met standing;
+    for (; i < BotDangerMap::Samples && SampleTime(i) < body.arriveInSec; ++i)
+        standing.Take(i, map.At(i, best.AngleAt(body, SampleTime(i))));
+    if (i < BotDangerMap::Samples) {
+        const Met onCell(map.AtSlotAlways(BotDangerMap::Slot(best.AngleAt(body, SampleTime(i)))));
+        standing.hits |= onCell.hits.From(i);
+        standing.pickups |= onCell.pickups.From(i);
+        standing.nearMisses |= onCell.nearMisses.From(i);
     }
-    Outcome stand = standing.back();
+    Outcome stand = standing.Before(BotDangerMap::Samples);
     stand.laneValue = view.LaneValue(body.cellAngle);
     stand.fromPickup = FromPickup(pickupAngles, body.cellAngle);
     auto bestRank = rank(best, stand);

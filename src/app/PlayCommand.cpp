@@ -38,6 +38,7 @@
 #include "engine/sdl/SdlWindow.h"
 #include "game/data/SceneNames.h"
 #include "game/enemy/common/enemiesList/BestWinWatch.h"
+#include "game/ui/screens/menu/MainMenuEntry.h"
 #ifdef __EMSCRIPTEN__
 #include "engine/sdl/web/BrowserFiles.h"
 #include "engine/sdl/web/BrowserFrameDriver.h"
@@ -70,12 +71,11 @@ struct OpenedWorld {
     explicit OpenedWorld(const CommandLine& line)
         : log(line.ValueOr("events", "")), observer(world, log), replays(world, observer, ReplayFolder::OfPreferences()) {
         world.Service<content::BattleOptions>().welcome = content::BattleOptions::Welcome::FirstBattle;
-#ifndef __EMSCRIPTEN__
-        // The board's "Watch best win" opens the replay in a window of its own.
+        // The board's "Watch best win" opens the replay in a window of its own (in the browser, in the page).
         world.Service<enemy::common::enemiesList::BestWinWatch>().SetPlayer([](const std::filesystem::path& file) {
             if (!OpenReplayWindow(file)) engine::Log::Warning("replays: cannot open a window to play " + file.string());
         });
-#endif
+        world.Service<ui::screens::menu::MainMenuEntry>().openSelectLevel = line.Has("board");
         GameSetup::Open(world, line.ValueOr("scene", line.Has("level") ? data::scenes::Game : GameSetup::StartScene),
                         LevelChoice::Parse(line.ValueOr("level", "0:0")));
     }
@@ -199,6 +199,7 @@ Command MakePlayCommand() {
             "play in a window (F11 or Alt+Enter: full screen), opened where it was last closed",
             {{"scene", true, "the scene to open (default: the main menu, or the battle when --level is given)"},
              {"level", true, "the first battle's level, CHAPTER:LEVEL (default 0:0)"},
+             {"board", false, "the main menu opens at the level board"},
              {"events", true, "write what happens, one JSON object per line, to FILE (- for standard output)"},
              {"prefs", true, "the preferences folder to play with: saved grades, settings, the window's place "
                              "(default: the player's own)"},

@@ -5,7 +5,9 @@
 #ifdef _WIN32
 #include <process.h>
 #include <windows.h>
-#elif !defined(__EMSCRIPTEN__)
+#elif defined(__EMSCRIPTEN__)
+#include "engine/sdl/web/BrowserReplayPage.h"
+#else
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,8 +24,8 @@ bool OpenReplayWindow(const std::filesystem::path& file) {
     const std::wstring quotedFile = L"\"" + file.wstring() + L"\"";
     return _wspawnl(_P_NOWAIT, program, quotedProgram.c_str(), L"replay", quotedFile.c_str(), nullptr) != -1;
 #elif defined(__EMSCRIPTEN__)
-    (void)file;
-    return false;
+    engine::sdl::BrowserReplayPage::Open(file);
+    return true;
 #else
     // Windows closed before now are reaped here, so none lingers as a zombie for long.
     while (waitpid(-1, nullptr, WNOHANG) > 0) {

@@ -31,9 +31,7 @@ std::vector<app::Command> Commands() {
         app::MakeBalanceCommand(),
 #endif
         app::MakeProgressCommand(),
-#ifndef __EMSCRIPTEN__  // a window of its own, run to its end
         app::MakeReplayCommand(),
-#endif
     };
 }
 

@@ -61,9 +61,8 @@ void HeadlessInput::Poll(Input& input) {
     input.SetMouseWheel(_wheel);
     _wheel = {};
 
-    std::vector<Touch> touches;
-    std::vector<Finger> stillDown;
-    for (Finger finger : _fingers) {
+    _polled.clear();
+    for (Finger& finger : _fingers) {
         Touch touch{finger.id, finger.position, finger.position - finger.reportedPosition, TouchPhase::Stationary};
         if (!finger.reported) {
             // A finger that went down and up within one frame still shows its Began frame first.
@@ -77,15 +76,15 @@ void HeadlessInput::Poll(Input& input) {
         } else if (finger.position != finger.reportedPosition) {
             touch.phase = TouchPhase::Moved;
         }
-        touches.push_back(touch);
-        bool endReported = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled;
-        if (!endReported) {
-            finger.reportedPosition = finger.position;
-            stillDown.push_back(finger);
-        }
+        _polled.push_back(touch);
+        finger.reportedPosition = finger.position;
     }
-    _fingers = std::move(stillDown);
-    input.SetTouches(std::move(touches));
+    // A finger whose end this frame reports is gone; the touches are in the fingers' order.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _fingers.size(); ++i)
+        if (_polled[i].phase != TouchPhase::Ended && _polled[i].phase != TouchPhase::Cancelled) _fingers[kept++] = _fingers[i];
+    _fingers.resize(kept);
+    input.SetTouches(_polled);
 }
 
 }  // namespace engine

@@ -49,6 +49,7 @@ private:
 
     std::vector<std::pair<Key, bool>> _keyChanges;
     std::vector<Finger> _fingers;  // in the order they went down
+    std::vector<Touch> _polled;    // the last poll's touches, kept for its room
     std::optional<Vec2> _mousePosition;
     Vec2 _wheel;
     std::optional<InputDevice> _lastDevice;  // of the newest press or touch since the last poll

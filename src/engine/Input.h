@@ -49,7 +49,8 @@ public:
     // SetKey then records each change of a key in order.
     void BeginFrame();
     void SetKey(Key key, bool down);
-    void SetTouches(std::vector<Touch> touches) { _touches = std::move(touches); }
+    // Copied into the list kept from frame to frame.
+    void SetTouches(const std::vector<Touch>& touches) { _touches.assign(touches.begin(), touches.end()); }
 
 private:
     struct KeyFlags {

@@ -71,20 +71,24 @@ void Physics::Unregister(Collider& collider) {
         ++_holes;
     }
 
-    std::vector<Contact> ended;
+    // The ended contacts go on top of a list kept between calls; a partner that unregisters
+    // another collider while told adds its own above these and takes them off again.
+    const std::size_t first = _ended.size();
     for (Contact& contact : _contacts) {
         if (!contact.live || (contact.serial[0] != serial && contact.serial[1] != serial)) continue;
-        ended.push_back(contact);
+        _ended.push_back(contact);
         contact.live = false;
     }
     if (!_telling) std::erase_if(_contacts, [](const Contact& contact) { return !contact.live; });
 
     // Partners hear of it now, while the leaving collider can still be passed to them.
     const Ref<Collider> leaving(collider);
-    for (const Contact& contact : ended) {
+    for (std::size_t i = first; i < _ended.size(); ++i) {
+        const Contact contact = _ended[i];
         const int partner = contact.serial[0] == serial ? 1 : 0;
         if (contact.told[partner]) Notify(contact.collider[partner], leaving, Touch::Exit, nullptr);
     }
+    _ended.resize(first);
 }
 
 void Physics::Step() {

@@ -71,6 +71,7 @@ private:
     std::vector<std::pair<float, std::uint32_t>> _sweep;           // left edge, proxy (top bit: second group)
     std::vector<std::pair<std::uint32_t, std::uint32_t>> _overlaps;  // proxies, the lower first
     std::vector<Contact> _merged;
+    std::vector<Contact> _ended;  // contacts of colliders being unregistered, told to their partners
 };
 
 }  // namespace engine

@@ -328,12 +328,14 @@ constexpr std::size_t EndAhead = 4;
 void World::DestroyMarked() {
     // Destruction calls may mark more; they go in the same frame.
     while (!_markedForDestruction.empty() || !_componentsMarkedForDestruction.empty()) {
-        auto components = std::move(_componentsMarkedForDestruction);
-        _componentsMarkedForDestruction.clear();
+        // The lists being ended swap with the marked ones, so both keep their room from frame to frame.
+        std::vector<Ref<Component>>& components = _componentsEnding;
+        components.swap(_componentsMarkedForDestruction);
         for (auto& ref : components)
             if (Component* c = ref.Get(); c && !c->_destroyed) DestroyComponentNow(*c);
-        auto marked = std::move(_markedForDestruction);
-        _markedForDestruction.clear();
+        components.clear();
+        std::vector<Ref<SceneObject>>& marked = _objectsEnding;
+        marked.swap(_markedForDestruction);
         // Each end reads most of its object's block, which lies apart from the others: the
         // blocks a few places ahead are fetched while this one ends, their references before.
         for (std::size_t i = 0; i < marked.size(); ++i) {
@@ -342,6 +344,7 @@ void World::DestroyMarked() {
                 if (const SceneObject* ahead = marked[i + EndAhead].Get()) ObjectArena::PrefetchBlockOf(ahead);
             if (SceneObject* o = marked[i].Get()) DestroyNow(*o);
         }
+        marked.clear();
     }
 }
 

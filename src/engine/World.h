@@ -215,6 +215,9 @@ private:
     std::vector<Ref<Component>> _startingNow;  // room for RunStarts, kept between frames
     std::vector<Ref<SceneObject>> _markedForDestruction;
     std::vector<Ref<Component>> _componentsMarkedForDestruction;
+    // What the end of a frame is ending now, while more may be marked.
+    std::vector<Ref<SceneObject>> _objectsEnding;
+    std::vector<Ref<Component>> _componentsEnding;
     PendingCreation* _pending = nullptr;
     std::vector<std::pair<FramePhase, std::pair<std::uint64_t, std::shared_ptr<const Hook>>>> _hooks;
     std::vector<std::shared_ptr<const Hook>> _dueHooks;

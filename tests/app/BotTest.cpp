@@ -160,23 +160,33 @@ app::BotView Skimming(engine::RandomGenerator& random) {
     return view;
 }
 
-TEST(BotDangerMap, AFirstLookAtAMomentTellsWhatTheWholeMomentHolds) {
-    // A first look at a moment works out only the threats near the slot looked at;
-    // from the second look on, the moment is worked out whole.
+TEST(BotDangerMap, ALookAtOneSlotTellsWhatTheWholeMapHolds) {
+    // A look works out only the threats near the slot looked at. Once every slot of
+    // every moment has been looked at, every threat near the ring is worked out, and
+    // the map then answers from all of them.
     constexpr int Samples = app::BotDangerMap::Samples;
+    constexpr int Slots = app::BotDangerMap::Slots;
     engine::RandomGenerator random(11);
     int marked = 0;
     for (int round = 0; round < 12; ++round) {
         const app::BotView view = Skimming(random);
         app::BotDangerMap whole;
         whole.Fill(view);
-        for (int i = 0; i < Samples; ++i) whole.AtSlot(i, 0);
-        for (int slot = 0; slot < app::BotDangerMap::Slots; ++slot) {
+        for (int i = 0; i < Samples; ++i)
+            for (int slot = 0; slot < Slots; ++slot) whole.AtSlot(i, slot);
+        for (int slot = 0; slot < Slots; ++slot) {
             app::BotDangerMap firstLooks;
             firstLooks.Fill(view);
+            app::BotDangerMap always;
+            always.Fill(view);
+            const app::BotDangerMap::Column column = always.AtSlotAlways(slot);
             for (int i = 0; i < Samples; ++i) {
                 const std::uint8_t expected = whole.AtSlot(i, slot);
                 ASSERT_EQ(firstLooks.AtSlot(i, slot), expected) << "round " << round << ", slot " << slot << ", sample " << i;
+                const int atOnce = (column.hit.Has(i) ? app::BotDangerMap::Hit : 0) |
+                                   (column.nearMiss.Has(i) ? app::BotDangerMap::NearMiss : 0) |
+                                   (column.pickup.Has(i) ? app::BotDangerMap::Pickup : 0);
+                ASSERT_EQ(atOnce, expected) << "at once: round " << round << ", slot " << slot << ", sample " << i;
                 marked += expected != 0;
             }
         }

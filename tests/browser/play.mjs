@@ -6,6 +6,7 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import { spawnSync } from 'node:child_process';
 import { launch, phone, serve, sleep, stop } from './chromium.mjs';
 
 const [webDir, shotsDir] = process.argv.slice(2);
@@ -39,11 +40,10 @@ async function swipe(page, x, fromY, toY) {
 }
 async function tap(cdp, x, y) { await touch(cdp, 'touchStart', x, y); await sleep(60); await touch(cdp, 'touchEnd'); }
 
-// A screenshot counts as drawn when it has many colours; a blank or one-colour canvas has a few.
-async function shot(page, browser, file) {
-  const png = await page.screenshot({ path: file });
+// Runs `measure(pixels, width, height)` in a page of its own on a screenshot's RGBA pixels.
+async function measurePicture(browser, png, measure, ...args) {
   const probe = await browser.newPage();
-  const colours = await probe.evaluate(async (data) => {
+  const result = await probe.evaluate(async (data, measureText, args) => {
     const image = new Image();
     image.src = `data:image/png;base64,${data}`;
     await image.decode();
@@ -51,12 +51,36 @@ async function shot(page, browser, file) {
     const context = canvas.getContext('2d');
     context.drawImage(image, 0, 0);
     const pixels = context.getImageData(0, 0, image.width, image.height).data;
+    return (0, eval)(`(${measureText})`)(pixels, image.width, image.height, ...args);
+  }, Buffer.from(png).toString('base64'), measure.toString(), args);
+  await probe.close();
+  return result;
+}
+
+// A screenshot counts as drawn when it has many colours; a blank or one-colour canvas has a few.
+async function shot(page, browser, file) {
+  const png = await page.screenshot({ path: file });
+  return measurePicture(browser, png, (pixels) => {
     const seen = new Set();
     for (let i = 0; i < pixels.length; i += 4 * 7) seen.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
     return seen.size;
-  }, Buffer.from(png).toString('base64'));
-  await probe.close();
-  return colours;
+  });
+}
+
+// The pixels of about `colour` ([r, g, b]) in a box of the screenshot ({left, top, width, height} in page pixels).
+async function pixelsOfColour(page, browser, colour, box) {
+  const png = await page.screenshot();
+  const ratio = await page.evaluate(() => devicePixelRatio);
+  return measurePicture(browser, png, (pixels, width, height, colour, box, ratio) => {
+    let count = 0;
+    for (let y = Math.round(box.top * ratio); y < Math.min(height, (box.top + box.height) * ratio); y++) {
+      for (let x = Math.round(box.left * ratio); x < Math.min(width, (box.left + box.width) * ratio); x++) {
+        const i = (y * width + x) * 4;
+        if (colour.every((value, c) => Math.abs(pixels[i + c] - value) <= 12)) count++;
+      }
+    }
+    return count;
+  }, colour, box, ratio);
 }
 
 const readPreferences = (page) => page.evaluate(() => {
@@ -334,7 +358,9 @@ async function wonInThePage(mode, browser, winner, battle, url, figures) {
   await sleep(500);
   const wonGrades = grades(await readPreferences(battle));
   check(mode, 'the bot wins the first level in the page with gold, and the grade is saved', gold, wonGrades);
+  await replayedFromThePage(mode, battle);
   await battle.close();
+  await watchBestWin(mode, browser, winner, url, figures);
 
   // The next save (the language) dies with the tab's process while the database holds it open.
   let { page, cdp } = await openMenu(winner, url);
@@ -394,6 +420,105 @@ async function wonInThePage(mode, browser, winner, battle, url, figures) {
       graded(imported) === graded(wonGrades), graded(imported));
   } finally {
     fs.rmSync(downloads, { recursive: true, force: true });
+  }
+}
+
+// The battle won in the page is recorded under replays/ in the page's storage (the recent battle and the
+// level's best win), and each replay passes the sim's check under node.
+async function replayedFromThePage(mode, battle) {
+  const replays = await battle.evaluate(() => {
+    const folder = '/persist/ringbound/replays';
+    try {
+      return Module.FS.readdir(folder).filter((name) => name.endsWith('.replay'))
+        .map((name) => [name, new TextDecoder().decode(Module.FS.readFile(`${folder}/${name}`))]);
+    } catch { return []; }
+  });
+  const names = replays.map(([name]) => name).sort();
+  check(mode, 'the won battle is recorded in the page under replays/, as a recent battle and the best win',
+    names.length === 2 && /^battle-\d+\.replay$/.test(names[0]) && names[1] === 'best-0-0.replay', names.join(' '));
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'ringbound-replays-'));
+  try {
+    for (const [name, text] of replays) {
+      fs.writeFileSync(path.join(folder, name), text);
+      const run = spawnSync(process.execPath, [path.join(webDir, 'sim.js'), '--replay', path.join(folder, name)],
+        { encoding: 'utf8', env: { ...process.env, NODE_OPTIONS: '--no-experimental-fetch' }, timeout: 60000 });
+      check(mode, `the page's ${name} passes sim --replay`, run.status === 0 && run.stdout.includes('outcome=win grade=Gold'),
+        `exit ${run.status}: ${(run.stdout + run.stderr).trim().split('\n').slice(-2).join(' / ')}`);
+    }
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+// The replay player's strip on a phone of 390x844 points: 48 points tall, a speed button of 96 points at its
+// left, the close button at its right, the bar between.
+const replayStrip = { speed: [30, 820], close: [370, 820], battle: [195, 300],
+  speedBox: { left: 0, top: 796, width: 96, height: 48 }, barBox: { left: 112, top: 796, width: 214, height: 48 } };
+const played = [240, 200, 90], light = [240, 236, 250];
+
+// "Watch best win" on the board of the page opens the replay player in the page; it plays (the bar moves),
+// answers taps (the battle pauses, the speed button goes to 2x), and its close button and the back gesture
+// return to the board.
+async function watchBestWin(mode, browser, winner, url, figures) {
+  const { page, cdp } = await openMenu(winner, `${url}&board`);
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(String(error)));
+  const openPlayer = async () => {
+    // A long press on the won level shows its records and buttons; "Watch best win" is the first.
+    await touch(cdp, 'touchStart', 86, 232);
+    await sleep(800);
+    await touch(cdp, 'touchEnd');
+    await sleep(500);
+    const [navigated] = await Promise.all([page.waitForNavigation({ timeout: 10000 }).then(() => true, () => false),
+      tap(cdp, 87, 206)]);
+    await sleep(2500);
+    return navigated && new URL(page.url()).searchParams.get('replay') === 'best-0-0.replay';
+  };
+  const bar = () => pixelsOfColour(page, browser, played, replayStrip.barBox);
+  // The back gesture first moves within the page's own history, so the address tells when the page has left.
+  const backAtTheBoard = async (leave) => {
+    await leave();
+    let query = null;
+    for (let i = 0; i < 100 && (!query || query.has('replay')); i++) {
+      await sleep(100);
+      query = new URL(page.url()).searchParams;
+    }
+    if (query.has('replay') || !query.has('board')) return false;
+    await sleep(500);
+    return waitEvent(page, { event: 'scene_loaded', scene: 'MainMenu' }, 15000);
+  };
+  try {
+    const opened = await openPlayer();
+    const bars = [await bar()];
+    await sleep(1500);
+    bars.push(await bar());
+    figures.replayBarPixels = bars;
+    check(mode, '"Watch best win" opens the replay player in the page, and it plays: the bar moves', opened &&
+      bars[0] > 0 && bars[1] > bars[0], `bar ${bars.join(' then ')} pixels`);
+    await shot(page, browser, `${shotsDir}/${mode}-replay-390x844.png`);
+
+    await tap(cdp, ...replayStrip.battle);
+    await sleep(400);
+    const paused = [await bar()];
+    await sleep(1000);
+    paused.push(await bar());
+    await tap(cdp, ...replayStrip.battle);
+    const heads = [await pixelsOfColour(page, browser, light, replayStrip.speedBox)];
+    await tap(cdp, ...replayStrip.speed);
+    await sleep(400);
+    heads.push(await pixelsOfColour(page, browser, light, replayStrip.speedBox));
+    check(mode, 'in the player a tap on the battle pauses it, and one on the speed button draws a second arrow head',
+      paused[0] >= bars[1] && paused[1] === paused[0] && heads[1] > heads[0] * 1.6,
+      `bar ${paused.join(', ')} pixels while paused; speed button ${heads.join(' then ')} light pixels`);
+
+    check(mode, 'the player\'s close button returns to the board', await backAtTheBoard(() => tap(cdp, ...replayStrip.close)));
+    await sleep(800);
+    const again = await openPlayer();
+    check(mode, 'the phone\'s back gesture leaves the player for the board as well', again &&
+      await backAtTheBoard(() => page.evaluate(() => history.back())), `the player opened again: ${again}`);
+    check(mode, 'no page errors in the replay player', errors.length === 0, errors.join('; '));
+  } finally {
+    await page.close();
   }
 }
 

@@ -101,7 +101,7 @@ std::optional<AtlasRegion> AtlasPages::White() {
 std::optional<AtlasPages::Placed> AtlasPages::Place(int w, int h) {
     Page* page = nullptr;
     std::optional<SDL_Point> place;
-    if (w + 2 * Gutter > _side / 2 || h + 2 * Gutter > _side / 2) {
+    if (w + 2 * Gutter > _side || h + 2 * Gutter > _side / 2) {
         // Too large to share well: a page of its own, exactly its size.
         auto own = std::make_unique<Page>();
         own->texture = MakeTexture(_renderer, w, h);

@@ -19,9 +19,9 @@ struct AtlasRegion {
 
 // Square textures that many small pictures share, packed in rows, so a whole
 // frame draws from a few textures. A transparent gutter around each picture
-// keeps smooth scaling from bleeding its neighbours in. A picture too large to
-// share gets a page of its own. Every shared page holds a white patch for
-// quads drawn in a flat colour.
+// keeps smooth scaling from bleeding its neighbours in. A picture wider than a
+// page, or taller than half of one, gets a page of its own, exactly its size.
+// Every shared page holds a white patch for quads drawn in a flat colour.
 class AtlasPages {
 public:
     AtlasPages(SDL_Renderer* renderer, int pageSide);

@@ -17,8 +17,8 @@ namespace {
 constexpr float RasterTolerance = 1.25f;
 // Beyond this a sprite would need a texture larger than renderers accept.
 constexpr int MaxTextureSide = 4096;
-// Room for every sprite of a battle at a tall phone's scale in one or two pages.
-constexpr int PageSide = 2048;
+// Small enough that a page part filled wastes little memory; larger sprites get pages of their own.
+constexpr int PageSide = 1024;
 // Pixels copied into the pages in one frame: 4 MB, a few milliseconds.
 constexpr long UploadPixelsPerFrame = 1L << 20;
 

@@ -13,8 +13,10 @@ namespace {
 
 // A changing counter makes a new string every frame; old ones go after this many frames unused.
 constexpr std::int64_t FramesKeptUnused = 120;
-// Some hundreds of lines of interface text; wider lines than half of it get pages of their own.
-constexpr int PageSide = 2048;
+// A scene's lines of interface text on a page or a few; lines wider than a page get pages of their own.
+constexpr int PageSide = 1024;
+// Shared pages that may fill before the atlas starts afresh.
+constexpr std::size_t SharedPagesKept = 4;
 // Pages of their own that may pile up before the atlas starts afresh.
 constexpr std::size_t OwnPagesKept = 8;
 // The size the font is opened at to tell that it is there.
@@ -90,7 +92,7 @@ void TextAtlas::EndFrame() {
     ++_frame;
     std::erase_if(_lines, [&](auto& entry) { return _frame - entry.second.lastUsedFrame > FramesKeptUnused; });
     std::erase_if(_layouts, [&](auto& entry) { return _frame - entry.second.lastUsedFrame > FramesKeptUnused; });
-    if (_pages.SharedPageCount() > 1 || _pages.PageCount() - _pages.SharedPageCount() > OwnPagesKept) {
+    if (_pages.SharedPageCount() > SharedPagesKept || _pages.PageCount() - _pages.SharedPageCount() > OwnPagesKept) {
         // Space of forgotten lines is not reused: begin again with what is still shown.
         _pages.Clear();
         _lines.clear();

@@ -23,7 +23,7 @@ namespace engine::sdl {
 
 // Lines of text rendered white with one font, one picture per string and pixel
 // size, packed into atlas pages and kept while they are drawn; colour is applied
-// when drawing. When the lines outgrow one page, the pages start afresh at the
+// when drawing. When the lines outgrow a few pages, the pages start afresh at the
 // end of the frame and the lines still shown are rendered again. A font file that
 // cannot be read is a std::runtime_error that names it, thrown by the constructor.
 class TextAtlas {

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/attacks/bullets/core/state/LazyStatesHolder.h"
+#include "game/attacks/bullets/core/state/EndingStatesHolder.h"
 #include "game/attacks/bullets/core/state/State.h"
 #include "game/attacks/bullets/core/state/processors/common/impl/DestroyPhysicsProcessor.h"
 #include "engine/Ref.h"
@@ -38,16 +38,15 @@ void Bullet::OnCollideDestroy(std::function<void()> onCollideDestroy) {
 
 // --- chains ------------------------------------------------------------------
 
-// The base chains' single Destroyed state reads nothing that changes, so each is made
-// only if the bullet comes to need it.
+// The base chains end the bullet as its Destroyed state does, each in one block made now.
 std::unique_ptr<state::IStatesHolder> Bullet::BuildOnCollideStatesHolder() {
-    return std::make_unique<state::LazyStatesHolder>(
-        [this] { return BuildDestroyedStatesHolder([this] { NotifyCollideDestroyed(); }); });
+    return std::make_unique<state::EndingStatesHolder>(engine::Ref<engine::SceneObject>(Object()),
+                                                       [this] { NotifyCollideDestroyed(); });
 }
 
 std::unique_ptr<state::IStatesHolder> Bullet::BuildOnForceDestroyStatesHolder() {
-    return std::make_unique<state::LazyStatesHolder>(
-        [this] { return BuildDestroyedStatesHolder([this] { NotifyForceDestroyed(); }); });
+    return std::make_unique<state::EndingStatesHolder>(engine::Ref<engine::SceneObject>(Object()),
+                                                       [this] { NotifyForceDestroyed(); });
 }
 
 std::unique_ptr<state::IState> Bullet::Initializing(state::StatesHolder&) { return nullptr; }
@@ -85,14 +84,6 @@ void Bullet::BuildDefaultStates() {
     for (auto& stage : stages)
         if (stage) states.push_back(std::move(stage));
     holder.Init(std::move(states));
-}
-
-std::unique_ptr<state::IStatesHolder> Bullet::BuildDestroyedStatesHolder(std::function<void()> announce) {
-    auto holder = std::make_unique<state::StatesHolder>();
-    std::vector<std::unique_ptr<state::IState>> states;
-    states.push_back(Destroyed(*holder, std::move(announce)));
-    holder->Init(std::move(states));
-    return holder;
 }
 
 void Bullet::ReplaceStateHolder(state::IStatesHolder* newStatesHolder) {

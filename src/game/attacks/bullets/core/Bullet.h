@@ -59,8 +59,6 @@ private:
     void BuildStateHolders();
     // The bullet's own chain, in which every kind's stages run.
     void BuildDefaultStates();
-    // A chain of the single Destroyed state that runs `announce` as it starts.
-    std::unique_ptr<state::IStatesHolder> BuildDestroyedStatesHolder(std::function<void()> announce);
 
     // Held in place: the chain a frame calls into lies in the bullet itself.
     engine::Fresh<state::StatesHolder> _defaultStatesHolder;

@@ -16,7 +16,6 @@ public:
     virtual void Update() = 0;
     virtual void Finish() = 0;
     virtual void Next() = 0;
-    virtual void Init(std::vector<std::unique_ptr<IState>> states) = 0;
 };
 
 }  // namespace attacks::bullets::core::state

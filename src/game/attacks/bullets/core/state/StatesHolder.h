@@ -24,7 +24,8 @@ public:
     // Starts the state at the index without finishing the current one (that one
     // finishes itself); past the last state, rewinds and finishes the chain.
     void Next() override;
-    void Init(std::vector<std::unique_ptr<IState>> states) override;
+    // The states to run, before the chain starts.
+    void Init(std::vector<std::unique_ptr<IState>> states);
 
     // None until the chain starts.
     IState* CurrState() const { return _currState; }
