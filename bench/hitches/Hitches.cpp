@@ -4,7 +4,8 @@
 // landscape and back), in the menu and in the battle. Each step of the script is reported with
 // its frames' longest work (events, input, the world's step and its drawing), the longest
 // frame (from one frame's start to the next's), how many frames took over 33.4 ms, and when the
-// pictures it asked for were all drawn.
+// first frame came with every picture and text it asked for drawn (new ones come in the
+// background; a battle's bullets of a new kind are missing for a frame or two when they first come).
 //
 //   ringbound_hitches [--pictures when-asked]   under a display (bench/hitches/run.sh uses Xvfb)
 //
@@ -66,7 +67,8 @@ constexpr std::size_t Steps = sizeof(Script) / sizeof(Script[0]);
 struct StepFrames {
     int frames = 0, longFrames = 0;
     double longestWork = 0, longestWhole = 0;
-    double lastWaitingAt = -1;  // seconds into the step of the last frame that lacked a picture
+    bool lacked = false;        // a frame of the step lacked a picture or a text
+    double wholeAt = -1;        // seconds into the step of the first frame after that with none missing
 };
 
 }  // namespace
@@ -116,7 +118,8 @@ int main(int argc, char** argv) {
         now.longestWork = std::max(now.longestWork, times.work * 1000);
         now.longestWhole = std::max(now.longestWhole, times.whole * 1000);
         if (times.whole * 1000 > LongFrameInMs) ++now.longFrames;
-        if (renderer.LastFrame().picturesWaiting > 0) now.lastWaitingAt = since(Clock::now()) - since(stepStarted);
+        if (renderer.LastFrame().picturesWaiting > 0) now.lacked = true;
+        else if (now.lacked && now.wholeAt < 0) now.wholeAt = since(Clock::now()) - since(stepStarted);
     };
     loop.Run();
 
@@ -125,7 +128,7 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i + 1 < Steps; ++i) {
         const StepFrames& f = frames[i];
         char drawn[32] = "at once";
-        if (f.lastWaitingAt >= 0) std::snprintf(drawn, sizeof drawn, "%.0f", f.lastWaitingAt * 1000);
+        if (f.lacked) std::snprintf(drawn, sizeof drawn, f.wholeAt >= 0 ? "%.0f" : "never", f.wholeAt * 1000);
         std::printf("%-30s %7d %12.1f %12.1f %10d %14s\n", Script[i].what, f.frames, f.longestWork, f.longestWhole,
                     f.longFrames, drawn);
     }

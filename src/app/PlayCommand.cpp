@@ -123,6 +123,9 @@ struct PlaySession {
             const double presentedAt = MillisecondsSinceEpoch() - times.wait * 1000;
             if (firstPresentedAt == 0) firstPresentedAt = presentedAt;
             if (loadedSceneDrawnAt == 0 && drawnNext != startScene) loadedSceneDrawnAt = presentedAt;
+            // Pictures come in the background: the scene is drawn whole once none is missing.
+            if (loadedSceneWholeAt == 0 && loadedSceneDrawnAt != 0 && renderer.LastFrame().picturesWaiting == 0)
+                loadedSceneWholeAt = presentedAt;
             drawnNext = world.Scenes().ActiveName();
             work.Add(times.work);
             present.Add(times.present);
@@ -150,6 +153,8 @@ struct PlaySession {
                     drawCalls.Median(), drawCalls.Percentile(1), sprites.Median(), sprites.Percentile(1));
         std::printf("start-up, in ms since the epoch: first frame presented %.1f, first frame of the scene it loads %.1f\n",
                     firstPresentedAt, loadedSceneDrawnAt);
+        std::printf("start-up, in ms since the epoch: first frame of that scene with every picture drawn %.1f\n",
+                    loadedSceneWholeAt);
         if (measuredSeconds > 0)
             std::printf("frame rate %.2f per second over %.1f s (display %.2f Hz); frame interval: median %.2f ms, "
                         "1st to 99th percentile %.2f to %.2f ms\n",
@@ -171,7 +176,7 @@ struct PlaySession {
     FrameTimeStats work, present, wait, whole, drawCalls, sprites, intervals;
     double measuredSeconds = 0;
     // Start-up, on the wall clock so that a script can take its own launch time from them.
-    double firstPresentedAt = 0, loadedSceneDrawnAt = 0;
+    double firstPresentedAt = 0, loadedSceneDrawnAt = 0, loadedSceneWholeAt = 0;
 };
 
 int Play(const CommandLine& line) {

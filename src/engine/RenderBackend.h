@@ -19,7 +19,7 @@ class World;
 struct DrawStats {
     int drawCalls = 0;  // batches handed to the graphics library
     int sprites = 0;    // quads drawn, texts not counted
-    int picturesWaiting = 0;  // sprites' pictures asked for and not ready at this scale yet
+    int picturesWaiting = 0;  // sprites' pictures and texts' lines asked for and not ready (at this scale) yet
 };
 
 // Shows the world once per frame. While attached to a world it collects, in the

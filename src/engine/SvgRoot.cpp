@@ -97,13 +97,17 @@ std::optional<std::string_view> SvgRoot::Find(std::string_view attributesText, s
 }
 
 std::optional<std::string> SvgRoot::Band(std::string_view text, double top, double height) {
+    return Cut(text, 0, top, 1, height);
+}
+
+std::optional<std::string> SvgRoot::Cut(std::string_view text, double left, double top, double width, double height) {
     auto attributesText = AttributesText(text);
     if (!attributesText) return std::nullopt;
     auto viewBoxText = Find(*attributesText, "viewBox");
     auto viewBox = viewBoxText ? ViewBox(*viewBoxText) : std::nullopt;
     if (!viewBox || (*viewBox)[2] <= 0 || (*viewBox)[3] <= 0) return std::nullopt;
     const auto [x, y, w, h] = *viewBox;
-    // The band's own size in viewBox units, so it keeps the picture's scale and proportions.
+    // The part's own size in viewBox units, so it keeps the picture's scale and proportions.
     std::string band(text.substr(0, static_cast<std::size_t>(attributesText->data() - text.data())));
     for (const Attribute& attribute : Attributes(*attributesText))
         if (attribute.name != "width" && attribute.name != "height" && attribute.name != "viewBox") {
@@ -111,15 +115,15 @@ std::optional<std::string> SvgRoot::Band(std::string_view text, double top, doub
             band.append(" ").append(attribute.name).append(1, '=').append(1, quote).append(attribute.value).append(1, quote);
         }
     band += " width=\"";
-    Append(band, w);
+    Append(band, w * width);
     band += "\" height=\"";
     Append(band, h * height);
     band += "\" viewBox=\"";
-    Append(band, x);
+    Append(band, x + w * left);
     band += ' ';
     Append(band, y + h * top);
     band += ' ';
-    Append(band, w);
+    Append(band, w * width);
     band += ' ';
     Append(band, h * height);
     band += '"';

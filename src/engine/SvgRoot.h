@@ -27,6 +27,9 @@ struct SvgRoot {
     // its height: its root's viewBox cut to the band, the rest of the text as it was. Nothing when
     // the root or its viewBox cannot be read.
     static std::optional<std::string> Band(std::string_view text, double top, double height);
+    // The same for a rectangle of its picture: from `left` across `width` (shares of its width)
+    // and from `top` down `height`.
+    static std::optional<std::string> Cut(std::string_view text, double left, double top, double width, double height);
 };
 
 }  // namespace engine

@@ -23,6 +23,11 @@ TEST(SvgRoot, ABandCutsTheViewBoxAndKeepsTheRest) {
     EXPECT_EQ(engine::SvgSize::Of(*band).size, (engine::Vec2{200, 50}));
     EXPECT_TRUE(band->starts_with(R"(<?xml version="1.0"?><svg )"));
     EXPECT_TRUE(band->ends_with(R"(><rect width="5" height="5"/></svg>)"));
+    // A rectangle is cut across as well.
+    auto cut = engine::SvgRoot::Cut(text, 0.5, 0.25, 0.25, 0.5);
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(engine::SvgRoot::Find(*engine::SvgRoot::AttributesText(*cut), "viewBox"), "110 45 50 50");
+    EXPECT_EQ(engine::SvgSize::Of(*cut).size, (engine::Vec2{50, 50}));
 }
 
 TEST(SvgRoot, NoBandWithoutAViewBoxToCut) {

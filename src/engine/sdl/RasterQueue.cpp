@@ -4,9 +4,12 @@
 #include <SDL_image.h>
 
 #include <fstream>
+#include <optional>
 #include <iterator>
 #include <system_error>
 #include <utility>
+
+#include "engine/SvgRoot.h"
 
 namespace engine::sdl {
 
@@ -65,8 +68,18 @@ RasterQueue::Done RasterQueue::Draw(const Job& job) {
         done.error = "cannot read " + job.file.string();
         return done;
     }
-    const std::string svg{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    done.surface = SvgRaster::Rasterise(svg, job.width, job.height);
+    std::string svg{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    // A part is the picture with its view cut to it; a file whose view cannot be cut is drawn whole.
+    std::optional<std::string> cut;
+    if (!job.part.IsWhole())
+        cut = SvgRoot::Cut(svg, job.part.left, job.part.top, job.part.right - job.part.left,
+                           job.part.bottom - job.part.top);
+    if (cut) {
+        done.part = job.part;
+        done.surface = SvgRaster::Rasterise(*cut, job.part.Width(job.width), job.part.Height(job.height));
+    } else {
+        done.surface = SvgRaster::Rasterise(svg, job.width, job.height);
+    }
     // The pages take RGBA32; converted here, off the drawing thread.
     if (done.surface && done.surface->format->format != SDL_PIXELFORMAT_RGBA32)
         done.surface.reset(SDL_ConvertSurfaceFormat(done.surface.get(), SDL_PIXELFORMAT_RGBA32, 0));

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/sdl/PicturePart.h"
 #include "engine/sdl/SvgRaster.h"
 
 namespace engine::sdl {
@@ -23,12 +24,14 @@ public:
         std::size_t index = 0;  // the asker's own number for the picture
         unsigned round = 0;
         std::filesystem::path file;
-        int width = 0, height = 0;
+        int width = 0, height = 0;  // of the whole picture
+        PicturePart part;           // what of it is drawn
     };
     struct Done {
         std::size_t index = 0;
         unsigned round = 0;
         SvgRaster::Surface surface{nullptr, nullptr};  // RGBA32; null when it failed, for `error`
+        PicturePart part;  // what it holds of the picture: the part asked for, or all of it
         std::string error;
     };
 

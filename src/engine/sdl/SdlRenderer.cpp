@@ -15,6 +15,31 @@ Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(c
 
 SDL_Color ToSdl(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
 
+// The part of a quad's picture inside the screen; all of it for a turned or mirrored quad. Corners
+// go bottom-left, bottom-right, top-right, top-left, y up.
+PicturePart ShownPart(const std::array<Vec2, 4>& corners, Vec2 screen) {
+    const Vec2 bottomLeft = corners[0], bottomRight = corners[1], topLeft = corners[3];
+    if (bottomLeft.y != bottomRight.y || bottomLeft.x != topLeft.x || bottomRight.x <= bottomLeft.x ||
+        topLeft.y <= bottomLeft.y)
+        return {};
+    const double width = bottomRight.x - bottomLeft.x, height = topLeft.y - bottomLeft.y;
+    auto share = [](double value) { return std::clamp(value, 0.0, 1.0); };
+    return {share(-bottomLeft.x / width), share((topLeft.y - screen.y) / height), share((screen.x - bottomLeft.x) / width),
+            share(topLeft.y / height)};
+}
+
+// The corners of that part of the quad.
+std::array<Vec2, 4> CornersOf(const std::array<Vec2, 4>& corners, const PicturePart& part) {
+    const Vec2 across = corners[2] - corners[3], down = corners[0] - corners[3];
+    auto at = [&](double u, double v) {
+        return corners[3] + across * static_cast<float>(u) + down * static_cast<float>(v);
+    };
+    return {at(part.left, part.bottom), at(part.right, part.bottom), at(part.right, part.top), at(part.left, part.top)};
+}
+
+// What a window's frame spends on new pictures and texts, beyond the first step of each.
+constexpr double NewWorkInMs = 5;
+
 // A window keeps its frames coming while pictures are drawn; an image is wanted whole.
 SpriteAtlas::Pictures PicturesFor(SDL_Renderer* renderer, std::optional<SpriteAtlas::Pictures> asked) {
     if (asked) return *asked;
@@ -27,10 +52,12 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const SpriteCatalog& catalog, s
                          std::filesystem::path boldFontFile, std::optional<SpriteAtlas::Pictures> pictures)
     : RenderBackend(catalog),
       _renderer(renderer),
-      _sprites(renderer, catalog, PicturesFor(renderer, pictures)),
-      _interfaceSprites(renderer, catalog, PicturesFor(renderer, pictures)),
-      _texts(renderer, fontFile),
-      _boldTexts(renderer, boldFontFile.empty() ? fontFile : std::move(boldFontFile)) {}
+      _budget(PicturesFor(renderer, pictures) == SpriteAtlas::Pictures::InBackground ? FrameBudget(NewWorkInMs)
+                                                                                      : FrameBudget()),
+      _sprites(renderer, catalog, PicturesFor(renderer, pictures), &_budget),
+      _interfaceSprites(renderer, catalog, PicturesFor(renderer, pictures), &_budget),
+      _texts(renderer, fontFile, &_budget),
+      _boldTexts(renderer, boldFontFile.empty() ? fontFile : std::move(boldFontFile), &_budget) {}
 
 void SdlRenderer::AddQuad(const AtlasRegion& region, const std::array<Vec2, 4>& corners, Color color) {
     if (region.page != _batchPage) Flush();
@@ -84,16 +111,24 @@ void SdlRenderer::Flush() {
 void SdlRenderer::AddSprites(const std::vector<SpriteQuad>& sprites) {
     for (const SpriteQuad& quad : sprites) {
         const AtlasRegion* region = nullptr;
+        const SpriteQuad* drawn = &quad;
+        SpriteQuad part;
         std::optional<AtlasRegion> white;
         if (quad.sprite) {
-            region = _sprites.Get(*quad.sprite);
+            const SpriteAtlas::Picture* picture = _sprites.Get(*quad.sprite, ShownPart(quad.corners, _screenSize));
+            if (picture) region = &picture->region;
+            if (picture && !picture->part.IsWhole()) {
+                part = quad;
+                part.corners = CornersOf(quad.corners, picture->part);
+                drawn = &part;
+            }
         } else if ((white = _sprites.White())) {
             region = &*white;
         }
         if (!region) continue;
-        if (quad.outline.a > 0 && quad.sprite) AddOutline(*region, quad);
-        AddQuad(*region, quad.corners, quad.color);
-        if (quad.glow > 0 && quad.sprite) AddGlow(*region, quad);
+        if (drawn->outline.a > 0 && drawn->sprite) AddOutline(*region, *drawn);
+        AddQuad(*region, drawn->corners, drawn->color);
+        if (drawn->glow > 0 && drawn->sprite) AddGlow(*region, *drawn);
         ++_lastFrame.sprites;
     }
 }
@@ -193,7 +228,7 @@ void SdlRenderer::AddInterface(const UiDrawItems& items) {
         if (item.sprite.empty()) {
             region = _interfaceSprites.White();
         } else if (const SpriteInfo* info = Catalog().Find(item.sprite)) {
-            if (const AtlasRegion* found = _interfaceSprites.Get(*info)) region = *found;
+            if (const SpriteAtlas::Picture* found = _interfaceSprites.Get(*info)) region = found->region;
         }
         if (!region) continue;
         AddTriangles(*region, item.triangles, item.color);
@@ -203,7 +238,9 @@ void SdlRenderer::AddInterface(const UiDrawItems& items) {
 
 void SdlRenderer::Present(const DrawList& frame) {
     _lastFrame = {};
+    _budget.Restart();
     _screenHeight = frame.screenSize.y;
+    _screenSize = frame.screenSize;
     SDL_Color background = ToSdl(frame.background);
     SDL_SetRenderDrawColor(_renderer, background.r, background.g, background.b, 255);
     SDL_RenderClear(_renderer);
@@ -219,9 +256,10 @@ void SdlRenderer::Present(const DrawList& frame) {
     AddInterface(frame.interface);
     Flush();
     SDL_RenderFlush(_renderer);
+    _lastFrame.picturesWaiting =
+        static_cast<int>(_sprites.Waiting() + _interfaceSprites.Waiting()) + _texts.Waiting() + _boldTexts.Waiting();
     _texts.EndFrame();
     _boldTexts.EndFrame();
-    _lastFrame.picturesWaiting = static_cast<int>(_sprites.Waiting() + _interfaceSprites.Waiting());
 }
 
 }  // namespace engine::sdl

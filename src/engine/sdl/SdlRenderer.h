@@ -61,12 +61,14 @@ private:
     void Flush();
 
     SDL_Renderer* _renderer;
+    FrameBudget _budget;  // for new pictures and texts, in a window; none for an image
     SpriteAtlas _sprites;
     // The interface's sprites, at the interface's own scale.
     SpriteAtlas _interfaceSprites;
     TextAtlas _texts;
     TextAtlas _boldTexts;
     float _screenHeight = 0;
+    Vec2 _screenSize;
     SDL_Texture* _batchPage = nullptr;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;

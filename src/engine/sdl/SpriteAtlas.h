@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/sdl/AtlasPages.h"
+#include "engine/sdl/FrameBudget.h"
 #include "engine/sdl/RasterQueue.h"
 
 struct SDL_Renderer;
@@ -34,15 +35,25 @@ class SpriteAtlas {
 public:
     enum class Pictures { WhenAsked, InBackground };
 
-    SpriteAtlas(SDL_Renderer* renderer, const SpriteCatalog& catalog, Pictures pictures = Pictures::WhenAsked);
+    // In the background, the pictures finished are copied into the pages while `budget` (the
+    // renderer's, for each frame) has time left, and in one step a frame in any case.
+    SpriteAtlas(SDL_Renderer* renderer, const SpriteCatalog& catalog, Pictures pictures = Pictures::WhenAsked,
+                const FrameBudget* budget = nullptr);
 
     // The scale of the frame about to be drawn; a scale too far from the last one
     // starts the pages afresh, before any region of this frame is handed out. Takes
     // in the pictures finished in the background since the last frame.
     void BeginFrame(float pixelsPerUnit);
+    // A picture of the sprite and what part of it the picture holds. A sprite whose picture at
+    // this scale would be large (a backdrop wider than the screen) is rasterised only about the
+    // part `shown` on the screen, and again, larger, when the screen shows more of it.
+    struct Picture {
+        AtlasRegion region;
+        PicturePart part;
+    };
     // Null when the sprite is not this catalog's, its file cannot be rasterised (reported once),
     // or its first picture is not ready yet.
-    const AtlasRegion* Get(const SpriteInfo& sprite);
+    const Picture* Get(const SpriteInfo& sprite, const PicturePart& shown = {});
     // A white spot for quads in a flat colour.
     std::optional<AtlasRegion> White() { return Pages().White(); }
     // Pictures asked for and not yet in the pages (or not yet at this scale).
@@ -51,8 +62,8 @@ public:
 private:
     struct Entry {
         std::string name;  // once asked for, for reports
-        std::optional<AtlasRegion> region;
-        // The scale round the region was rasterised in, whose pages hold it.
+        std::optional<Picture> picture;
+        // The scale round the picture was rasterised in, whose pages hold it.
         unsigned round = 0;
         bool asked = false;  // a picture of this round is on its way
         bool failed = false;
@@ -63,14 +74,18 @@ private:
     struct Upload {
         std::size_t index = 0;
         SvgRaster::Surface surface;
-        AtlasPages::Placed placed;
+        PicturePart part;
+        std::optional<AtlasPages::Placed> placed;  // once its page is made
         int rowsDone = 0;
     };
 
     void TakeFinished();
-    // The entry shows the region from now on; none fails it with the error.
-    void Show(Entry& entry, std::optional<AtlasRegion> region, const std::string& error);
-    RasterQueue::Job JobFor(const SpriteInfo& sprite) const;
+    // Makes the first upload's page, or copies a band of its rows into it.
+    void UploadStep();
+    // The entry shows the picture from now on; none fails it with the error.
+    void Show(Entry& entry, std::optional<Picture> picture, const std::string& error);
+    // What to rasterise for the part shown, with what the entry holds at this scale, if anything.
+    RasterQueue::Job JobFor(const SpriteInfo& sprite, const PicturePart& shown, const PicturePart* held) const;
 
     // The pages of one scale, and how many sprites show a picture on them.
     struct PageSet {
@@ -82,6 +97,7 @@ private:
 
     SDL_Renderer* _renderer;
     const SpriteCatalog& _catalog;
+    const FrameBudget* _budget;
     float _pixelsPerUnit = 0;
     unsigned _round = 0;
     // This scale's pages last, before them those of earlier scales that sprites still show while

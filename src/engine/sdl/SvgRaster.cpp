@@ -20,7 +20,7 @@ namespace {
 
 // Below this many pixels a picture costs less to draw than a thread to start.
 constexpr long PixelsPerThread = 512 * 512;
-constexpr int MostThreads = 8;
+constexpr int MostThreads = 4;
 // Each thread draws several thin bands one after another, so that the bands held at once before
 // they are joined take a small share of the picture's memory.
 constexpr int BandsPerThread = 4;

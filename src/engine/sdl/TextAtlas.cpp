@@ -14,18 +14,20 @@ namespace {
 // A changing counter makes a new string every frame; old ones go after this many frames unused.
 constexpr std::int64_t FramesKeptUnused = 120;
 // A scene's lines of interface text on a page or a few; lines wider than a page get pages of their own.
-constexpr int PageSide = 1024;
+constexpr int TextPageSide = 1024;
 // Shared pages that may fill before the atlas starts afresh.
 constexpr std::size_t SharedPagesKept = 4;
 // Pages of their own that may pile up before the atlas starts afresh.
 constexpr std::size_t OwnPagesKept = 8;
+// Lines rendered in a frame however long the frame has taken.
+constexpr int LinesEachFrame = 4;
 // The size the font is opened at to tell that it is there.
 constexpr int CheckedPixelSize = 24;
 
 }  // namespace
 
-TextAtlas::TextAtlas(SDL_Renderer* renderer, std::filesystem::path fontFile)
-    : _fontFile(std::move(fontFile)), _pages(renderer, PageSide) {
+TextAtlas::TextAtlas(SDL_Renderer* renderer, std::filesystem::path fontFile, const FrameBudget* budget)
+    : _fontFile(std::move(fontFile)), _budget(budget), _pages(renderer, TextPageSide) {
     // A game without its font would run with no text at all: that stops the start instead.
     TTF_Font* font = TTF_OpenFont(_fontFile.string().c_str(), CheckedPixelSize);
     if (!font) throw std::runtime_error("the font " + _fontFile.string() + " cannot be read (" + TTF_GetError() + ")");
@@ -53,6 +55,12 @@ const TextAtlas::Line& TextAtlas::Get(const std::string& text, int pixelSize) {
         found->second.lastUsedFrame = _frame;
         return found->second.line;
     }
+    // A changing counter or a new caption always comes at once; a scene's many lines spread.
+    if (_budget && _renderedThisFrame >= LinesEachFrame && !_budget->Left()) {
+        ++_waitingThisFrame;
+        return _waiting;
+    }
+    ++_renderedThisFrame;
     CachedLine& cached = _lines[LineKey{text, pixelSize}];
     cached.lastUsedFrame = _frame;
     TTF_Font* font = Font(pixelSize);
@@ -90,6 +98,7 @@ int TextAtlas::LineSkip(int pixelSize) {
 
 void TextAtlas::EndFrame() {
     ++_frame;
+    _renderedThisFrame = _waitingThisFrame = 0;
     std::erase_if(_lines, [&](auto& entry) { return _frame - entry.second.lastUsedFrame > FramesKeptUnused; });
     std::erase_if(_layouts, [&](auto& entry) { return _frame - entry.second.lastUsedFrame > FramesKeptUnused; });
     if (_pages.SharedPageCount() > SharedPagesKept || _pages.PageCount() - _pages.SharedPageCount() > OwnPagesKept) {

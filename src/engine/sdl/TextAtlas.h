@@ -14,6 +14,7 @@
 
 #include "engine/Vector.h"
 #include "engine/sdl/AtlasPages.h"
+#include "engine/sdl/FrameBudget.h"
 #include "engine/ui/TextLayout.h"
 
 struct SDL_Renderer;
@@ -28,7 +29,9 @@ namespace engine::sdl {
 // cannot be read is a std::runtime_error that names it, thrown by the constructor.
 class TextAtlas {
 public:
-    TextAtlas(SDL_Renderer* renderer, std::filesystem::path fontFile);
+    // With a `budget` (the renderer's, for each frame), lines past the first few of a frame wait
+    // for the next frame once it is spent: they are drawn a frame or so later.
+    TextAtlas(SDL_Renderer* renderer, std::filesystem::path fontFile, const FrameBudget* budget = nullptr);
     ~TextAtlas();
     TextAtlas(const TextAtlas&) = delete;
     TextAtlas& operator=(const TextAtlas&) = delete;
@@ -38,6 +41,7 @@ public:
         int width = 0;
         int height = 0;
     };
+    // A line without a region when it cannot be rendered, or has to wait for the next frame.
     const Line& Get(const std::string& text, int pixelSize);
     // The text broken into lines for a box of this size at a wished pixel size (see
     // ui::TextLayout), kept while it is asked for, as lines are: a text drawn frame after frame
@@ -50,6 +54,8 @@ public:
     // The distance between the baselines of two lines.
     int LineSkip(int pixelSize);
 
+    // Lines of this frame that wait for the next.
+    int Waiting() const { return _waitingThisFrame; }
     // Forgets lines that have not been asked for during the last few frames.
     void EndFrame();
 
@@ -85,6 +91,9 @@ private:
     TTF_Font* Font(int pixelSize);
 
     std::filesystem::path _fontFile;
+    const FrameBudget* _budget;
+    int _renderedThisFrame = 0, _waitingThisFrame = 0;
+    const Line _waiting;  // what a line that waits for the next frame is drawn as: nothing
     AtlasPages _pages;
     std::map<int, std::unique_ptr<TTF_Font, void (*)(TTF_Font*)>> _fonts;
     std::map<LineKey, CachedLine, KeyOrder> _lines;

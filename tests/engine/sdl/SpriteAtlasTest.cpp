@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "../SpriteManifestFixture.h"
 #include "engine/SpriteCatalog.h"
@@ -104,6 +106,94 @@ TEST_F(BackgroundPicturesTest, AFileThatCannotBeReadIsGivenUpAndNotAskedAgain) {
     EXPECT_EQ(image->Renderer().LastFrame().sprites, 0);
     image->Renderer().Present(frame);
     EXPECT_EQ(image->Renderer().LastFrame().picturesWaiting, 0);
+}
+
+// A sprite far larger than the screen, in four coloured quarters: red and green above, blue and
+// white below, one world unit at 2000 pixels.
+class LargeSpriteTest : public enginetest::SpriteManifestFixture {
+protected:
+    void SetUp() override {
+        SpriteManifestFixture::SetUp();
+        Write("quarters.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"80\" height=\"80\" viewBox=\"0 0 80 80\">"
+                              "<rect width=\"40\" height=\"40\" fill=\"#ff0000\"/>"
+                              "<rect x=\"40\" width=\"40\" height=\"40\" fill=\"#00ff00\"/>"
+                              "<rect y=\"40\" width=\"40\" height=\"40\" fill=\"#0000ff\"/>"
+                              "<rect x=\"40\" y=\"40\" width=\"40\" height=\"40\" fill=\"#ffffff\"/></svg>");
+        Write("sprites.json", R"({"quarters": {"file": "quarters.svg", "pivot": [0, 0]}})");
+        catalog = engine::SpriteCatalog::Load(directory);
+        frame.screenSize = {200, 200};
+        frame.pixelsPerUnit = 2000;
+    }
+
+    // The sprite's 2000x2000 pixels with their bottom-left corner at (x, y) of the screen.
+    void Place(float x, float y) {
+        frame.sprites = {{catalog.Find("quarters"), {{{x, y}, {x + 2000, y}, {x + 2000, y + 2000}, {x, y + 2000}}},
+                          engine::Color::White()}};
+    }
+
+    // The colours at the screen's four corners, from its top-left, as "rgbw" letters.
+    std::string Corners(engine::sdl::SdlOffscreen& image) {
+        std::string seen;
+        for (auto [x, y] : {std::pair{10, 10}, {190, 10}, {10, 190}, {190, 190}}) {
+            SDL_Color c = image.PixelAt(x, y);
+            seen += c.r > 200 && c.g > 200 ? 'w' : c.r > 200 ? 'r' : c.g > 200 ? 'g' : c.b > 200 ? 'b' : '?';
+        }
+        return seen;
+    }
+
+    engine::sdl::SdlSession session{engine::sdl::SdlSession::Mode::Offscreen};
+    engine::SpriteCatalog catalog;
+    engine::DrawList frame;
+};
+
+TEST_F(LargeSpriteTest, OnlyThePartOnTheScreenIsRasterisedAndItIsDrawnInItsPlace) {
+    for (auto pictures : {SpriteAtlas::Pictures::WhenAsked, SpriteAtlas::Pictures::InBackground}) {
+        SCOPED_TRACE(pictures == SpriteAtlas::Pictures::WhenAsked ? "when asked" : "in the background");
+        engine::sdl::SdlOffscreen image(200, 200, catalog,
+                                        std::filesystem::path(RINGBOUND_ASSETS_DIR) / "fonts" / "DejaVuSans.ttf",
+                                        std::filesystem::path{}, pictures);
+        auto presentUntilDrawn = [&] {
+            for (int frames = 0; frames < 5000; ++frames) {
+                image.Renderer().Present(frame);
+                if (image.Renderer().LastFrame().picturesWaiting == 0) return true;
+                SDL_Delay(1);
+            }
+            return false;
+        };
+        // The screen shows the middle of the sprite, where its four quarters meet.
+        Place(-900, -900);
+        ASSERT_TRUE(presentUntilDrawn());
+        EXPECT_EQ(Corners(image), "rgbw");
+        // Moved left by 600 pixels, the screen shows a part of the left half that was not rasterised.
+        Place(-300, -900);
+        ASSERT_TRUE(presentUntilDrawn());
+        EXPECT_EQ(Corners(image), "rrbb");
+        // And the top-right corner of the sprite on the screen's.
+        Place(-1800, -1800);
+        ASSERT_TRUE(presentUntilDrawn());
+        EXPECT_EQ(Corners(image), "gggg");
+    }
+}
+
+TEST_F(LargeSpriteTest, APictureHoldsAboutThePartShownNotTheWhole) {
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> target{
+        SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface};
+    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer{SDL_CreateSoftwareRenderer(target.get()),
+                                                                   SDL_DestroyRenderer};
+    SpriteAtlas atlas(renderer.get(), catalog);
+    atlas.BeginFrame(2000);
+    const engine::sdl::PicturePart middle{0.45, 0.45, 0.55, 0.55};
+    const SpriteAtlas::Picture* picture = atlas.Get(*catalog.Find("quarters"), middle);
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(picture->part.Holds(middle));
+    int width = 0, height = 0;
+    SDL_QueryTexture(picture->region.page, nullptr, nullptr, &width, &height);
+    EXPECT_LT((picture->region.right - picture->region.left) * static_cast<float>(width), 500);
+    EXPECT_LT((picture->region.bottom - picture->region.top) * static_cast<float>(height), 500);
+    // Asked for all of it, it holds all of it.
+    picture = atlas.Get(*catalog.Find("quarters"));
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(picture->part.IsWhole());
 }
 
 }  // namespace
