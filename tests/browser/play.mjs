@@ -358,9 +358,11 @@ async function wonInThePage(mode, browser, winner, battle, url, figures) {
   await sleep(500);
   const wonGrades = grades(await readPreferences(battle));
   check(mode, 'the bot wins the first level in the page with gold, and the grade is saved', gold, wonGrades);
+  const replaysStarted = Date.now();
   await replayedFromThePage(mode, battle);
   await battle.close();
   await watchBestWin(mode, browser, winner, url, figures);
+  figures.replayChecksSeconds = Math.round((Date.now() - replaysStarted) / 100) / 10;
 
   // The next save (the language) dies with the tab's process while the database holds it open.
   let { page, cdp } = await openMenu(winner, url);
