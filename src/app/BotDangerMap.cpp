@@ -9,7 +9,7 @@ namespace app {
 
 namespace {
 
-constexpr float DegreesPerRadian = 57.2957795f;
+using engine::DegreesPerRadian;
 // A touch is guessed wider the further ahead it lies: what is sampled once a
 // frame is off by part of a frame, and a bullet that speeds up or turns is ahead
 // of its straight line.
