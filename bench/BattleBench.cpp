@@ -43,9 +43,13 @@ constexpr int WarmUpFrames = 3 * 60;
 // A phone's screen, for the battles drawn as well.
 constexpr int DrawnWidth = 540, DrawnHeight = 960;
 
-// What the measured frames take from the heap on the thread that runs the world: all of them, and
-// those that made no component (no bullet, no effect), which steady play should not allocate in.
-// SDL's own allocations are counted apart (see HeapCount::TellSdlApart).
+// What the measured frames take from the heap on the thread that runs the world: each block the C
+// library hands out during the frame's world.Step (malloc, calloc, aligned_alloc, posix_memalign, a
+// realloc of no block, and so every operator new); blocks given back are not counted. Reported
+// over all measured frames (allocs_per_frame) and over the quiet ones, those in which no component
+// was made (no bullet, no effect, nothing else), which steady play should not allocate in
+// (allocs_per_quiet_frame, and most_allocs_in_a_quiet_frame for the worst of them). SDL's own
+// allocations are counted apart (see HeapCount::TellSdlApart).
 class FrameAllocations {
 public:
     explicit FrameAllocations(engine::World& world) {

@@ -1,13 +1,15 @@
 #include "app/BotDangerMap.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstddef>
 
 namespace app {
 
 namespace {
 
-constexpr float DegreesPerRadian = 57.2957795f;
+using engine::DegreesPerRadian;
 // A touch is guessed wider the further ahead it lies: what is sampled once a
 // frame is off by part of a frame, and a bullet that speeds up or turns is ahead
 // of its straight line.
@@ -22,6 +24,19 @@ float HalfArc(float r, float ringRadius, float reach) {
     if (r < 1e-4f) return 180;
     const float cosine = (r * r + ringRadius * ringRadius - reach * reach) / (2 * r * ringRadius);
     return std::acos(std::clamp(cosine, -1.0f, 1.0f)) * DegreesPerRadian;
+}
+
+// Whether a point whose distance from the centre squared is `square` is surely more than
+// `nearReach` from the ring, and surely not beyond `gone` from the centre (none when
+// negative): told without the root, with room to spare for the rounding of one.
+bool IsSurelyFar(float square, float ringRadius, float nearReach, float gone) {
+    constexpr float Spare = 1e-4f;
+    const float outside = (ringRadius + nearReach) * (1 + Spare);
+    const float inside = (ringRadius - nearReach) * (1 - Spare);
+    if (inside > 0 && square < inside * inside) return true;
+    if (square <= outside * outside) return false;
+    const float notGone = gone * (1 - Spare);
+    return gone < 0 || square < notGone * notGone;
 }
 
 }  // namespace
@@ -39,8 +54,12 @@ void BotDangerMap::Fill(const BotView& view) {
         _isMarked[slot] = false;
     }
     _markedSlots.clear();
-    _unsorted.clear();
+    _nearRing.clear();
+    _tracks.clear();
     _arcs.clear();
+    std::swap(_stillArcs, _stillArcsBefore);
+    _stillArcs.clear();
+    if (_ringRadius != view.ringRadius) _stillArcsBefore.clear();
     _ringRadius = view.ringRadius;
     if (view.hasPlayer) {
         if (_slotPointsRadius != _ringRadius) {
@@ -51,13 +70,20 @@ void BotDangerMap::Fill(const BotView& view) {
         for (const BotThreat& threat : view.threats) Add(threat, view);
         for (const BotThreat& pickup : view.pickups) AddPickup(pickup, view);
     }
-    // The moving threats near the ring sorted by sample, in the order they were noted.
+    _isSorted = false;
+}
+
+void BotDangerMap::SortBySample() const {
     _firstOfSample.fill(0);
-    for (const NearRing& near : _unsorted) ++_firstOfSample[near.sample + 1];
+    for (const NearRing& near : _nearRing) ++_firstOfSample[near.sample + 1];
     for (int i = 0; i < Samples; ++i) _firstOfSample[i + 1] += _firstOfSample[i];
     std::array<int, Samples> filled{};
-    _nearRing.resize(_unsorted.size());
-    for (const NearRing& near : _unsorted) _nearRing[_firstOfSample[near.sample] + filled[near.sample]++] = near;
+    _bySample.resize(_nearRing.size());
+    for (std::size_t k = 0; k < _nearRing.size(); ++k) {
+        const int sample = _nearRing[k].sample;
+        _bySample[_firstOfSample[sample] + filled[sample]++] = static_cast<int>(k);
+    }
+    _isSorted = true;
 }
 
 std::uint8_t BotDangerMap::AtSlot(int sample, int slot) const {
@@ -68,8 +94,9 @@ std::uint8_t BotDangerMap::AtSlot(int sample, int slot) const {
         if (marked.nearMiss.Has(sample)) at |= NearMiss;
         if (marked.pickup.Has(sample)) at |= Pickup;
     }
+    if (!_isSorted) SortBySample();
     for (int k = _firstOfSample[sample]; k < _firstOfSample[sample + 1]; ++k) {
-        NearRing& near = _nearRing[k];
+        NearRing& near = _nearRing[_bySample[k]];
         if (near.arcs < 0 && SurelyMisses(near, slot)) continue;
         const Arcs& arcs = Work(near);
         if (arcs.hit.Holds(slot)) at |= Hit;
@@ -80,11 +107,18 @@ std::uint8_t BotDangerMap::AtSlot(int sample, int slot) const {
 
 BotDangerMap::Column BotDangerMap::AtSlotAlways(int slot) const {
     Column column = _isMarked[slot] ? _marked[slot] : Column{};
-    for (NearRing& near : _nearRing) {
-        if (near.arcs < 0 && SurelyMisses(near, slot)) continue;
-        const Arcs& arcs = Work(near);
-        if (arcs.hit.Holds(slot)) column.hit.Add(near.sample);
-        if (arcs.nearMiss.Holds(slot)) column.nearMiss.Add(near.sample);
+    const engine::Vec2 point = _slotPoints[slot];
+    for (const Track& track : _tracks) {
+        const engine::Vec2 outside{std::max({track.low.x - point.x, 0.0f, point.x - track.high.x}),
+                                   std::max({track.low.y - point.y, 0.0f, point.y - track.high.y})};
+        if (outside.Dot(outside) > track.beyond * track.beyond) continue;
+        for (int k = track.first; k < track.end; ++k) {
+            NearRing& near = _nearRing[k];
+            if (near.arcs < 0 && SurelyMisses(near, slot)) continue;
+            const Arcs& arcs = Work(near);
+            if (arcs.hit.Holds(slot)) column.hit.Add(near.sample);
+            if (arcs.nearMiss.Holds(slot)) column.nearMiss.Add(near.sample);
+        }
     }
     return column;
 }
@@ -98,18 +132,36 @@ BotDangerMap::Arcs BotDangerMap::ArcsOf(const NearRing& near) const {
     return arcs;
 }
 
+BotDangerMap::Arcs BotDangerMap::StillArcsOf(const NearRing& near) {
+    // The very same numbers, bit for bit (a -0 turns an angle half a turn from a +0).
+    auto bits = [](const NearRing& n) {
+        return std::array{std::bit_cast<std::uint32_t>(n.at.x), std::bit_cast<std::uint32_t>(n.at.y),
+                          std::bit_cast<std::uint32_t>(n.r), std::bit_cast<std::uint32_t>(n.reach),
+                          std::bit_cast<std::uint32_t>(n.nearReach)};
+    };
+    auto same = [&](const StillArcs& still) { return bits(still.near) == bits(near); };
+    auto before = std::find_if(_stillArcsBefore.begin(), _stillArcsBefore.end(), same);
+    const Arcs arcs = before != _stillArcsBefore.end() ? before->arcs : ArcsOf(near);
+    _stillArcs.push_back({near, arcs});
+    return arcs;
+}
+
 const BotDangerMap::Arcs& BotDangerMap::Work(NearRing& near) const {
     if (near.arcs >= 0) return _arcs[near.arcs];
     near.arcs = static_cast<int>(_arcs.size());
     return _arcs.emplace_back(ArcsOf(near));
 }
 
-bool BotDangerMap::SurelyMisses(const NearRing& near, int slot) const {
+float BotDangerMap::Beyond(const NearRing& near) const {
     // A slot is marked when a point of the ring within half a slot of its middle is
     // within reach; beyond this from the middle no such point can be, with room to spare.
     constexpr float HalfSlotAndMoreInRadians = 1.5f / DegreesPerRadian;
     constexpr float Spare = 0.01f;
-    const float beyond = near.nearReach + _ringRadius * HalfSlotAndMoreInRadians + Spare;
+    return near.nearReach + _ringRadius * HalfSlotAndMoreInRadians + Spare;
+}
+
+bool BotDangerMap::SurelyMisses(const NearRing& near, int slot) const {
+    const float beyond = Beyond(near);
     const engine::Vec2 apart = _slotPoints[slot] - near.at;
     return apart.Dot(apart) > beyond * beyond;
 }
@@ -144,7 +196,7 @@ void BotDangerMap::Add(const BotThreat& threat, const BotView& view) {
         return;
     }
     // Where it is at every sample, all worked out in one go: along a line, a sweep the compiler can vectorise.
-    std::array<float, Samples> xs, ys, rs;
+    std::array<float, Samples> xs, ys;
     if (threat.turns) {
         for (int i = 0; i < Samples; ++i) {
             const engine::Vec2 at = threat.At((i + 1) * SampleInSec);
@@ -158,47 +210,55 @@ void BotDangerMap::Add(const BotThreat& threat, const BotView& view) {
             ys[i] = threat.position.y + threat.velocity.y * t;
         }
     }
-    for (int i = 0; i < Samples; ++i) rs[i] = std::sqrt(xs[i] * xs[i] + ys[i] * ys[i]);
+    std::array<float, Samples> squares;
+    for (int i = 0; i < Samples; ++i) squares[i] = xs[i] * xs[i] + ys[i] * ys[i];
     // Outside the ring and moving away from the centre, it only gets further.
     const bool leaves = threat.turns ? threat.radialSpeed >= 0 : threat.position.Dot(threat.velocity) >= 0;
+    Track track;
+    track.first = static_cast<int>(_nearRing.size());
     for (int i = 0; i < Samples; ++i) {
         const float t = (i + 1) * SampleInSec;
         if (t > threat.untilInSec) break;
         if (t < threat.fromInSec || t < view.body.immortalForInSec) continue;
-        const float r = rs[i];
         const float reach = view.body.radius + threat.radius + MarginAtOnce + MarginPerSec * t;
         const float nearReach = reach + NearMissWidth;
+        if (IsSurelyFar(squares[i], view.ringRadius, nearReach, leaves ? view.ringRadius + widest : -1)) continue;
+        const float r = std::sqrt(squares[i]);
         if (std::fabs(r - view.ringRadius) > nearReach) {
             if (leaves && r > view.ringRadius + widest) break;
             continue;
         }
-        _unsorted.push_back({.at = {xs[i], ys[i]}, .r = r, .reach = reach, .nearReach = nearReach, .sample = i});
+        const NearRing& near = _nearRing.emplace_back(
+            NearRing{.at = {xs[i], ys[i]}, .r = r, .reach = reach, .nearReach = nearReach, .sample = i});
+        const bool isFirst = _nearRing.size() == static_cast<std::size_t>(track.first) + 1;
+        track.low = isFirst ? near.at : engine::Vec2{std::min(track.low.x, near.at.x), std::min(track.low.y, near.at.y)};
+        track.high = isFirst ? near.at : engine::Vec2{std::max(track.high.x, near.at.x), std::max(track.high.y, near.at.y)};
+        track.beyond = std::max(track.beyond, Beyond(near));
     }
+    track.end = static_cast<int>(_nearRing.size());
+    if (track.end > track.first) _tracks.push_back(track);
+    _tracks.push_back(track);
 }
 
 void BotDangerMap::AddStill(const BotThreat& threat, const BotView& view, float widest) {
     if (std::fabs(threat.position.Length() - view.ringRadius) > widest) return;
-    // Where it is however far ahead, it covers the same slots at every sample it counts: worked out at the first.
-    bool isNear = false;
-    NearRing near;
-    BotSamples samples;
-    for (int i = 0; i < Samples; ++i) {
-        const float t = (i + 1) * SampleInSec;
-        if (t > threat.untilInSec) break;
-        if (t < threat.fromInSec || t < view.body.immortalForInSec) continue;
-        if (!isNear) {
-            const engine::Vec2 at = threat.At(t);
-            const float r = at.Length();
-            const float reach = view.body.radius + threat.radius + MarginAtOnce;
-            const float nearReach = reach + NearMissWidth;
-            if (std::fabs(r - view.ringRadius) > nearReach) return;
-            near = {.at = at, .r = r, .reach = reach, .nearReach = nearReach, .sample = i};
-            isNear = true;
-        }
-        samples.Add(i);
-    }
-    if (!isNear) return;
-    const Arcs arcs = ArcsOf(near);
+    // Where it is however far ahead, it covers the same slots at every sample it counts, from
+    // the first it may hurt at to the last it lasts for: worked out at the first.
+    auto time = [](int i) { return (i + 1) * SampleInSec; };
+    int first = 0;
+    while (first < Samples && time(first) <= threat.untilInSec &&
+           (time(first) < threat.fromInSec || time(first) < view.body.immortalForInSec))
+        ++first;
+    if (first == Samples || time(first) > threat.untilInSec) return;
+    int end = first + 1;
+    while (end < Samples && time(end) <= threat.untilInSec) ++end;
+    const engine::Vec2 at = threat.At(time(first));
+    const float r = at.Length();
+    const float reach = view.body.radius + threat.radius + MarginAtOnce;
+    const float nearReach = reach + NearMissWidth;
+    if (std::fabs(r - view.ringRadius) > nearReach) return;
+    const BotSamples samples = BotSamples::Range(first, end);
+    const Arcs arcs = StillArcsOf({.at = at, .r = r, .reach = reach, .nearReach = nearReach, .sample = first});
     Mark(&Column::hit, arcs.hit, samples);
     Mark(&Column::nearMiss, arcs.nearMiss, samples);
 }

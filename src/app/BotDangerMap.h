@@ -16,6 +16,8 @@ struct BotSamples {
     std::uint64_t high = 0;
 
     void Add(int sample) { (sample < 64 ? low : high) |= std::uint64_t{1} << (sample % 64); }
+    // Samples [first, end), end at most 128.
+    static BotSamples Range(int first, int end) { return BotSamples{~std::uint64_t{0}, ~std::uint64_t{0}}.From(first).Before(end); }
     bool Has(int sample) const { return ((sample < 64 ? low : high) >> (sample % 64)) & 1; }
     BotSamples& operator|=(BotSamples more) {
         low |= more.low;
@@ -101,6 +103,8 @@ private:
     // Adds `samples` to one flag of every slot of `run`.
     void Mark(BotSamples Column::*flag, Run run, BotSamples samples);
     Arcs ArcsOf(const NearRing& near) const;
+    // The same as ArcsOf, for a still threat.
+    Arcs StillArcsOf(const NearRing& near);
     void Add(const BotThreat& threat, const BotView& view);
     void AddStill(const BotThreat& threat, const BotView& view, float widest);
     void AddPickup(const BotThreat& pickup, const BotView& view);
@@ -108,6 +112,9 @@ private:
     const Arcs& Work(NearRing& near) const;
     // Whether the threat surely covers no arc reaching `slot`, without working its arcs out.
     bool SurelyMisses(const NearRing& near, int slot) const;
+    // How far from a threat near the ring a slot's middle may be and still be marked, with room to spare.
+    float Beyond(const NearRing& near) const;
+    void SortBySample() const;
 
     float _ringRadius = 0;
     // Each slot's middle on the ring, for _ringRadius.
@@ -117,12 +124,29 @@ private:
     std::array<Column, Slots> _marked{};
     std::array<bool, Slots> _isMarked{};
     std::vector<int> _markedSlots;
-    // The moving threats near the ring by sample: those of sample i are
-    // _nearRing[_firstOfSample[i], _firstOfSample[i + 1]).
+    // The moving threats near the ring at each sample, in the order they were noted.
     mutable std::vector<NearRing> _nearRing;
-    std::array<int, Samples + 1> _firstOfSample{};
     mutable std::vector<Arcs> _arcs;
-    std::vector<NearRing> _unsorted;
+    // The same by sample, sorted when first needed: those of sample i are
+    // _nearRing[_bySample[k]] for k in [_firstOfSample[i], _firstOfSample[i + 1]).
+    mutable bool _isSorted = false;
+    mutable std::vector<int> _bySample;
+    mutable std::array<int, Samples + 1> _firstOfSample{};
+    // One moving threat's samples near the ring, _nearRing[first, end), within a box:
+    // a slot further than `beyond` from the box is surely missed by all of them.
+    struct Track {
+        engine::Vec2 low, high;
+        float beyond = 0;
+        int first = 0;
+        int end = 0;
+    };
+    std::vector<Track> _tracks;
+    // The still threats' arcs of this fill and of the one before: what still stands where it stood is not worked out again.
+    struct StillArcs {
+        NearRing near;
+        Arcs arcs;
+    };
+    std::vector<StillArcs> _stillArcs, _stillArcsBefore;
 };
 
 }  // namespace app

@@ -86,33 +86,32 @@ float FromPickup(const std::vector<float>& pickupAngles, int last) {
 // Where each plan of one direction ends, by its steps, and what standing there meets.
 class Endings {
 public:
-    Endings(const BotDangerMap& map, const BotView& view, const std::vector<float>& pickupAngles, int direction,
-            int mostSteps)
-        : _map(map) {
-        const BotBody& body = view.body;
-        for (int steps = 1; steps <= mostSteps; ++steps) {
-            const int last = body.cellAngle + direction * steps * BotView::CellAngle;
-            _laneValues[steps] = view.LaneValue(last);
-            _fromPickups[steps] = FromPickup(pickupAngles, last);
-            // Where BotPlan::AngleAt stands once the steps are made.
-            _slots[steps] = BotDangerMap::Slot(static_cast<float>(body.cellAngle) +
-                                               static_cast<float>(direction * steps * BotView::CellAngle));
-        }
-    }
+    Endings(const BotDangerMap& map, const BotView& view, const std::vector<float>& pickupAngles, int direction)
+        : _map(map), _view(view), _pickupAngles(pickupAngles), _direction(direction) {}
 
-    int LaneValue(int steps) const { return _laneValues[steps]; }
-    float DegreesFromPickup(int steps) const { return _fromPickups[steps]; }
+    // What the last cell's shots reach, and how far it is from a pickup, worked out when first asked for.
+    int LaneValue(int steps) {
+        if (!_laneValues[steps]) _laneValues[steps] = _view.LaneValue(Last(steps));
+        return *_laneValues[steps];
+    }
+    float DegreesFromPickup(int steps) const { return FromPickup(_pickupAngles, Last(steps)); }
     // What standing on its last cell meets, worked out when first asked for.
     const Met& Standing(int steps) {
-        if (!_standing[steps]) _standing[steps].emplace(_map.AtSlotAlways(_slots[steps]));
+        // Where BotPlan::AngleAt stands once the steps are made.
+        const int slot = BotDangerMap::Slot(static_cast<float>(_view.body.cellAngle) +
+                                            static_cast<float>(_direction * steps * BotView::CellAngle));
+        if (!_standing[steps]) _standing[steps].emplace(_map.AtSlotAlways(slot));
         return *_standing[steps];
     }
 
 private:
+    int Last(int steps) const { return _view.body.cellAngle + _direction * steps * BotView::CellAngle; }
+
     const BotDangerMap& _map;
-    std::array<int, MostSteps + 1> _laneValues{};
-    std::array<float, MostSteps + 1> _fromPickups{};
-    std::array<int, MostSteps + 1> _slots{};
+    const BotView& _view;
+    const std::vector<float>& _pickupAngles;
+    const int _direction;
+    std::array<std::optional<int>, MostSteps + 1> _laneValues;
     std::array<std::optional<Met>, MostSteps + 1> _standing;
 };
 
@@ -188,7 +187,9 @@ float BotPlan::AngleAt(const BotBody& body, float t) const {
     if (steps == 0 || t < start) return cell;
     const int done = static_cast<int>((t - start) / body.cycleInSec);
     if (done >= steps) return cell + static_cast<float>(direction * steps * BotView::CellAngle);
-    const float into = std::min(1.0f, (t - start - static_cast<float>(done) * body.cycleInSec) / body.stepInSec);
+    // How far into the step, up to 1 once it is made: the same as the quotient capped at 1, without dividing once past it.
+    const float sinceStep = t - start - static_cast<float>(done) * body.cycleInSec;
+    const float into = sinceStep >= body.stepInSec ? 1.0f : std::min(1.0f, sinceStep / body.stepInSec);
     return cell + static_cast<float>(direction * BotView::CellAngle) * (static_cast<float>(done) + into);
 }
 
@@ -233,7 +234,7 @@ BotPlan BotPlanner::Choose(const BotDangerMap& map, const BotView& view) {
         int mostSteps = 0;
         while (mostSteps < MostSteps && PassesFreeCells({direction, mostSteps + 1, 0}, view)) ++mostSteps;
         if (mostSteps == 0) continue;
-        Endings endings(map, view, pickupAngles, direction, mostSteps);
+        Endings endings(map, view, pickupAngles, direction);
         std::array<std::optional<SharedWay>, Delays.size()> ways;
         for (int steps = 1; steps <= mostSteps; ++steps) {
             for (std::size_t d = 0; d < Delays.size(); ++d) {

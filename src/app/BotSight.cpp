@@ -20,7 +20,7 @@ namespace app {
 
 namespace {
 
-constexpr float DegreesPerRadian = 57.2957795f;
+using engine::DegreesPerRadian;
 // What lands when a warning circle has grown is about a bullet's size; it may
 // come a little early and stays a moment after the circle is gone.
 constexpr float WarningRadius = 0.45f;

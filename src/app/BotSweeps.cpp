@@ -1,5 +1,6 @@
 #include "app/BotSweeps.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace app {
@@ -27,31 +28,38 @@ bool Follows(const auto& earlier, const auto& later) {
 
 }  // namespace
 
-void BotSweeps::Saw(double at, const BotThreat& bullet, float angle) { _seen.push_back({at, bullet, angle}); }
+void BotSweeps::Saw(double at, const BotThreat& bullet, float angle) {
+    // Kept in the order they were seen at, so that one sweep's bullets lie close together.
+    const auto after = std::upper_bound(_seen.begin(), _seen.end(), at, [](double time, const Seen& seen) { return time < seen.at; });
+    _seen.insert(after, {at, bullet, angle});
+}
 
 void BotSweeps::Forget(double now) {
     std::erase_if(_seen, [now](const Seen& seen) { return now - seen.at > 2 * MostGapInSec + LookAheadInSec; });
 }
 
-const BotSweeps::Seen* BotSweeps::Before(const Seen& next) const {
+const BotSweeps::Seen* BotSweeps::Before(std::size_t next) const {
+    // What it follows was seen a little earlier: looked for back from it, the latest
+    // first, and of those seen at the same moment the first seen.
     const Seen* before = nullptr;
-    for (const Seen& seen : _seen)
-        if (&seen != &next && Follows(seen, next) && (!before || seen.at > before->at)) before = &seen;
+    for (std::size_t k = next; k-- > 0 && _seen[next].at - _seen[k].at <= MostGapInSec;)
+        if (Follows(_seen[k], _seen[next]) && (!before || _seen[k].at >= before->at)) before = &_seen[k];
     return before;
 }
 
-bool BotSweeps::HasNext(const Seen& seen, double noticedBy) const {
-    for (const Seen& other : _seen)
-        if (&other != &seen && other.at <= noticedBy && Follows(seen, other)) return true;
+bool BotSweeps::HasNext(std::size_t seen, double noticedBy) const {
+    for (std::size_t k = seen + 1; k < _seen.size() && _seen[k].at - _seen[seen].at <= MostGapInSec; ++k)
+        if (_seen[k].at <= noticedBy && Follows(_seen[seen], _seen[k])) return true;
     return false;
 }
 
 void BotSweeps::Expect(double now, double reactionInSec, std::vector<BotThreat>& threats) const {
     // Only what was taken in counts: the latest bullet taken in leads its sweep.
     const double noticedBy = now - reactionInSec + 1e-9;
-    for (const Seen& last : _seen) {
-        if (last.at > noticedBy || HasNext(last, noticedBy)) continue;
-        const Seen* before = Before(last);
+    for (std::size_t latest = 0; latest < _seen.size() && _seen[latest].at <= noticedBy; ++latest) {
+        const Seen& last = _seen[latest];
+        if (HasNext(latest, noticedBy)) continue;
+        const Seen* before = Before(latest);
         if (!before) continue;
         const double gap = last.at - before->at;
         const float turn = Turn(before->angle, last.angle);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "app/BotView.h"
@@ -29,10 +30,10 @@ private:
         float angle;
     };
 
-    // The one seen just before `next` in the same sweep, if any.
-    const Seen* Before(const Seen& next) const;
-    // Whether one seen by `noticedBy` follows `seen` in its sweep.
-    bool HasNext(const Seen& seen, double noticedBy) const;
+    // The one seen just before _seen[next] in the same sweep, if any.
+    const Seen* Before(std::size_t next) const;
+    // Whether one seen by `noticedBy` follows _seen[seen] in its sweep.
+    bool HasNext(std::size_t seen, double noticedBy) const;
 
     std::vector<Seen> _seen;  // oldest first
 };

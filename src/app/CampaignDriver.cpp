@@ -38,7 +38,7 @@ constexpr int FingerId = 41;
 // How long a button stands settled on screen before it is pressed: about a player's glance.
 constexpr double GlanceInSec = 0.5;
 // A story page is read before it is turned.
-constexpr double ReadingInSec = 1.5;
+constexpr double PageReadingInSec = 1.5;
 // After a press the screen gets this long to answer before anything else is pressed.
 constexpr double AnswerInSec = 0.4;
 
@@ -48,7 +48,7 @@ struct Goer {
     const char* name;
     double dwellInSec;
 };
-constexpr Goer Goers[] = {{"NextPage", ReadingInSec}, {"Fight", GlanceInSec}, {"Continue", GlanceInSec},
+constexpr Goer Goers[] = {{"NextPage", PageReadingInSec}, {"Fight", GlanceInSec}, {"Continue", GlanceInSec},
                           {"Retry", GlanceInSec}};
 // The goers' names and, last, the level board's: all looked for in one walk.
 constexpr auto GoerAndBoardNames = [] {

@@ -36,7 +36,6 @@ constexpr float ColumnMargin = 40;
 constexpr float VeilWidth = 1800;
 
 constexpr engine::Color Gold{1, 0.86f, 0.5f, 1};
-constexpr engine::Color Parchment{0.93f, 0.9f, 1, 1};
 constexpr engine::Color Faint{0.72f, 0.7f, 0.92f, 1};
 constexpr engine::Color Veil{0.02f, 0.02f, 0.08f, 0.45f};
 

@@ -14,7 +14,7 @@ namespace {
 // The frog mage lobs flasks that land fast and slime that bounces; its double
 // spiral at the end is a beam to slip through twice a turn. About 75 s, a good
 // part of it in the spiral.
-constexpr int MaxHealth = 400;
+constexpr int FrogMaxHealth = 400;
 
 // The flask is thrown hard: at its 0.8 speed scale it lands about half a second
 // after it leaves, so a player has to step as soon as it is thrown, and it can hit
@@ -42,7 +42,7 @@ attacks::bullets::fallingBullet::bouncing::BouncingBullet& MakeSlime(engine::Wor
 }  // namespace
 
 void FrogMageTemplate::Create(engine::World& world) {
-    Equip(world, BossParts::Make<enemy::FrogMage>(world, Name, "frog_mage", "frog_mage_preview", MaxHealth));
+    Equip(world, BossParts::Make<enemy::FrogMage>(world, Name, "frog_mage", "frog_mage_preview", FrogMaxHealth));
 }
 
 void FrogMageTemplate::Equip(engine::World& world, enemy::FrogMage& mage) {

@@ -23,7 +23,7 @@ using Direction = attacks::bullets::followingBullet::key::FollowingBullet::Direc
 // The frozen mage closes the second chapter: rings with one gap to find, spikes
 // that spread from the player's cell and, below 30 %, a chase for the key that
 // melts its wall while spikes fall; the chases make it about 100 s.
-constexpr int MaxHealth = 250;
+constexpr int FrozenMaxHealth = 250;
 
 // A spike that slides a few cells round the ring while it drops, with its landing cell marked.
 RotatingFallingBullet& MakeRotatingSpike(engine::World& world) {
@@ -83,7 +83,8 @@ attacks::bullets::fallingBullet::spikes::FallingBullet& MakeIcicle(engine::World
 }  // namespace
 
 void FrozenMageTemplate::Create(engine::World& world) {
-    Equip(world, BossParts::Make<enemy::FrozenMage>(world, Name, "frozen_mage", "frozen_mage_preview", MaxHealth));
+    Equip(world,
+          BossParts::Make<enemy::FrozenMage>(world, Name, "frozen_mage", "frozen_mage_preview", FrozenMaxHealth));
 }
 
 void FrozenMageTemplate::Equip(engine::World& world, enemy::FrozenMage& mage) {

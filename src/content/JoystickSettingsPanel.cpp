@@ -1,5 +1,6 @@
 #include "content/JoystickSettingsPanel.h"
 
+#include "content/ui/UiKit.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Elements.h"
@@ -18,27 +19,17 @@ using engine::Vec2;
 using engine::ui::Image;
 using engine::ui::RectTransform;
 
-constexpr Vec2 Top{0.5f, 1};
+using ui::Element;
+using ui::Picture;
+using ui::Top;
 constexpr Vec2 Middle{0.5f, 0.5f};
 constexpr engine::Color LabelColor{0.87f, 0.95f, 1, 1};
 constexpr engine::Color HintColor{1, 0.88f, 0.5f, 1};
 
 constexpr const char* Table = "Controls";
 
-RectTransform& Element(engine::SceneObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size) {
-    auto& rect = engine::ui::CreateElement(parent, name).Place(anchor, position, size);
-    rect.pivot = Middle;
-    return rect;
-}
-
-Image& Picture(RectTransform& rect, const char* sprite, bool takesPointer = false) {
-    auto& image = rect.Object().AddComponent<Image>();
-    if (sprite) image.sprite = engine::Sprite{sprite};
-    image.raycastTarget = takesPointer;
-    return image;
-}
-
-engine::ui::Text& Label(RectTransform& rect, const char* entry, float size, engine::Color color, bool bold = false) {
+engine::ui::Text& ControlsLabel(RectTransform& rect, const char* entry, float size, engine::Color color,
+                                bool bold = false) {
     auto& label = rect.Object().AddComponent<engine::ui::Text>();
     label.Localised(Table, entry);
     label.fontSize = size;
@@ -50,7 +41,7 @@ engine::ui::Text& Label(RectTransform& rect, const char* entry, float size, engi
 
 engine::ui::Slider& SettingSlider(engine::SceneObject& card, const char* name, const char* label, float top, float min,
                                   float max) {
-    Label(Element(card, name, Top, {0, top}, {720, 60}), label, 44, LabelColor).horizontal =
+    ControlsLabel(Element(card, name, Top, {0, top}, {720, 60}), label, 44, LabelColor).horizontal =
         engine::HorizontalAlign::Left;
     auto& track = Element(card, "Slider", Top, {0, top - 80}, {720, 56});
     Picture(track, "controls_slider_track", true);
@@ -73,7 +64,7 @@ engine::ui::Button& WideButton(engine::SceneObject& card, const char* name, cons
     auto& rect = Element(card, name, {0.5f, 0}, {x, 140}, {350, 126});
     auto& button = rect.Object().AddComponent<engine::ui::Button>();
     button.targetGraphic = Picture(rect, sprite, true);
-    Label(Element(rect.Object(), "Label", Middle, {0, 4}, {320, 80}), label, 46, engine::Color::White(), true);
+    ControlsLabel(Element(rect.Object(), "Label", Middle, {0, 4}, {320, 80}), label, 46, engine::Color::White(), true);
     return button;
 }
 
@@ -87,7 +78,8 @@ JoystickSettingsPanel::Parts JoystickSettingsPanel::Build(engine::SceneObject& p
     Picture(card, "ui_panel", true);
     auto& ribbon = Element(card.Object(), "Ribbon", Top, {0, 0}, {760, 190});
     Picture(ribbon, "ui_ribbon");
-    Label(Element(ribbon.Object(), "Title", Middle, {0, 14}, {520, 90}), "joystick_title", 64, engine::Color::White(), true);
+    ControlsLabel(Element(ribbon.Object(), "Title", Middle, {0, 14}, {520, 90}), "joystick_title", 64,
+                  engine::Color::White(), true);
     auto& closeRect = Element(card.Object(), "Close", {1, 1}, {-90, -150}, {120, 120});
     auto& close = closeRect.Object().AddComponent<engine::ui::Button>();
     close.targetGraphic = Picture(closeRect, "ui_button_round", true);
@@ -103,7 +95,8 @@ JoystickSettingsPanel::Parts JoystickSettingsPanel::Build(engine::SceneObject& p
     parts.neutralAreaPreview = Picture(Element(bar.Object(), "Middle", Middle, {}, {126, 200}), "joystick_neutral");
     parts.rightAreaPreview =
         Picture(engine::ui::CreateElement(bar.Object(), "Right").Place({1, 0.5f}, {}, {147, 128}), "controls_preview_side");
-    auto& hint = Label(Element(card.Object(), "Hint", Top, {0, -500}, {820, 100}), "joystick_hint", 38, HintColor);
+    auto& hint =
+        ControlsLabel(Element(card.Object(), "Hint", Top, {0, -500}, {820, 100}), "joystick_hint", 38, HintColor);
     hint.wrap = true;
 
     auto& settings = card.Object().AddComponent<control::joystick::JoystickSettings>();

@@ -24,7 +24,7 @@ using attacks::bullets::fallingBullet::blockingPath::ArenaPartFallingBullet;
 // The lich only takes the big bullets, a ninth of its hit points and one more each:
 // with 90 the third of each phase always opens the next one (57 and 24 are left) and
 // the ninth always kills, so the fight is nine caught essences, three per phase.
-constexpr int MaxHealth = 90;
+constexpr int LichMaxHealth = 90;
 
 // A shot pushes its protection down by 8 % against a drain of 10 % a second: standing
 // still and shooting, the bar is empty in about two and a half seconds, so most of
@@ -111,7 +111,7 @@ enemy::specific::SpheresHolder& AddSpheres(engine::SceneObject& root) {
 }  // namespace
 
 void LichMageTemplate::Create(engine::World& world) {
-    Equip(world, BossParts::Make<enemy::LichMage>(world, Name, "lich_mage", "lich_mage_preview", MaxHealth));
+    Equip(world, BossParts::Make<enemy::LichMage>(world, Name, "lich_mage", "lich_mage_preview", LichMaxHealth));
 }
 
 void LichMageTemplate::Equip(engine::World& world, enemy::LichMage& lich) {

@@ -57,7 +57,6 @@ constexpr float HintOffsetX = 200;
 constexpr float VanishInSec = 0.8f;
 
 constexpr engine::Color TitleGold{1, 0.86f, 0.5f, 1};
-constexpr engine::Color Parchment{0.93f, 0.9f, 1, 1};
 // The road shows through the settings, dimmed.
 constexpr engine::Color SettingsBackdrop{0.03f, 0.02f, 0.1f, 0.6f};
 

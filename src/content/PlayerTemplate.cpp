@@ -24,7 +24,7 @@ namespace content {
 namespace {
 
 // Three hits and the battle is lost; the grade of a win is what is left.
-constexpr int MaxHealth = 3;
+constexpr int PlayerMaxHealth = 3;
 // Smaller than a cell, so a shot at the next cell passes by.
 constexpr float ColliderRadius = 0.3f;
 // The movement, shooting and immortality keep their defaults: a 0.1 s step with a
@@ -40,7 +40,7 @@ void PlayerTemplate::Create(engine::World& world) {
     root.GetTransform().SetPosition(StartPosition);
 
     auto& health = root.AddComponent<common::Health>();
-    health.maxHealth = MaxHealth;
+    health.maxHealth = PlayerMaxHealth;
     root.AddComponent<engine::CircleCollider>().radius = ColliderRadius;
     root.AddComponent<player::PlayerMovement>();
 

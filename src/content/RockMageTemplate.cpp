@@ -17,7 +17,7 @@ using attacks::bullets::staticBullet::frozenWall::StaticBullet;
 // The rock mage's sweeps of nine shots keep the player running, so its first
 // phase is the longest; then it pens the player in and, at the end, walls it off
 // so that it can only shoot through the gaps the volleys fly through. About 95 s.
-constexpr int MaxHealth = 250;
+constexpr int RockMaxHealth = 250;
 
 // A rock grows out of the floor in a blink and crumbles as fast when it is pushed out.
 StaticBullet& MakeRock(engine::World& world, const char* name, const char* sprite, common::FieldLayer ring,
@@ -39,7 +39,7 @@ StaticBullet& MakeRock(engine::World& world, const char* name, const char* sprit
 }  // namespace
 
 void RockMageTemplate::Create(engine::World& world) {
-    Equip(world, BossParts::Make<enemy::RockMage>(world, Name, "rock_mage", "rock_mage_preview", MaxHealth));
+    Equip(world, BossParts::Make<enemy::RockMage>(world, Name, "rock_mage", "rock_mage_preview", RockMaxHealth));
 }
 
 void RockMageTemplate::Equip(engine::World& world, enemy::RockMage& mage) {

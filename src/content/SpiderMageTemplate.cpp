@@ -27,11 +27,11 @@ using attacks::bullets::fallingBullet::floatingBullet::FloatingBullet;
 // cocoon; then rings with a gap, shields to weave through and, below 35 %,
 // bubbles closing in from both sides, to be slipped through at the last moment.
 // About 60 s.
-constexpr int MaxHealth = 360;
+constexpr int SpiderMaxHealth = 360;
 
 // The bomb hangs half-way to a cell beside the player for its one-second flight;
 // the player's shots burst it there (a step into its lane), else it flies on.
-fromTo::BombFromToBullet& MakeBomb(engine::World& world) {
+fromTo::BombFromToBullet& MakeSpiderBomb(engine::World& world) {
     auto [bomb, parts] = BulletParts::Make<fromTo::BombFromToBullet>(world, SpiderMageTemplate::Bomb,
                                                                      Layers::ShootableBullet, "bullet_web_bomb");
     bomb.spriteTransform = parts.sprite;
@@ -99,13 +99,14 @@ enemy::specific::Cocoon& MakeCocoon(engine::SceneObject& spider) {
 }  // namespace
 
 void SpiderMageTemplate::Create(engine::World& world) {
-    Equip(world, BossParts::Make<enemy::SpiderMage>(world, Name, "spider_mage", "spider_mage_preview", MaxHealth));
+    Equip(world,
+          BossParts::Make<enemy::SpiderMage>(world, Name, "spider_mage", "spider_mage_preview", SpiderMaxHealth));
 }
 
 void SpiderMageTemplate::Equip(engine::World& world, enemy::SpiderMage& spider) {
     // Venom drops fly like the wolf's orbs; eleven of them make a ring with one gap.
     spider.spiderBullet = BulletTemplates::MakePlain(world, Venom, Layers::EnemyBullet, "bullet_venom");
-    spider.bombBullet = MakeBomb(world);
+    spider.bombBullet = MakeSpiderBomb(world);
     spider.movingShieldBullet = MakeShield(world);
     spider.blockedBombBullet = MakeBlockedBomb(world);
     spider.floatingBullet = MakeFloating(world);

@@ -35,8 +35,7 @@ using ::ui::screens::menu::StoryScreen;
 
 constexpr engine::Color Night{0.04f, 0.035f, 0.11f, 1};
 constexpr engine::Color SkyDim{0.45f, 0.45f, 0.55f, 1};
-constexpr engine::Color Parchment{0.93f, 0.9f, 1, 1};
-constexpr engine::Color Faint{0.7f, 0.68f, 0.9f, 0.8f};
+constexpr engine::Color FaintHint{0.7f, 0.68f, 0.9f, 0.8f};
 constexpr float DotSpacing = 56;
 
 using Placement = ::ui::widgets::AspectLayout::Placement;
@@ -91,7 +90,7 @@ void BuildStory(engine::World& world, std::vector<StoryScreen::Pair> pages, std:
         dots.dots.push_back(Picture(words, "PageDot", "ui_dot", Bottom, {firstX + DotSpacing * i, 110}, {36, 36}));
     auto& hint = Label(words, "TapHint", "", Bottom, {0, 20}, {900, 70}, 42);
     hint.bold = false;
-    hint.color = Faint;
+    hint.color = FaintHint;
     auto& invitation = hint.Object().AddComponent<::ui::screens::menu::PlayHint>();
     invitation.text = hint;
     invitation.table = StoryScreen::Table;

@@ -1,5 +1,6 @@
 #include "content/TouchControls.h"
 
+#include "content/ui/UiKit.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
@@ -27,22 +28,18 @@ using engine::ui::RectTransform;
 // Held, a button sinks into a cooler, deeper blue.
 constexpr engine::Color ButtonHeldTint{0.72f, 0.88f, 1, 1};
 
-// A picture that only shows: touches go through it to the controllers below.
-Image& Picture(RectTransform& rect, const char* sprite) {
-    auto& image = rect.Object().AddComponent<Image>();
-    image.sprite = engine::Sprite{sprite};
-    image.raycastTarget = false;
-    return image;
-}
+// Pictures only show: touches go through them to the controllers below.
+using ui::Picture;
 
-RectTransform& Element(engine::SceneObject& parent, const char* name, engine::Vec2 anchor, engine::Vec2 position,
+// An element whose pivot follows its anchor.
+RectTransform& PlacedElement(engine::SceneObject& parent, const char* name, engine::Vec2 anchor, engine::Vec2 position,
                        engine::Vec2 size) {
     return engine::ui::CreateElement(parent, name).Place(anchor, position, size);
 }
 
 TapButton& StepButton(engine::SceneObject& parent, const char* name, const char* sprite, engine::Vec2 corner,
                       engine::Vec2 position) {
-    auto& rect = Element(parent, name, corner, position, {250, 250});
+    auto& rect = PlacedElement(parent, name, corner, position, {250, 250});
     rect.pivot = {0.5f, 0.5f};
     Picture(rect, sprite);
     auto& button = rect.Object().AddComponent<TapButton>();
@@ -69,11 +66,12 @@ void TouchControls::Build(engine::World& world, player::Player& player) {
     auto& tap = engine::ui::CreateElement(safe.Object(), "SingleFingerController").Stretch();
     auto& tapController = tap.Object().AddComponent<SingleFingerController>();
     tapController.controllablePlayer = player;
-    auto& stick = Element(tap.Object(), "Joystick", {0, 0}, {}, {420, 200});
+    auto& stick = PlacedElement(tap.Object(), "Joystick", {0, 0}, {}, {420, 200});
     auto& joystick = stick.Object().AddComponent<VirtualJoystick>();
     joystick.background = Picture(stick, "joystick_background");
-    joystick.neutralZone = Picture(Element(stick.Object(), "NeutralZone", {0.5f, 0.5f}, {}, {100, 200}), "joystick_neutral");
-    joystick.handle = Picture(Element(stick.Object(), "Handle", {0.5f, 0.5f}, {}, {150, 150}), "joystick_handle");
+    joystick.neutralZone =
+        Picture(PlacedElement(stick.Object(), "NeutralZone", {0.5f, 0.5f}, {}, {100, 200}), "joystick_neutral");
+    joystick.handle = Picture(PlacedElement(stick.Object(), "Handle", {0.5f, 0.5f}, {}, {150, 150}), "joystick_handle");
     tapController.virtualJoystick = joystick;
 
     auto& manager = canvas.Object().AddComponent<control::InputControllerManager>();

@@ -24,7 +24,7 @@ using attacks::bullets::followingBullet::cloud::FollowingCloudBullet;
 // shield that only a caught key drops while a storm cloud hunts the player, and
 // bombs that set three cells alight, whose dance round the flames and the split
 // bottles is the hardest part: kept to about 60 s.
-constexpr int MaxHealth = 240;
+constexpr int WitchMaxHealth = 240;
 
 // A bottle arcs two units high and smashes on its cell; it hurts only low, at the
 // end of its flight, so the player reads where it lands and steps away.
@@ -56,7 +56,7 @@ FollowingCloudBullet& MakeStormCloud(engine::World& world) {
 
 // Her bomb is the cell bomb, harmless to walk past: what burns is the fire it leaves
 // on the three cells.
-attacks::bullets::staticBullet::bomb::BombBullet& MakeBomb(engine::World& world) {
+attacks::bullets::staticBullet::bomb::BombBullet& MakeWitchBomb(engine::World& world) {
     auto& bomb = CellBulletTemplates::MakeBomb(world, WitchMageTemplate::Bomb);
     bomb.Object().GetComponent<engine::CircleCollider>()->SetEnabled(false);
     return bomb;
@@ -73,7 +73,7 @@ engine::SceneObject& MakeShield(engine::SceneObject& witch) {
 }  // namespace
 
 void WitchMageTemplate::Create(engine::World& world) {
-    Equip(world, BossParts::Make<enemy::WitchMage>(world, Name, "witch_mage", "witch_mage_preview", MaxHealth));
+    Equip(world, BossParts::Make<enemy::WitchMage>(world, Name, "witch_mage", "witch_mage_preview", WitchMaxHealth));
 }
 
 void WitchMageTemplate::Equip(engine::World& world, enemy::WitchMage& witch) {
@@ -93,7 +93,7 @@ void WitchMageTemplate::Equip(engine::World& world, enemy::WitchMage& witch) {
     // player walks to meet it between her bottles.
     witch.keyBullet = FollowingBulletTemplates::MakeKey(
         world, Key, "bullet_witch_key", attacks::bullets::followingBullet::key::FollowingBullet::Direction::ToPlayer);
-    witch.bombBullet = MakeBomb(world);
+    witch.bombBullet = MakeWitchBomb(world);
     witch.placedFlameBullet =
         BulletParts::Existing<attacks::bullets::staticBullet::fire::FireBullet>(world, CellBulletTemplates::Flame);
     witch.shield = MakeShield(witch.Object());

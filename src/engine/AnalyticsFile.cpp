@@ -21,6 +21,7 @@
 #include "engine/Log.h"
 #include "engine/StorageSync.h"
 #include "engine/PosixOnWindows.h"
+#include "engine/WriteAll.h"
 
 namespace engine {
 
@@ -35,17 +36,6 @@ std::string RandomSessionId() {
 }
 
 std::string ErrnoText() { return std::generic_category().message(errno); }
-
-bool WriteAll(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
 
 nlohmann::ordered_json ToJson(const AnalyticsParameter::Value& value) {
     if (const auto* number = std::get_if<std::int64_t>(&value)) return *number;

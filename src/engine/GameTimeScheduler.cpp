@@ -1,5 +1,6 @@
 #include "engine/GameTimeScheduler.h"
 
+#include "engine/RecyclingAllocator.h"
 #include "engine/Scheduler.h"
 #include "rx/Disposable.h"
 
@@ -31,7 +32,8 @@ GameTimeScheduler::~GameTimeScheduler() = default;
 
 rx::Subscription GameTimeScheduler::Schedule(float seconds, std::function<void()> action) {
     std::uint64_t id = _scheduler.CallLater(seconds, std::move(action), nullptr);
-    return rx::Subscription(std::make_shared<ScheduledCall>(_scheduler, _alive, id));
+    return rx::Subscription(
+        std::allocate_shared<ScheduledCall>(RecyclingAllocator<ScheduledCall>(), _scheduler, _alive, id));
 }
 
 }  // namespace engine

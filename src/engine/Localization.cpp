@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
@@ -175,16 +176,45 @@ std::string Localization::GetString(std::string_view table, std::string_view ent
 const std::string* Localization::FindText(std::string_view code, std::string_view table, std::string_view entry) const {
     auto locale = _texts.find(std::string(code));
     if (locale == _texts.end()) return nullptr;
-    auto found = locale->second.find(KeyOf(table, entry));
+    auto found = locale->second.find(EntryKey{table, entry});
     return found == locale->second.end() ? nullptr : &found->second;
 }
 
+// gettext joins a context and its id with EOT; neither may hold one.
+constexpr char EntryKeyJoint = '\x04';
+
 std::string Localization::KeyOf(std::string_view table, std::string_view entry) {
-    // gettext joins a context and its id with EOT; neither may hold one.
     std::string key(table);
-    key += '\x04';
+    key += EntryKeyJoint;
     key += entry;
     return key;
+}
+
+namespace {
+
+// FNV-1a, which hashes a key read in pieces as it hashes the whole.
+constexpr std::uint64_t EntryKeyHashStart = 14695981039346656037ull;
+
+std::uint64_t HashEntryKeyBytes(std::uint64_t hash, std::string_view bytes) {
+    for (unsigned char c : bytes) hash = (hash ^ c) * 1099511628211ull;
+    return hash;
+}
+
+}  // namespace
+
+std::size_t Localization::EntryKeyHash::operator()(std::string_view key) const {
+    return static_cast<std::size_t>(HashEntryKeyBytes(EntryKeyHashStart, key));
+}
+
+std::size_t Localization::EntryKeyHash::operator()(const EntryKey& key) const {
+    const std::uint64_t joined = HashEntryKeyBytes(EntryKeyHashStart, key.table);
+    return static_cast<std::size_t>(
+        HashEntryKeyBytes(HashEntryKeyBytes(joined, std::string_view(&EntryKeyJoint, 1)), key.entry));
+}
+
+bool Localization::EntryKeyEqual::operator()(const EntryKey& a, std::string_view b) const {
+    return b.size() == a.table.size() + 1 + a.entry.size() && b.starts_with(a.table) && b[a.table.size()] == EntryKeyJoint &&
+           b.substr(a.table.size() + 1) == a.entry;
 }
 
 void Localization::WarnOnce(const std::string& key, const std::string& message) const {

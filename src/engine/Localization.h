@@ -78,12 +78,29 @@ public:
     const std::string* FindText(std::string_view code, std::string_view table, std::string_view entry) const;
 
 private:
+    // An entry of a table as its key is spelt (KeyOf), looked up without joining the two.
+    struct EntryKey {
+        std::string_view table, entry;
+    };
+    struct EntryKeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const;
+        std::size_t operator()(const EntryKey& key) const;
+    };
+    struct EntryKeyEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const { return a == b; }
+        bool operator()(const EntryKey& a, std::string_view b) const;
+        bool operator()(std::string_view a, const EntryKey& b) const { return (*this)(b, a); }
+    };
+    using Texts = std::unordered_map<std::string, std::string, EntryKeyHash, EntryKeyEqual>;
+
     static std::string KeyOf(std::string_view table, std::string_view entry);
     void WarnOnce(const std::string& key, const std::string& message) const;
 
     std::vector<Locale> _locales;
     // Per locale code: texts by table and entry (KeyOf).
-    std::unordered_map<std::string, std::unordered_map<std::string, std::string>> _texts;
+    std::unordered_map<std::string, Texts> _texts;
     rx::ObservableValue<Locale> _selected;
     std::string _fallbackCode;
     mutable std::set<std::string> _warned;

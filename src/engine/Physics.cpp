@@ -34,7 +34,6 @@ namespace {
 
 // Below this many in the smaller group, testing each of them against the other group beats sorting.
 constexpr std::size_t FewColliders = 16;
-constexpr std::size_t FetchAhead = 16;
 // Marks an entry of the second group in a sweep over two groups.
 constexpr std::uint32_t SecondGroup = 0x80000000u;
 

@@ -21,6 +21,7 @@
 #include "engine/Log.h"
 #include "engine/StorageSync.h"
 #include "engine/PosixOnWindows.h"
+#include "engine/WriteAll.h"
 
 namespace engine {
 
@@ -37,21 +38,6 @@ const char* NonEmptyEnv(const char* name) {
 }
 
 std::string ErrnoText(int error) { return std::strerror(error); }
-
-bool WriteAll(int fd, const std::string& text) {
-    const char* data = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        ssize_t written = ::write(fd, data, left);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += written;
-        left -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
 
 // Makes the rename itself survive a power cut, not just the file's bytes. Windows keeps its
 // renames in the file system's journal and opens no folder to sync.

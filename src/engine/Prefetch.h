@@ -8,6 +8,8 @@ namespace engine {
 constexpr std::size_t CacheLine = 64;
 // What a frame reads of a scene object: its flags, its links and its transform.
 constexpr std::size_t ObjectFrameBytes = 3 * CacheLine;
+// How many places ahead a walk over colliders or renderers fetches the one it will reach.
+constexpr std::size_t FetchAhead = 16;
 
 // Asks for the `bytes` from `at` to be brought into the cache ahead of their use: a walk over
 // things that lie apart in memory fetches the ones a few places ahead while it works on this one.

@@ -21,7 +21,6 @@ namespace {
 // Orders spread wider than this (per renderer) are sorted by comparison instead of counted.
 constexpr std::int64_t CountedOrdersPerRenderer = 8;
 constexpr std::int64_t CountedOrdersAtLeast = 4096;
-constexpr std::size_t FetchAhead = 16;
 
 SpriteQuad ToQuad(const SpriteRenderer& renderer, const SpriteInfo& info, Vec2 cameraCentre, float pixelsPerUnit,
                   Vec2 screenCentre) {

@@ -1,6 +1,7 @@
 #include "engine/Scheduler.h"
 
 #include <algorithm>
+#include <new>
 
 namespace engine {
 
@@ -53,8 +54,13 @@ void Scheduler::Resume(Entry& entry) {
     Arm(entry, handle.promise().wait, handle.promise().seconds);
 }
 
+void Scheduler::EntryEnd::operator()(Entry* entry) const {
+    entry->~Entry();
+    RecyclingAllocator<Entry>().deallocate(entry, 1);
+}
+
 Scheduler::Entry& Scheduler::Add(const Referable* owner) {
-    auto entry = std::make_unique<Entry>();
+    std::unique_ptr<Entry, EntryEnd> entry(new (RecyclingAllocator<Entry>().allocate(1)) Entry());
     entry->id = _nextId++;
     entry->hasOwner = owner != nullptr;
     if (owner) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Clock.h"
+#include "engine/RecyclingAllocator.h"
 #include "engine/Referable.h"
 #include "engine/Routine.h"
 
@@ -48,6 +49,10 @@ private:
         std::int64_t notBeforeFrame;
         bool finished = false;
     };
+    // Ends an entry and keeps its block for the next, through RecyclingAllocator.
+    struct EntryEnd {
+        void operator()(Entry* entry) const;
+    };
 
     Entry& Add(const Referable* owner);
     Entry* Find(std::uint64_t id) const;
@@ -60,10 +65,12 @@ private:
     void Sweep();
 
     const Clock& _clock;
-    std::vector<std::unique_ptr<Entry>> _entries;  // in the order they were made
+    std::vector<std::unique_ptr<Entry, EntryEnd>> _entries;  // in the order they were made
     // The same entries by id and by owner (in the order they were made), so that stopping
     // what one owner runs does not look at everyone's.
-    std::unordered_map<std::uint64_t, Entry*> _byId;
+    std::unordered_map<std::uint64_t, Entry*, std::hash<std::uint64_t>, std::equal_to<std::uint64_t>,
+                       RecyclingAllocator<std::pair<const std::uint64_t, Entry*>>>
+        _byId;
     std::unordered_map<const Anchor*, std::vector<Entry*>> _byOwner;
     std::uint64_t _nextId = 1;
 };

@@ -45,6 +45,9 @@ struct Vec3 {
     static constexpr Vec3 Scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 };
 
+// An angle in radians times this is the angle in degrees.
+inline constexpr float DegreesPerRadian = 57.2957795f;
+
 // The cosine and sine of a turn in degrees, for turning many points by one angle.
 struct Turn {
     float cos = 1, sin = 0;

@@ -422,7 +422,7 @@ void World::RunHooks(FramePhase phase) {
 
 namespace {
 // How many components ahead of the one called a pass fetches.
-constexpr int FetchAhead = 8;
+constexpr int CallsFetchAhead = 8;
 
 int CallIndex(std::uint8_t call) { return std::countr_zero(call); }
 
@@ -467,7 +467,7 @@ void World::ForEachRunning(FrameCall which, Call call) {
     // The components called and their objects lie apart in memory: the ones a few calls ahead
     // are fetched while this one runs.
     SetBits ahead(due, count);
-    for (int k = 0; k < FetchAhead; ++k) ahead.Next();
+    for (int k = 0; k < CallsFetchAhead; ++k) ahead.Next();
     for (std::size_t at = calls.Next(); at < count; at = calls.Next()) {
         if (const std::size_t next = ahead.Next(); next < count) {
             Prefetch(_components[next].component);
@@ -606,7 +606,7 @@ void World::Compact() {
     _components.erase(std::remove_if(from, _components.end(), [](const FrameEntry& e) { return !e.component; }),
                       _components.end());
     for (std::size_t i = _firstHole; i < _components.size(); ++i) {
-        if (i + FetchAhead < _components.size()) Prefetch(_components[i + FetchAhead].component);
+        if (i + CallsFetchAhead < _components.size()) Prefetch(_components[i + CallsFetchAhead].component);
         _components[i].component->_slot = i;
     }
     const std::size_t firstWord = _firstHole / EntriesPerWord;

@@ -27,6 +27,9 @@ void SubscriptionBag::Clear() {
     for (Subscription& subscription : held) {
         subscription.Dispose();
     }
+    // The bag keeps its room for what comes next, unless disposing filled it again.
+    held.clear();
+    if (_subscriptions.empty()) _subscriptions.swap(held);
 }
 
 void SubscriptionBag::Dispose() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/RecyclingAllocator.h"
 #include "tween/PathTween.h"
 #include "tween/TweenRunner.h"
 #include "tween/ValueTweens.h"
@@ -28,7 +29,8 @@ Tween LocalAxisTo(engine::SceneObject& object, float engine::Vec3::*axis, float 
 template <class Getter, class Setter>
 Tween Path(engine::SceneObject& object, Getter getter, Setter setter, std::vector<engine::Vec3> points,
            float duration) {
-    auto core = std::make_shared<detail::PathTween>(std::move(getter), std::move(setter), std::move(points), duration);
+    auto core = std::allocate_shared<detail::PathTween>(engine::RecyclingAllocator<detail::PathTween>(), std::move(getter),
+                                                     std::move(setter), std::move(points), duration);
     core->SetTarget(object);
     TweenRunner::Current().Add(core);
     return Tween(core);

@@ -1,5 +1,6 @@
 #include "tween/Sequence.h"
 
+#include "engine/RecyclingAllocator.h"
 #include "tween/SequenceCore.h"
 #include "tween/TweenRunner.h"
 
@@ -36,7 +37,7 @@ Sequence& Sequence::AppendCallback(std::function<void()> callback) {
 }
 
 Sequence NewSequence() {
-    auto core = std::make_shared<detail::SequenceCore>();
+    auto core = std::allocate_shared<detail::SequenceCore>(engine::RecyclingAllocator<detail::SequenceCore>());
     TweenRunner::Current().Add(core);
     return Sequence(core);
 }

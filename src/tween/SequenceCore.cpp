@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/RecyclingAllocator.h"
+
 namespace tween::detail {
 
 // A sequence runs evenly as a whole unless it is given an ease.
@@ -26,7 +28,7 @@ void SequenceCore::PrependInterval(double seconds) {
 }
 
 void SequenceCore::AppendCallback(std::function<void()> callback) {
-    auto call = std::make_shared<TweenCore>(0);
+    auto call = std::allocate_shared<TweenCore>(engine::RecyclingAllocator<TweenCore>(), 0);
     call->OnComplete(std::move(callback));
     Append(std::move(call));
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/RecyclingAllocator.h"
 #include "tween/TweenCore.h"
 
 namespace tween::detail {
@@ -38,7 +39,7 @@ private:
     bool Drive(double time);
     void ResetItems();
 
-    std::vector<Item> _items;  // by start time, then in the order they were added
+    std::vector<Item, engine::RecyclingAllocator<Item>> _items;  // by start time, then in the order they were added
     double _lastStart = 0;     // where the item added last begins: joins start there
     double _position = 0;      // the timeline's time last shown
     std::int64_t _loop = 0;    // the loop last shown

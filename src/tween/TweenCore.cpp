@@ -4,10 +4,13 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/RecyclingAllocator.h"
+
 namespace tween::detail {
 
 TweenCore::Callback TweenCore::Wrap(std::function<void()> fn) {
-    return fn ? std::make_shared<const std::function<void()>>(std::move(fn)) : nullptr;
+    using Function = std::function<void()>;
+    return fn ? std::allocate_shared<const Function>(engine::RecyclingAllocator<Function>(), std::move(fn)) : nullptr;
 }
 
 void TweenCore::Fire(const Callback& callback) {

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/RecyclingAllocator.h"
 #include "engine/Referable.h"
 #include "tween/Lerp.h"
 #include "tween/Tween.h"
@@ -23,7 +24,8 @@ using ValueOf = std::decay_t<std::invoke_result_t<Getter&>>;
 
 template <class T>
 Tween Launch(std::function<T()> getter, std::function<void(T)> setter, std::optional<T> start, T end, float duration) {
-    auto core = std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), start, end, duration);
+    auto core = std::allocate_shared<ValueTween<T>>(engine::RecyclingAllocator<ValueTween<T>>(), std::move(getter),
+                                                    std::move(setter), start, end, duration);
     TweenRunner::Current().Add(core);
     return Tween(core);
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr float Frame = 1.0f / 60;
+constexpr float SightFrame = 1.0f / 60;
 // Layers of this test's own things, apart from the battle's.
 constexpr int PickupLayer = 20;
 constexpr int CoverLayer = 21;
@@ -41,13 +41,13 @@ protected:
     }
 
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) world.Step(Frame);
+        for (int i = 0; i < count; ++i) world.Step(SightFrame);
     }
 
     // One frame with the thing moved to `at` first, then a look.
     const app::BotView& MoveAndLook(engine::SceneObject& thing, engine::Vec2 at, double reaction = 0) {
         thing.GetTransform().SetPosition(at);
-        world.Step(Frame);
+        world.Step(SightFrame);
         sight.Look(reaction);
         return sight.View();
     }
@@ -73,8 +73,8 @@ TEST_F(BotSightTest, FollowsAHurtingThingAlongALineOrAnArc) {
     const app::BotView& view = MoveAndLook(shot, {0, -1.1f});
     ASSERT_EQ(view.threats.size(), 1u);
     EXPECT_FALSE(view.threats[0].turns);
-    EXPECT_NEAR(view.threats[0].velocity.y, -0.1f / Frame, 0.05f);
-    EXPECT_NEAR(view.threats[0].At(1).y, -1.1f - 0.1f / Frame, 0.05f);
+    EXPECT_NEAR(view.threats[0].velocity.y, -0.1f / SightFrame, 0.05f);
+    EXPECT_NEAR(view.threats[0].At(1).y, -1.1f - 0.1f / SightFrame, 0.05f);
 
     engine::SceneObject& spike = Thing(content::Layers::EnemyBullet, engine::Rotate({3.5f, 0}, 300));
     for (float angle : {300.0f, 297.0f, 294.0f}) MoveAndLook(spike, engine::Rotate({3.5f, 0}, angle));
@@ -84,7 +84,7 @@ TEST_F(BotSightTest, FollowsAHurtingThingAlongALineOrAnArc) {
     ASSERT_NE(spikeSeen, nullptr);
     const app::BotThreat& turning = *spikeSeen;
     ASSERT_TRUE(turning.turns) << "an arc about the centre is told by its last moves";
-    EXPECT_NEAR(turning.degreesPerSec, -3 / Frame, 1);
+    EXPECT_NEAR(turning.degreesPerSec, -3 / SightFrame, 1);
     EXPECT_NEAR(turning.At(0.5f).Length(), 3.5f, 0.01f) << "it stays on the ring";
 }
 

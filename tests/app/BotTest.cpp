@@ -194,6 +194,29 @@ TEST(BotDangerMap, ALookAtOneSlotTellsWhatTheWholeMapHolds) {
     EXPECT_GT(marked, 10000) << "the threats mark the map";
 }
 
+TEST(BotDangerMap, AStillThreatIsMarkedAsItIsNowNotAsItWasAFillBefore) {
+    // What still stands where it stood keeps its arcs from one fill to the next; one
+    // that has grown or come nearer must not.
+    app::BotThreat fire{OnRing(Bottom + 30, Ring + 0.4f), {}, 0.1f};
+    app::BotThreat grown = fire;
+    grown.radius = 0.6f;
+    app::BotThreat nearer = fire;
+    nearer.position = OnRing(Bottom + 30);
+    for (const app::BotThreat& now : {grown, nearer}) {
+        app::BotDangerMap refilled;
+        refilled.Fill(Standing({fire}));
+        refilled.Fill(Standing({now}));
+        app::BotDangerMap fresh;
+        fresh.Fill(Standing({now}));
+        int marked = 0;
+        for (int slot = 0; slot < app::BotDangerMap::Slots; ++slot) {
+            ASSERT_EQ(refilled.AtSlot(0, slot), fresh.AtSlot(0, slot)) << "slot " << slot;
+            marked += (fresh.AtSlot(0, slot) & app::BotDangerMap::Hit) != 0;
+        }
+        EXPECT_GT(marked, 0);
+    }
+}
+
 // Every way tried sample by sample and ranked as BotPlanner ranks them (touched, how
 // soon, how long, a pickup caught or neared, the lane, steps, delay, near misses).
 app::BotPlan ChooseByTryingEveryWay(const app::BotDangerMap& map, const app::BotView& view) {

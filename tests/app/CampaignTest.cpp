@@ -24,12 +24,6 @@ namespace {
 
 using namespace sim_rig;
 
-std::vector<std::string> ScenesLoaded(const Events& events) {
-    std::vector<std::string> scenes;
-    for (const Json& e : Select(events, "scene_loaded")) scenes.push_back(e["scene"]);
-    return scenes;
-}
-
 // The scenes with the battles one after another (the levels and their retries) counted once.
 std::vector<std::string> Road(const std::vector<std::string>& scenes) {
     std::vector<std::string> road;

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int Width = 270, Height = 480;
+constexpr int FlashWidth = 270, FlashHeight = 480;
 
 // The mean brightness (0..255) of the boss's upper body, where neither side's shots pass,
 // in every frame of three seconds of the first battle while the player stands and shoots.
@@ -29,14 +29,14 @@ std::vector<double> BossBrightness(bool reducedFlashing) {
     std::vector<double> brightness;
     {
         engine::World world;
-        world.Service<engine::Screen>().SetSize(Width, Height);
+        world.Service<engine::Screen>().SetSize(FlashWidth, FlashHeight);
         app::GameSetup::Open(world, "Game");
-        engine::sdl::SdlOffscreen image(Width, Height, engine::SpriteCatalog::Shared(), app::GameSetup::FontFile());
+        engine::sdl::SdlOffscreen image(FlashWidth, FlashHeight, engine::SpriteCatalog::Shared(), app::GameSetup::FontFile());
         // Past the battle's rise out of the black between scenes.
         for (int frame = 0; frame < 30; ++frame) world.Step(1.0f / 60);
         const engine::Camera& camera = *engine::Camera::Main(world);
-        engine::Vec2 low = camera.WorldToScreenPoint({-0.25f, 1.0f}, {Width, Height});
-        engine::Vec2 high = camera.WorldToScreenPoint({0.25f, 1.3f}, {Width, Height});
+        engine::Vec2 low = camera.WorldToScreenPoint({-0.25f, 1.0f}, {FlashWidth, FlashHeight});
+        engine::Vec2 high = camera.WorldToScreenPoint({0.25f, 1.3f}, {FlashWidth, FlashHeight});
         image.Renderer().Attach(world);
         for (int frame = 0; frame < 180; ++frame) {
             world.Step(1.0f / 60);
@@ -44,7 +44,7 @@ std::vector<double> BossBrightness(bool reducedFlashing) {
             int count = 0;
             for (int x = static_cast<int>(low.x); x <= static_cast<int>(high.x); ++x)
                 for (int y = static_cast<int>(low.y); y <= static_cast<int>(high.y); ++y) {
-                    SDL_Color c = image.PixelAt(x, Height - 1 - y);
+                    SDL_Color c = image.PixelAt(x, FlashHeight - 1 - y);
                     sum += 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b;
                     ++count;
                 }

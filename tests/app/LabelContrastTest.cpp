@@ -35,8 +35,8 @@ namespace {
 
 using png_picture::Rgb;
 
-constexpr int Width = 540;
-constexpr int Height = 960;
+constexpr int LabelWidth = 540;
+constexpr int LabelHeight = 960;
 
 template <class T>
 T* Find(engine::World& world) {
@@ -72,7 +72,7 @@ const Panel Panels[] = {
 
 // A world showing `panel` as a player brings it up, its frames run until it has settled.
 void Show(engine::World& world, engine::HeadlessInput& input, const Panel& panel) {
-    world.Service<engine::Screen>().SetSize(Width, Height);
+    world.Service<engine::Screen>().SetSize(LabelWidth, LabelHeight);
     world.SetInputBackend(&input);
     world.Service<content::BattleOptions>().welcome = std::string(panel.name) == "welcome"
                                                           ? content::BattleOptions::Welcome::Always
@@ -109,7 +109,7 @@ TEST(LabelContrast, EveryButtonsWordsStandOutFromItsFaceByAtLeastFourAndAHalfToO
         engine::World world;
         engine::HeadlessInput input;
         Show(world, input, panel);
-        engine::sdl::SdlOffscreen image(Width, Height, engine::SpriteCatalog::Shared(), app::GameSetup::FontFile(),
+        engine::sdl::SdlOffscreen image(LabelWidth, LabelHeight, engine::SpriteCatalog::Shared(), app::GameSetup::FontFile(),
                                         app::GameSetup::BoldFontFile());
         image.Renderer().Attach(world);
         world.Step(1.0f / 60);
@@ -121,9 +121,9 @@ TEST(LabelContrast, EveryButtonsWordsStandOutFromItsFaceByAtLeastFourAndAHalfToO
             SCOPED_TRACE(button->Object().name);
             engine::Rect box = label->Object().GetComponent<engine::ui::RectTransform>()->ScreenRect();
             // Screen y counts up from the bottom, the picture's rows down from the top.
-            int x0 = std::max(0, static_cast<int>(box.min.x)), x1 = std::min(Width, static_cast<int>(box.max.x));
-            int y0 = std::max(0, static_cast<int>(Height - box.max.y));
-            int y1 = std::min(Height, static_cast<int>(Height - box.min.y));
+            int x0 = std::max(0, static_cast<int>(box.min.x)), x1 = std::min(LabelWidth, static_cast<int>(box.max.x));
+            int y0 = std::max(0, static_cast<int>(LabelHeight - box.max.y));
+            int y1 = std::min(LabelHeight, static_cast<int>(LabelHeight - box.min.y));
             std::map<std::tuple<int, int, int>, int> counts;
             for (int y = y0; y < y1; ++y)
                 for (int x = x0; x < x1; ++x) {

@@ -9,12 +9,6 @@ namespace {
 
 using namespace sim_rig;
 
-std::vector<std::string> ScenesLoaded(const Events& events) {
-    std::vector<std::string> scenes;
-    for (const Json& e : Select(events, "scene_loaded")) scenes.push_back(e["scene"]);
-    return scenes;
-}
-
 // From a fresh start on the main menu, Space sends the hero off; the walk ends in the
 // opening story, with the story stored as seen before it loads, and the run ends there.
 TEST(SimFlow, FromTheMainMenuSpaceLeadsIntoTheStoryAndTheRunEndsWhenItOpens) {

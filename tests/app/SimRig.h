@@ -66,4 +66,11 @@ inline Events Select(const Events& events, const std::string& event) {
     return selected;
 }
 
+// The scenes the run loaded, in order.
+inline std::vector<std::string> ScenesLoaded(const Events& events) {
+    std::vector<std::string> scenes;
+    for (const Json& e : Select(events, "scene_loaded")) scenes.push_back(e["scene"]);
+    return scenes;
+}
+
 }  // namespace sim_rig

@@ -31,8 +31,8 @@ namespace {
 using engine::Rect;
 using engine::sdl::SdlRenderer;
 
-constexpr int Width = 540;
-constexpr int Height = 960;
+constexpr int ScaledWidth = 540;
+constexpr int ScaledHeight = 960;
 constexpr float LargestScale = 1.5f;
 // Half a pixel each way for rounding to whole pixels, and a pixel for the font's own measure.
 constexpr float Slack = 1.5f;
@@ -67,7 +67,7 @@ Rect WidgetOf(const engine::ui::Text& text) {
     for (const engine::SceneObject* object = text.Object().Parent(); object; object = object->Parent())
         if (object->GetComponent<engine::ui::Image>())
             if (auto* rect = object->GetComponent<engine::ui::RectTransform>()) return rect->ScreenRect();
-    return Rect{{0, 0}, {Width, Height}};
+    return Rect{{0, 0}, {ScaledWidth, ScaledHeight}};
 }
 
 // A picture drawn over the whole of a text hides it: a panel's backdrop or card, or the ribbon
@@ -76,7 +76,8 @@ bool Covers(const engine::ui::Canvas::Element& element, const Rect& area) {
     auto* image = dynamic_cast<engine::ui::Image*>(element.graphic);
     if (!image || element.alpha < 0.5f || !Inside(area, element.rect->ScreenRect())) return false;
     const engine::Vec2 size = element.rect->ScreenRect().Size();
-    const bool panel = image->raycastTarget && element.blocksRaycasts && size.x * size.y >= 0.25f * Width * Height;
+    const bool panel =
+        image->raycastTarget && element.blocksRaycasts && size.x * size.y >= 0.25f * ScaledWidth * ScaledHeight;
     return panel || !image->Object().GetComponent<engine::ui::Selectable>();
 }
 
@@ -114,7 +115,7 @@ TEST(TextScaleLayout, AtTheLargestTextEveryPanelsTextsStayInsideTheirWidgetsAndA
             preferences::OptionsPrefs::SetTextScale(LargestScale);
             engine::World world;
             engine::HeadlessInput input;
-            world.Service<engine::Screen>().SetSize(Width, Height);
+            world.Service<engine::Screen>().SetSize(ScaledWidth, ScaledHeight);
             world.SetInputBackend(&input);
             world.Service<content::BattleOptions>().welcome = std::string(panel) == "welcome"
                                                                   ? content::BattleOptions::Welcome::Always
@@ -128,7 +129,7 @@ TEST(TextScaleLayout, AtTheLargestTextEveryPanelsTextsStayInsideTheirWidgetsAndA
             for (int i = 0; i < static_cast<int>(settleInSec * 60) + 10; ++i) world.Step(1.0f / 60);
             ASSERT_EQ(world.Service<engine::ui::TextScale>().factor, LargestScale) << "the start scene reads it";
 
-            engine::sdl::SdlOffscreen image(Width, Height, engine::SpriteCatalog::Shared(), app::GameSetup::FontFile(),
+            engine::sdl::SdlOffscreen image(ScaledWidth, ScaledHeight, engine::SpriteCatalog::Shared(), app::GameSetup::FontFile(),
                                             app::GameSetup::BoldFontFile());
             const auto elements = engine::ui::Canvas::LayoutAll(world);
             const std::vector<SetText> texts = SetTexts(world, image.Renderer(), elements);
@@ -139,7 +140,7 @@ TEST(TextScaleLayout, AtTheLargestTextEveryPanelsTextsStayInsideTheirWidgetsAndA
                         << "\"" << line.text << "\" " << Describe(line.body) << " leaves its box " << Describe(text.box);
                     EXPECT_TRUE(Inside(line.body, text.widget))
                         << "\"" << line.text << "\" " << Describe(line.body) << " leaves its widget " << Describe(text.widget);
-                    EXPECT_TRUE(Inside(line.body, Rect{{0, 0}, {Width, Height}})) << "\"" << line.text << "\" leaves the screen";
+                    EXPECT_TRUE(Inside(line.body, Rect{{0, 0}, {ScaledWidth, ScaledHeight}})) << "\"" << line.text << "\" leaves the screen";
                 }
                 for (std::size_t b = a + 1; b < texts.size(); ++b)
                     for (const SdlRenderer::SetLine& mine : text.lines)

@@ -12,7 +12,7 @@ namespace {
 
 using namespace sim_rig;
 
-constexpr const char* WolfShot = "PlainBullet";
+constexpr const char* TouchWolfShot = "PlainBullet";
 
 // The player's steps whose end falls within [from, until) game seconds, by direction.
 std::string StepsBetween(const Events& events, double from, double until) {
@@ -145,7 +145,7 @@ TEST_P(TouchesOnly, WinTheFirstBattle) {
         }
         shots.clear();
         for (const Json& spawned : Select(events, "bullet_spawned"))
-            if (spawned["template"] == WolfShot) shots.push_back(spawned);
+            if (spawned["template"] == TouchWolfShot) shots.push_back(spawned);
     }
     ADD_FAILURE() << "no dodging touches beat the wolf";
 }

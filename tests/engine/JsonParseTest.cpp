@@ -12,18 +12,18 @@ namespace {
 
 using namespace std::string_literals;
 
-struct Case {
+struct JsonCase {
     const char* name;
     std::string text;
     bool accepted;
 };
 
-void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const JsonCase& c, std::ostream* out) { *out << c.name; }
 
-class JsonParseCases : public testing::TestWithParam<Case> {};
+class JsonParseCases : public testing::TestWithParam<JsonCase> {};
 
 TEST_P(JsonParseCases, FollowsTheGrammar) {
-    const Case& c = GetParam();
+    const JsonCase& c = GetParam();
     engine::JsonParse parsed = engine::JsonParse::Of(c.text);
     EXPECT_EQ(parsed.Ok(), c.accepted) << parsed.error;
     if (!c.accepted) {
@@ -33,19 +33,19 @@ TEST_P(JsonParseCases, FollowsTheGrammar) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, JsonParseCases,
-    testing::Values(Case{"huge_number_as_name", "{1e400:1}", false}, Case{"huge_number_then_fraction", "[1e400.5]", false},
-                    Case{"huge_number_then_two_fractions", "1e400.0.0", false},
-                    Case{"huge_name_like_suite", "{9999E9999:1}", false}, Case{"number_then_zeros", "[1 00]", false},
-                    Case{"huge_number_then_zeros", "[1e400 00]", false},
-                    Case{"text_after_nul", "{\"a\":1}\0{\"b\":2}"s, false}, Case{"nul_in_string", "[\"a\0b\"]"s, false},
-                    Case{"leading_zero", "[01]", false}, Case{"bare_fraction", "[.5]", false},
-                    Case{"plus_sign", "[+1]", false}, Case{"trailing_comma", "[1,]", false},
-                    Case{"comment", "[1]//", false}, Case{"single_quotes", "['a']", false},
-                    Case{"empty", "", false}, Case{"byte_order_mark", "\xEF\xBB\xBF{}", true},
-                    Case{"bad_utf8", "[\"\xFF\"]", false}, Case{"form_feed_space", "\f[]", false},
-                    Case{"scalar_top", " 12 ", true}, Case{"tiny_number_is_zero", "[1e-400]", true},
-                    Case{"escapes", R"(["\u00e9\n\/\\"])", true}, Case{"nested", R"({"a":[{"b":null}]})", true}),
-    [](const testing::TestParamInfo<Case>& testInfo) { return std::string(testInfo.param.name); });
+    testing::Values(JsonCase{"huge_number_as_name", "{1e400:1}", false}, JsonCase{"huge_number_then_fraction", "[1e400.5]", false},
+                    JsonCase{"huge_number_then_two_fractions", "1e400.0.0", false},
+                    JsonCase{"huge_name_like_suite", "{9999E9999:1}", false}, JsonCase{"number_then_zeros", "[1 00]", false},
+                    JsonCase{"huge_number_then_zeros", "[1e400 00]", false},
+                    JsonCase{"text_after_nul", "{\"a\":1}\0{\"b\":2}"s, false}, JsonCase{"nul_in_string", "[\"a\0b\"]"s, false},
+                    JsonCase{"leading_zero", "[01]", false}, JsonCase{"bare_fraction", "[.5]", false},
+                    JsonCase{"plus_sign", "[+1]", false}, JsonCase{"trailing_comma", "[1,]", false},
+                    JsonCase{"comment", "[1]//", false}, JsonCase{"single_quotes", "['a']", false},
+                    JsonCase{"empty", "", false}, JsonCase{"byte_order_mark", "\xEF\xBB\xBF{}", true},
+                    JsonCase{"bad_utf8", "[\"\xFF\"]", false}, JsonCase{"form_feed_space", "\f[]", false},
+                    JsonCase{"scalar_top", " 12 ", true}, JsonCase{"tiny_number_is_zero", "[1e-400]", true},
+                    JsonCase{"escapes", R"(["\u00e9\n\/\\"])", true}, JsonCase{"nested", R"({"a":[{"b":null}]})", true}),
+    [](const testing::TestParamInfo<JsonCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(JsonParse, AHugeNumberIsOneDamagedValueInAReadText) {
     auto parsed = engine::JsonParse::Of(R"({"a":[1e400,-2E+999,3],"b":"x"})");

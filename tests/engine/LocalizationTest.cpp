@@ -90,6 +90,28 @@ TEST_F(LocalizationTest, MissingTextsFallBackToTheFallbackLocaleThenTheKeyWarnin
     EXPECT_EQ(texts.FindText("fr", "Battle", "retry"), nullptr);
 }
 
+TEST(LocalizationKeysTest, AnEntryIsFoundOnlyInItsOwnTable) {
+    Localization texts;
+    texts.AddCatalogue(CompiledCatalogue(Catalogue("en", 0,
+                                                  "msgctxt \"ab\"\nmsgid \"c\"\nmsgstr \"ab c\"\n\n"
+                                                  "msgctxt \"a\"\nmsgid \"bc\"\nmsgstr \"a bc\"\n\n"
+                                                  "msgctxt \"Menu\"\nmsgid \"c\"\nmsgstr \"menu c\"\n")));
+    struct Case {
+        const char *table, *entry, *text;
+    };
+    for (Case c : {Case{"ab", "c", "ab c"}, {"a", "bc", "a bc"}, {"Menu", "c", "menu c"}, {"abc", "", nullptr},
+                   {"a", "b", nullptr}, {"Menu", "", nullptr}}) {
+        const std::string* text = texts.FindText("en", c.table, c.entry);
+        SCOPED_TRACE(std::string(c.table) + " / " + c.entry);
+        if (c.text) {
+            ASSERT_TRUE(text);
+            EXPECT_EQ(*text, c.text);
+        } else {
+            EXPECT_FALSE(text);
+        }
+    }
+}
+
 TEST_F(LocalizationTest, ThePreferredLanguageIsMatchedBySystemNamesAndElseTheFirstLocaleIsChosen) {
     struct Case {
         std::vector<std::string> languages;

@@ -2,11 +2,29 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
+#include "rx/Disposable.h"
 #include "rx/EventStream.h"
 
 namespace {
+
+// Runs an action as it is disposed.
+class DisposalAction : public rx::Disposable {
+public:
+    explicit DisposalAction(std::function<void()> action) : _action(std::move(action)) {}
+    void Dispose() override {
+        if (!_disposed) std::exchange(_action, nullptr)();
+        _disposed = true;
+    }
+    bool IsDisposed() const override { return _disposed; }
+
+private:
+    std::function<void()> _action;
+    bool _disposed = false;
+};
 
 class SubscriptionBagTest : public testing::Test {
 protected:
@@ -60,6 +78,20 @@ TEST_F(SubscriptionBagTest, ClearingFromInsideADeliverySilencesTheRestAtOnce) {
     stream.OnNext(1);
     stream.OnNext(2);
     EXPECT_EQ(received, 1);
+}
+
+TEST_F(SubscriptionBagTest, WhatDisposingAddsStaysForTheNextClear) {
+    rx::SubscriptionBag bag;
+    for (int round = 0; round < 2; ++round) {
+        Listen(bag);
+        rx::Subscription(std::make_shared<DisposalAction>([&] { Listen(bag); })).AddTo(bag);
+        bag.Clear();
+        stream.OnNext(1);
+        EXPECT_EQ(received, round + 1) << "the listener added while clearing hears";
+        bag.Clear();
+        stream.OnNext(2);
+        EXPECT_EQ(received, round + 1) << "and the next clear ends it";
+    }
 }
 
 }  // namespace

@@ -40,20 +40,14 @@ using engine::SceneObject;
 using namespace ::ui::screens::game;
 using namespace ::ui::widgets;
 
-// The arena shows through the pause, dimmed; the end panels darken it more.
-constexpr Color PauseBackdrop{0.03f, 0.02f, 0.1f, 0.6f};
-constexpr Color WinBackdrop{0.05f, 0.03f, 0.14f, 0.72f};
+// The defeat panel darkens the arena more than the pause and the win do.
 constexpr Color DefeatBackdrop{0.1f, 0.02f, 0.08f, 0.75f};
-constexpr Color Parchment{0.93f, 0.9f, 1, 1};
 // Confetti in the arena's glow colours.
 constexpr Color ConfettiColours[] = {{1, 0.82f, 0.48f, 1}, {0.44f, 0.9f, 1, 1}, {0.77f, 0.61f, 1, 1},
                                      {1, 0.44f, 0.53f, 1}, {0.6f, 1, 0.7f, 1}};
 constexpr int ConfettiCount = 36;
 // The badge slams in from scale 1 to this.
 constexpr float BadgeScale = 1.25f;
-
-// Previews are drawn small (100 px); the portrait shows them this much larger.
-constexpr float PreviewZoom = 2.9f;
 
 // The image a panel puts the boss's preview in, inside the portrait frame at `position`.
 engine::ui::Image& Preview(SceneObject& window, Vec2 position, float zoomBy = PreviewZoom) {

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ui/MenuTable.h"
 #include "game/ui/screens/settings/ControlsCard.h"
 
 namespace content::ui {
@@ -13,10 +14,7 @@ namespace {
 
 using engine::HorizontalAlign;
 
-constexpr const char* Table = "Menu";
-constexpr engine::Color CaptionColor{0.87f, 0.95f, 1, 1};
-constexpr Vec2 CardSize{920, 1620};
-constexpr float RowWidth = 760;
+using ::ui::MenuTable;
 constexpr float KeysWidth = 370;
 constexpr float RowStep = 196;
 
@@ -38,7 +36,7 @@ static_assert(std::size(Rows) == control::KeyActionCount);
     // It covers the options card whole: nothing behind it takes a touch or the focus.
     panelImage.raycastTarget = true;
     auto& ribbon = Picture(panel, "Ribbon", "ui_ribbon", Top, {0, 0}, {760, 190});
-    Label(ribbon.Object(), "Title", "", Centre, {0, 18}, {540, 110}, 74).Localised(Table, "keys");
+    Label(ribbon.Object(), "Title", "", Centre, {0, 18}, {540, 110}, 74).Localised(MenuTable, "keys");
     auto& card = panel.AddComponent<::ui::screens::settings::ControlsCard>();
     card.opener = opener;
 
@@ -46,7 +44,7 @@ static_assert(std::size(Rows) == control::KeyActionCount);
     float y = CardSize.y / 2 - 280;
     for (std::size_t a = 0; a < control::KeyActionCount; ++a) {
         auto& caption = Label(panel, Rows[a].name, "", Centre, {0, y}, {RowWidth, 60}, 42);
-        caption.Localised(Table, Rows[a].entry);
+        caption.Localised(MenuTable, Rows[a].entry);
         caption.color = CaptionColor;
         caption.horizontal = HorizontalAlign::Left;
         float buttonsY = y - 94;
@@ -63,13 +61,13 @@ static_assert(std::size(Rows) == control::KeyActionCount);
 
     y -= 60;
     auto& note = Label(panel, "Note", "", Centre, {0, y}, {RowWidth, 150}, 34);
-    note.Localised(Table, "controls_note");
+    note.Localised(MenuTable, "controls_note");
     note.color = CaptionColor;
     note.bold = false;
     note.wrap = true;
 
     auto& reset = TextButton(panel, "Reset", ButtonStyle::Secondary, "icon_retry", "", Centre, {0, y - 180}, {400, 120});
-    reset.Object().GetComponentInChildren<engine::ui::Text>(true)->Localised(Table, "reset_keys");
+    reset.Object().GetComponentInChildren<engine::ui::Text>(true)->Localised(MenuTable, "reset_keys");
     card.resetButton = reset;
 
     auto& close = IconButton(panel, "Close", "controls_close_cross", TopRight, {-84, -150}, 120);

@@ -21,6 +21,7 @@
 #include "game/battle/EnemiesDataInitializer.h"
 #include "game/enemy/common/enemiesList/EnemiesGroupItem.h"
 #include "game/enemy/common/enemiesList/EnemyItem.h"
+#include "game/ui/MenuTable.h"
 #include "game/ui/screens/game/EnemyPreviewImage.h"
 #include "game/ui/screens/menu/SelectLevelScreen.h"
 #include "game/ui/widgets/EnemyNameText.h"
@@ -35,16 +36,16 @@ using engine::SceneObject;
 using enemy::common::enemiesList::EnemiesGroupItem;
 using enemy::common::enemiesList::EnemyItem;
 
-constexpr const char* Table = "Menu";
+using ::ui::MenuTable;
+
 // The night behind the board, a little lighter than the arena's.
 constexpr engine::Color Night{0.06f, 0.05f, 0.16f, 1};
 constexpr engine::Color Gold{1, 0.84f, 0.5f, 1};
-constexpr engine::Color Parchment{0.93f, 0.9f, 1, 1};
 // A held portrait darkens towards the arena's violet.
 constexpr engine::Color PressTint{0.68f, 0.62f, 0.86f, 1};
 
 // A chapter card and the gap between two.
-constexpr Vec2 CardSize{960, 600};
+constexpr Vec2 BoardCardSize{960, 600};
 constexpr float CardGap = 56;
 // Room round the cards.
 constexpr float ContentPadding = 40;
@@ -52,7 +53,7 @@ constexpr float ContentPadding = 40;
 constexpr float PortraitSize = 250;
 constexpr float PortraitSpacing = 300;
 // Previews are drawn small (100 px); a portrait shows them this much larger.
-constexpr float PreviewZoom = 1.7f;
+constexpr float BoardPreviewZoom = 1.7f;
 // The header with the title and the back button.
 constexpr float HeaderHeight = 270;
 
@@ -102,7 +103,7 @@ EnemyItem& BuildLevel(SceneObject& levels, ::ui::screens::menu::SelectLevelScree
     item.focusFrame = ring.Object();
 
     auto& zoom = Element(rect.Object(), "PreviewZoom", Centre, {}, {100, 100});
-    zoom.Object().GetTransform().SetLocalScale({PreviewZoom, PreviewZoom, 1});
+    zoom.Object().GetTransform().SetLocalScale({BoardPreviewZoom, BoardPreviewZoom, 1});
     auto& icon = Picture(zoom.Object(), "Icon", "", Centre, {}, {100, 100});
     if (SceneObject* bossTemplate = boss.Get()) ::ui::screens::game::ShowEnemyPreview(icon, *bossTemplate, true);
     item.icon = icon;
@@ -142,15 +143,15 @@ EnemyItem& BuildLevel(SceneObject& levels, ::ui::screens::menu::SelectLevelScree
 EnemiesGroupItem& BuildChapter(SceneObject& content, ::ui::screens::menu::SelectLevelScreen& screen,
                                engine::World& world, int chapter) {
     // Placed by the board's grid.
-    auto& card = Picture(content, "Chapter", "board_chapter", Top, {}, CardSize);
+    auto& card = Picture(content, "Chapter", "board_chapter", Top, {}, BoardCardSize);
     auto& group = card.Object().AddComponent<EnemiesGroupItem>();
     auto& number = Label(card.Object(), "Number", "", Centre, {0, 258}, {600, 48}, 36);
-    number.Localised(Table, "chapter", {std::to_string(chapter + 1)});
+    number.Localised(MenuTable, "chapter", {std::to_string(chapter + 1)});
     number.color = Gold;
     Label(card.Object(), "Name", "", Centre, {0, 200}, {760, 70}, 58)
-        .Localised(Table, "chapter_name_" + std::to_string(chapter));
+        .Localised(MenuTable, "chapter_name_" + std::to_string(chapter));
 
-    auto& levels = Element(card.Object(), "Levels", Centre, {0, -75}, {CardSize.x, 450});
+    auto& levels = Element(card.Object(), "Levels", Centre, {0, -75}, {BoardCardSize.x, 450});
     group.itemsGroup = levels.Object();
     const auto& bosses = Chapters::Levels()[static_cast<std::size_t>(chapter)];
     const auto& phases = Chapters::PhaseCounts()[static_cast<std::size_t>(chapter)];
@@ -160,7 +161,7 @@ EnemiesGroupItem& BuildChapter(SceneObject& content, ::ui::screens::menu::Select
                    phases[i]);
 
     // Under the banner, so a closed chapter still shows its name; it takes every touch on its levels.
-    auto& cover = Picture(card.Object(), "Cover", "board_cover", Centre, {0, -75}, {CardSize.x, 450});
+    auto& cover = Picture(card.Object(), "Cover", "board_cover", Centre, {0, -75}, {BoardCardSize.x, 450});
     cover.raycastTarget = true;
     auto& lock = Picture(cover.Object(), "Lock", "board_lock", Centre, {0, 62}, {128, 152});
     // Pressed, the lock shakes its head.
@@ -170,7 +171,7 @@ EnemiesGroupItem& BuildChapter(SceneObject& content, ::ui::screens::menu::Select
     // On a dark groove of its own, over the veiled names.
     auto& groove = Picture(cover.Object(), "HintGroove", "ui_switch_track", Centre, {0, -132}, {860, 132});
     auto& hint = Label(groove.Object(), "Hint", "", Centre, {0, 2}, {780, 100}, 36);
-    hint.Localised(Table, "chapter_locked");
+    hint.Localised(MenuTable, "chapter_locked");
     hint.wrap = true;
     hint.bold = false;
     hint.color = Parchment;
@@ -192,7 +193,7 @@ LevelBoardPanel::Parts LevelBoardPanel::Build(SceneObject& parent) {
     auto& safe = engine::ui::CreateElement(root, "SafeArea");
     safe.fitsSafeArea = true;
     auto& ribbon = Picture(safe.Object(), "Ribbon", "ui_ribbon", Top, {0, -118}, {760, 190});
-    Label(ribbon.Object(), "Title", "", Centre, {0, 18}, {540, 100}, 64).Localised(Table, "levels_title");
+    Label(ribbon.Object(), "Title", "", Centre, {0, 18}, {540, 100}, 64).Localised(MenuTable, "levels_title");
     auto& back = IconButton(safe.Object(), "Back", "icon_back", TopLeft, {100, -110}, 140);
     screen.backButton = back;
 
@@ -209,9 +210,9 @@ LevelBoardPanel::Parts LevelBoardPanel::Build(SceneObject& parent) {
 
     // One column of chapters on a phone, two side by side in a landscape window.
     auto& content = engine::ui::CreateElement(view.Object(), "Content");
-    content.Place(Top, {}, CardSize);
+    content.Place(Top, {}, BoardCardSize);
     auto& grid = content.Object().AddComponent<engine::ui::GridLayout>();
-    grid.cellSize = CardSize;
+    grid.cellSize = BoardCardSize;
     grid.spacing = {CardGap, CardGap};
     grid.padding = ContentPadding;
     grid.maxColumns = 2;

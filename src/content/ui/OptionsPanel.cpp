@@ -6,6 +6,7 @@
 #include "content/ui/UiKit.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "game/ui/MenuTable.h"
 #include "game/ui/screens/settings/ProgressTransfer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -21,16 +22,13 @@ namespace {
 using engine::SceneObject;
 using engine::HorizontalAlign;
 
-constexpr const char* Table = "Menu";
-constexpr engine::Color CaptionColor{0.87f, 0.95f, 1, 1};
+using ::ui::MenuTable;
 constexpr engine::Color ValueColor{1, 0.88f, 0.5f, 1};
-constexpr Vec2 CardSize{920, 1620};
-constexpr float RowWidth = 760;
 
 // A row's name at the left and, when given, its reading at the right.
 engine::ui::Text& RowCaption(SceneObject& card, const char* name, const char* entry, float y, float width) {
     auto& caption = Label(card, name, "", Centre, {-(RowWidth - width) / 2, y}, {width, 60}, 42);
-    caption.Localised(Table, entry);
+    caption.Localised(MenuTable, entry);
     caption.color = CaptionColor;
     caption.horizontal = HorizontalAlign::Left;
     return caption;
@@ -87,7 +85,7 @@ OptionsPanel::Parts OptionsPanel::Build(SceneObject& parent) {
     panel.SetActive(false);
     panelImage.raycastTarget = true;
     auto& ribbon = Picture(panel, "Ribbon", "ui_ribbon", Top, {0, 0}, {760, 190});
-    Label(ribbon.Object(), "Title", "", Centre, {0, 18}, {540, 110}, 74).Localised(Table, "options");
+    Label(ribbon.Object(), "Title", "", Centre, {0, 18}, {540, 110}, 74).Localised(MenuTable, "options");
     auto& card = panel.AddComponent<::ui::screens::settings::OptionsCard>();
 
     // Top to bottom: the three levels, the choices, the assisted mark's meaning.
@@ -115,11 +113,11 @@ OptionsPanel::Parts OptionsPanel::Build(SceneObject& parent) {
     choice("GameSpeed", "game_speed", card.gameSpeedButton, card.gameSpeedValue);
     engine::Ref<engine::ui::Text> controlsValue;
     choice("Keys", "keys", card.controlsButton, controlsValue);
-    controlsValue->Localised(Table, "change_keys");
+    controlsValue->Localised(MenuTable, "change_keys");
 
     Picture(panel, "AssistedMark", "mark_assisted", Centre, {-RowWidth / 2 + 28, y + 20}, {56, 56});
     auto& note = Label(panel, "AssistedNote", "", Centre, {40, y}, {RowWidth - 80, 110}, 34);
-    note.Localised(Table, "assisted_note");
+    note.Localised(MenuTable, "assisted_note");
     note.color = CaptionColor;
     note.bold = false;
     note.wrap = true;
@@ -134,7 +132,7 @@ OptionsPanel::Parts OptionsPanel::Build(SceneObject& parent) {
         auto& button = TextButton(panel, name, ButtonStyle::Secondary, name[0] == 'E' ? "icon_next" : "icon_retry", "",
                                   Centre, {x, y}, {370, 120});
         auto& label = *button.Object().GetComponentInChildren<engine::ui::Text>(true);
-        label.Localised(Table, entry);
+        label.Localised(MenuTable, entry);
         // Two words in a half-width button: on two lines they stay readable, in German too.
         label.wrap = true;
         (name[0] == 'E' ? transfer.exportButton : transfer.importButton) = button;

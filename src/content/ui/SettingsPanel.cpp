@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/ui/MenuTable.h"
 #include "game/ui/screens/settings/SettingsScreen.h"
 #include "game/ui/widgets/SwitchBetween.h"
 
@@ -25,15 +26,14 @@ namespace {
 using engine::SceneObject;
 using ::ui::screens::settings::SettingsScreen;
 
-constexpr const char* Table = "Menu";
-constexpr engine::Color CaptionColor{0.87f, 0.95f, 1, 1};
+using ::ui::MenuTable;
 // A switch's labels sit on its halves; the knob lights the chosen one.
 constexpr engine::Vec2 SwitchSize{720, 130};
 constexpr float KnobShift = 176;
 
 engine::ui::Text& Caption(SceneObject& parent, const char* name, const char* entry, Vec2 position, float fontSize = 44) {
     auto& text = Label(parent, name, "", Centre, position, {760, 64}, fontSize);
-    text.Localised(Table, entry);
+    text.Localised(MenuTable, entry);
     text.color = CaptionColor;
     return text;
 }
@@ -45,7 +45,7 @@ engine::ui::Text& SwitchLabel(SceneObject& track, const char* name, float x, con
     if (entry.empty())
         text.text = literal;
     else
-        text.Localised(Table, entry);
+        text.Localised(MenuTable, entry);
     return text;
 }
 
@@ -107,7 +107,7 @@ SettingsPanel::Parts SettingsPanel::Build(SceneObject& parent, engine::Color bac
     screen.window = card.Object();
     screen.settings = card.Object();
     auto& ribbon = Picture(card.Object(), "Ribbon", "ui_ribbon", Top, {0, 0}, {760, 190});
-    Label(ribbon.Object(), "Title", "", Centre, {0, 18}, {540, 110}, 74).Localised(Table, "settings");
+    Label(ribbon.Object(), "Title", "", Centre, {0, 18}, {540, 110}, 74).Localised(MenuTable, "settings");
     auto& close = IconButton(card.Object(), "Close", "controls_close_cross", TopRight, {-84, -150}, 120);
     screen.closeButton = close;
 
@@ -117,7 +117,7 @@ SettingsPanel::Parts SettingsPanel::Build(SceneObject& parent, engine::Color bac
     screen.controlToggle = controls;
     auto& configure = TextButton(card.Object(), "Configure", ButtonStyle::Secondary, "icon_settings", "", Centre,
                                  {0, 120}, {640, 116});
-    configure.Object().GetComponentInChildren<engine::ui::Text>(true)->Localised(Table, "configure_joystick");
+    configure.Object().GetComponentInChildren<engine::ui::Text>(true)->Localised(MenuTable, "configure_joystick");
     screen.configureControl = configure;
 
     // On is the first language offered, drawn first.
@@ -131,7 +131,7 @@ SettingsPanel::Parts SettingsPanel::Build(SceneObject& parent, engine::Color bac
     auto toggleWithCaption = [&](const char* name, const char* icon, const char* entry, float x) -> engine::ui::Toggle& {
         auto& toggle = IconToggle(card.Object(), name, icon, Centre, {x, -345}, 150);
         auto& caption = Label(card.Object(), "Caption", "", Centre, {x, -455}, {230, 52}, 36);
-        caption.Localised(Table, entry);
+        caption.Localised(MenuTable, entry);
         caption.color = CaptionColor;
         caption.bold = false;
         return toggle;
@@ -143,7 +143,7 @@ SettingsPanel::Parts SettingsPanel::Build(SceneObject& parent, engine::Color bac
     // The options hang from the card's lower edge, as the ribbon hangs from its upper one.
     auto& more = TextButton(card.Object(), "Options", ButtonStyle::Primary, "icon_options", "", Bottom, {0, -10},
                             {520, 116});
-    more.Object().GetComponentInChildren<engine::ui::Text>(true)->Localised(Table, "options");
+    more.Object().GetComponentInChildren<engine::ui::Text>(true)->Localised(MenuTable, "options");
     screen.optionsButton = more;
 
     // The joystick's own card takes the settings card's place.

@@ -49,9 +49,6 @@ using namespace ::tutorial::screens;
 
 constexpr const char* Texts = "Battle";
 
-constexpr Color PauseBackdrop{0.03f, 0.02f, 0.1f, 0.6f};
-constexpr Color WinBackdrop{0.05f, 0.03f, 0.14f, 0.72f};
-constexpr Color Parchment{0.93f, 0.9f, 1, 1};
 // A lesson's goal in gold, its count in the tutorial mage's teal.
 constexpr Color GoalColour{1, 0.86f, 0.45f, 1};
 constexpr Color CountColour{0.5f, 1, 0.92f, 1};
@@ -65,7 +62,6 @@ constexpr int ShotsToFire = 10;
 constexpr float GhostStepInSec = 0.45f;
 constexpr float GhostRestInSec = 0.6f;
 constexpr float GemSpacing = 64;
-constexpr float PreviewZoom = 2.9f;
 // A card spans a phone's width under the mage's bar; on a wide screen it stands,
 // three quarters its size, in the band left of the arena under the hearts.
 constexpr float CardWidth = 980;

@@ -60,6 +60,13 @@ engine::ui::Image& Picture(engine::SceneObject& parent, const char* name, const 
     return image;
 }
 
+engine::ui::Image& Picture(engine::ui::RectTransform& rect, const char* sprite, bool takesPointer) {
+    auto& image = rect.Object().AddComponent<engine::ui::Image>();
+    if (sprite) image.sprite = engine::Sprite{sprite};
+    image.raycastTarget = takesPointer;
+    return image;
+}
+
 engine::ui::Text& Label(engine::SceneObject& parent, const char* name, const char* entry, Vec2 anchor, Vec2 position,
                         Vec2 size, float fontSize) {
     auto& text = Element(parent, name, anchor, position, size).Object().AddComponent<engine::ui::Text>();

@@ -14,7 +14,7 @@ namespace {
 // A changing counter makes a new string every frame; old ones go after this many frames unused.
 constexpr std::int64_t FramesKeptUnused = 120;
 // A scene's lines of interface text on a page or a few; lines wider than a page get pages of their own.
-constexpr int PageSide = 1024;
+constexpr int TextPageSide = 1024;
 // Shared pages that may fill before the atlas starts afresh.
 constexpr std::size_t SharedPagesKept = 4;
 // Pages of their own that may pile up before the atlas starts afresh.
@@ -27,7 +27,7 @@ constexpr int CheckedPixelSize = 24;
 }  // namespace
 
 TextAtlas::TextAtlas(SDL_Renderer* renderer, std::filesystem::path fontFile, const FrameBudget* budget)
-    : _fontFile(std::move(fontFile)), _budget(budget), _pages(renderer, PageSide) {
+    : _fontFile(std::move(fontFile)), _budget(budget), _pages(renderer, TextPageSide) {
     // A game without its font would run with no text at all: that stops the start instead.
     TTF_Font* font = TTF_OpenFont(_fontFile.string().c_str(), CheckedPixelSize);
     if (!font) throw std::runtime_error("the font " + _fontFile.string() + " cannot be read (" + TTF_GetError() + ")");

@@ -17,10 +17,6 @@ namespace {
 using enemy::basis::EnemyBase;
 using enemy::common::enemiesList::EnemiesList;
 
-constexpr const char* MainMenuScene = data::scenes::MainMenu;
-constexpr const char* GameScene = data::scenes::Game;
-constexpr const char* OutroScene = data::scenes::Outro;
-
 }  // namespace
 
 void GameController::OnCreate() {
@@ -70,11 +66,11 @@ void GameController::LockOpponents(bool isLock) {
 }
 
 void GameController::Exit() {
-    LeaveFor(MainMenuScene);
+    LeaveFor(data::scenes::MainMenu);
     engine::Time::SetTimeScale(1);
 }
 
-void GameController::MainMenu() { LeaveFor(MainMenuScene); }
+void GameController::MainMenu() { LeaveFor(data::scenes::MainMenu); }
 
 engine::Ref<engine::SceneObject> GameController::GetCurrentEnemyTemplate() const {
     EnemiesList* enemiesList = EnemiesList::Instance();
@@ -88,14 +84,14 @@ void GameController::NextBattle() {
         return;
     }
     if (enemiesList->IsLastEnemy()) {
-        LeaveFor(OutroScene);
+        LeaveFor(data::scenes::Outro);
         return;
     }
     enemiesList->NextAvailableEnemy();
-    LeaveFor(GameScene);
+    LeaveFor(data::scenes::Game);
 }
 
-void GameController::Retry() { LeaveFor(GameScene); }
+void GameController::Retry() { LeaveFor(data::scenes::Game); }
 
 void GameController::LeaveFor(const std::string& sceneName) {
     if (!CanLoad(sceneName)) return;

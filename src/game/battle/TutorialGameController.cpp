@@ -16,10 +16,6 @@ namespace {
 using enemy::basis::EnemyBase;
 using enemy::common::enemiesList::EnemiesList;
 
-constexpr const char* MainMenuScene = data::scenes::MainMenu;
-constexpr const char* GameScene = data::scenes::Game;
-constexpr const char* OutroScene = data::scenes::Outro;
-
 }  // namespace
 
 void TutorialGameController::OnCreate() {
@@ -73,12 +69,12 @@ void TutorialGameController::LockPlayerShooter(bool isLocked) {
 }
 
 void TutorialGameController::Exit() {
-    if (CanLoad(MainMenuScene)) common::SceneLoading::Load(GetWorld(), MainMenuScene);
+    if (CanLoad(data::scenes::MainMenu)) common::SceneLoading::Load(GetWorld(), data::scenes::MainMenu);
     engine::Time::SetTimeScale(1);
 }
 
 void TutorialGameController::MainMenu() {
-    if (CanLoad(MainMenuScene)) GetWorld().Scenes().Load(MainMenuScene);
+    if (CanLoad(data::scenes::MainMenu)) GetWorld().Scenes().Load(data::scenes::MainMenu);
 }
 
 engine::Ref<engine::SceneObject> TutorialGameController::GetCurrentEnemyTemplate() const {
@@ -93,15 +89,15 @@ void TutorialGameController::NextBattle() {
         return;
     }
     if (enemiesList->IsLastEnemy()) {
-        if (CanLoad(OutroScene)) GetWorld().Scenes().LoadInBackground(OutroScene);
+        if (CanLoad(data::scenes::Outro)) GetWorld().Scenes().LoadInBackground(data::scenes::Outro);
         return;
     }
     enemiesList->NextAvailableEnemy();
-    if (CanLoad(GameScene)) GetWorld().Scenes().Load(GameScene);
+    if (CanLoad(data::scenes::Game)) GetWorld().Scenes().Load(data::scenes::Game);
 }
 
 void TutorialGameController::Retry() {
-    if (CanLoad(GameScene)) GetWorld().Scenes().LoadInBackground(GameScene);
+    if (CanLoad(data::scenes::Game)) GetWorld().Scenes().LoadInBackground(data::scenes::Game);
 }
 
 bool TutorialGameController::CanLoad(const std::string& sceneName) const {

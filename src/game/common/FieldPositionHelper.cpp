@@ -10,7 +10,7 @@
 namespace common {
 
 namespace {
-constexpr float DegreesPerRadian = 57.29578f;
+using engine::DegreesPerRadian;
 constexpr float MinLengthsProduct = 1e-15f;
 }  // namespace
 

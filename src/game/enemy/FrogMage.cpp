@@ -8,7 +8,7 @@ namespace enemy {
 
 using namespace attacks::sequence::script;
 using basis::AttacksHolder;
-using common::FieldPositionHelper;
+using ::common::FieldPositionHelper;
 
 namespace {
 constexpr int SpiralStepAngle = 10;

@@ -10,8 +10,8 @@ namespace enemy {
 using namespace attacks::sequence::script;
 using attacks::PatternMaker;
 using basis::AttacksHolder;
-using common::FieldLayer;
-using common::FieldPositionHelper;
+using ::common::FieldLayer;
+using ::common::FieldPositionHelper;
 
 RockMage::Item RockMage::GetFirstAttack() {
     bool isClockwise = (*_random)->Value() > 0.5f;

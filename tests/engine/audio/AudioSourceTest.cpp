@@ -14,7 +14,7 @@ namespace {
 using namespace engine::audio;
 
 // Remembers what a backend was told, in order.
-class RecordingBackend : public AudioBackend {
+class RecordingAudioBackend : public AudioBackend {
 public:
     void Start(const Voice& voice, float gain) override {
         log.push_back("start " + voice.clip->name + " " + std::to_string(gain).substr(0, 4));
@@ -108,7 +108,7 @@ TEST_F(AudioSourceTest, DisablingOrDestroyingSilencesAndAClonePlaysNothingOfTheO
 }
 
 TEST_F(AudioSourceTest, BackendFollowsTheModelAndTheMixer) {
-    RecordingBackend backend;
+    RecordingAudioBackend backend;
     source->loop = true;
     source->volume = 0.5f;
     source->Play();

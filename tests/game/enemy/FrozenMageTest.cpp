@@ -19,7 +19,7 @@ using enemy::FrozenMage;
 using bosstest::Spawn;
 using bosstest::Spawns;
 
-constexpr int Bottom = bosstest::BossRig::BottomCell;
+constexpr int FrozenBottom = bosstest::BossRig::BottomCell;
 
 // Steps between two cells of the outer ring, 0 to 6.
 int CellDistance(int a, int b) {
@@ -62,7 +62,7 @@ TEST_F(FrozenMageTest, FirstPhaseDrawsSingleShotsAndRingsWithOneGapForTheDecoy) 
         std::size_t decoy = 0;
         for (const auto& [frame, angles] : byFrame) {
             if (angles.size() == 1) {
-                EXPECT_EQ(angles[0], Bottom);
+                EXPECT_EQ(angles[0], FrozenBottom);
                 fromShots.push_back(0);
                 continue;
             }
@@ -72,7 +72,7 @@ TEST_F(FrozenMageTest, FirstPhaseDrawsSingleShotsAndRingsWithOneGapForTheDecoy) 
             int gap = -1;
             for (int a = 0; a < 360; a += 30)
                 if (!cells.contains(a)) gap = a;
-            EXPECT_LE(CellDistance(gap, Bottom), 2);
+            EXPECT_LE(CellDistance(gap, FrozenBottom), 2);
             ASSERT_LT(decoy, decoys.size());
             EXPECT_EQ(decoys[decoy++], (Spawn{frame + 2, FrozenMageTemplate::Snowflake, gap}));
             fromShots.push_back(1);
@@ -127,7 +127,7 @@ TEST_F(FrozenMageTest, SecondPhaseSpreadsPairsOfSpikesFromThePlayersCell) {
         EXPECT_EQ(cells, (std::vector<int>{300, 240, 330, 210, 0, 180}));
         for (int i = 0; i < 6; i += 2) EXPECT_EQ(s[i + 1].frame, s[i].frame + 1);
         EXPECT_EQ(s[2].frame - s[1].frame, s[4].frame - s[3].frame);
-        EXPECT_EQ(falling[lap].angle, Bottom);
+        EXPECT_EQ(falling[lap].angle, FrozenBottom);
         EXPECT_GT(falling[lap].frame - s[5].frame, 30);
     }
 }
@@ -151,7 +151,7 @@ protected:
         ASSERT_EQ(keys.size(), 1u);
         player.GetTransform().SetPosition(keys[0]->GetTransform().Position());
         StepUntil(engine::Time::FrameCount() + 3);
-        PlacePlayerAt(Bottom);
+        PlacePlayerAt(FrozenBottom);
     }
 };
 
@@ -179,9 +179,9 @@ TEST_F(FrozenWallTest, TheLastPhaseWallsTheMageInAndDropsTheKeyOppositeThePlayer
     Spawns falling = Of(FrozenMageTemplate::Icicle);
     ASSERT_GE(falling.size(), 4u);
     for (std::size_t i = 0; i + 1 < falling.size(); i += 2) {
-        int away = CellDistance(falling[i].angle, Bottom);
+        int away = CellDistance(falling[i].angle, FrozenBottom);
         EXPECT_TRUE(away == 4 || away == 5) << falling[i].angle;
-        EXPECT_EQ(falling[i + 1].angle, Bottom);
+        EXPECT_EQ(falling[i + 1].angle, FrozenBottom);
     }
 }
 

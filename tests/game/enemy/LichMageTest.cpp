@@ -29,7 +29,7 @@ constexpr const char* RandomFire = content::LichMageTemplate::Fire;
 constexpr const char* SweepFire = content::LichMageTemplate::SweepFire;
 constexpr const char* RageFire = content::LichMageTemplate::RageFire;
 constexpr const char* ArenaPart = content::LichMageTemplate::ArenaPart;
-constexpr const char* Shot = BulletTemplates::Plain;
+constexpr const char* LichShot = BulletTemplates::Plain;
 constexpr const char* Wave = content::LichMageTemplate::Wave;
 
 // The lich as the game authors it, with the game's bullets, a body the player's
@@ -253,7 +253,7 @@ TEST_F(LichMageTest, LastPhaseDropsArenaPartsOnEitherSideInTurn) {
         else EXPECT_TRUE(offset >= 8 && offset <= 10) << parts[i].angle;
     }
     std::set<int> shots;
-    for (const Spawn& m : Of(Shot, start + 60)) shots.insert(m.angle);
+    for (const Spawn& m : Of(LichShot, start + 60)) shots.insert(m.angle);
     EXPECT_TRUE(shots.count(270) || shots.count(240));
 }
 

@@ -21,7 +21,7 @@ using common::FieldPositionHelper;
 using content::BulletTemplates;
 using enemy::RockMage;
 
-constexpr const char* Shot = BulletTemplates::Plain;
+constexpr const char* RockShot = BulletTemplates::Plain;
 constexpr const char* Boulder = content::RockMageTemplate::Boulder;
 constexpr const char* Pillar = content::RockMageTemplate::Wall;
 
@@ -66,7 +66,7 @@ TEST_F(RockMageTest, FirstPhaseSweepsNineShotsOverThePlayerBackAndForth) {
     PlacePlayerAt(330);
     StepUntil(260);
 
-    Spawns shots = Of(Shot);
+    Spawns shots = Of(RockShot);
     ASSERT_EQ(shots.size(), 18u);
     EXPECT_EQ(shots[0].frame, 60);
     EXPECT_EQ(shots[8].frame, 60 + 8 * 8);
@@ -98,7 +98,7 @@ TEST_F(RockMageTest, SecondPhasePensThePlayerBetweenTwoRocksAndSweepsThePen) {
     EXPECT_EQ(Of(Boulder), (Spawns{{63, Boulder, 0}, {64, Boulder, 180}}));
     EXPECT_EQ(TakenAngles(FieldLayer::Far), (std::vector<int>{0, 180}));
     StepUntil(200);
-    Spawns shots = Of(Shot);
+    Spawns shots = Of(RockShot);
     ASSERT_EQ(shots.size(), 8u);
     EXPECT_EQ(Angles(shots), (std::vector<int>{330, 300, 270, 240, 210, 240, 270, 300}));
     // 0.15 s apart: 9 frames of waiting and 1 of shooting; a second between the sweeps.
@@ -138,7 +138,7 @@ TEST_F(RockMageTest, LastPhaseWallsTheInnerRingAndOpensGapsForVolleys) {
 
     PlacePlayerAt(300);
     StepUntil(wall.back().frame + 1 + 52 + 3 * 69 + 4);
-    Spawns volleys = Of(Shot);
+    Spawns volleys = Of(RockShot);
     ASSERT_EQ(volleys.size(), 9u);
     EXPECT_EQ(Angles(volleys), (std::vector<int>{270, 150, 30, 270, 150, 30, 270, 150, 30}));
     // A volley takes a frame to fire and one to end, a 1.3 s wait 67 more.

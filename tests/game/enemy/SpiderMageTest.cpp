@@ -19,7 +19,7 @@ using enemy::SpiderMage;
 using bosstest::Spawn;
 using bosstest::Spawns;
 
-constexpr int Bottom = bosstest::BossRig::BottomCell;
+constexpr int SpiderBottom = bosstest::BossRig::BottomCell;
 
 class SpiderMageTest : public ::testing::Test, public bosstest::BossRig {
 protected:
@@ -110,7 +110,7 @@ TEST_F(SpiderMageTest, ABombLeftAloneSetsThreeCellsOnFire) {
     ASSERT_GE(fires.size(), 3 * seconds.size() - 3);
     for (std::size_t i = 0; i < seconds.size(); ++i) {
         EXPECT_EQ(seconds[i].angle, bombs[i].angle);
-        int d = std::abs(bombs[i].angle - Bottom);
+        int d = std::abs(bombs[i].angle - SpiderBottom);
         EXPECT_TRUE(d == 30 || d == 60) << bombs[i].angle;
     }
     for (std::size_t i = 0; i + 3 <= fires.size(); i += 3) {
@@ -138,7 +138,7 @@ TEST_F(SpiderMageTest, RingsThenShieldsThenFloatingBulletsClosingIn) {
         ring.insert(venom[i].angle);
     }
     EXPECT_EQ(ring.size(), 11u);
-    EXPECT_FALSE(ring.contains(Bottom));
+    EXPECT_FALSE(ring.contains(SpiderBottom));
 
     StepUntil(engine::Time::FrameCount() + 60 * 6);
     ASSERT_FALSE(Of(SpiderMageTemplate::Shield).empty());

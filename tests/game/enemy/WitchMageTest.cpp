@@ -16,7 +16,7 @@ using enemy::WitchMage;
 using bosstest::Spawn;
 using bosstest::Spawns;
 
-constexpr int Bottom = bosstest::BossRig::BottomCell;
+constexpr int WitchBottom = bosstest::BossRig::BottomCell;
 
 class WitchMageTest : public ::testing::Test, public bosstest::BossRig {
 protected:
@@ -42,7 +42,7 @@ protected:
         ASSERT_EQ(found.size(), 1u) << name;
         player.GetTransform().SetPosition(found[0]->GetTransform().Position());
         StepUntil(engine::Time::FrameCount() + 3);
-        PlacePlayerAt(Bottom);
+        PlacePlayerAt(WitchBottom);
     }
 };
 
@@ -57,14 +57,14 @@ TEST_F(WitchMageTest, FirstPhaseThrowsBottlesAndSplittingBottles) {
     // The last bottle may still be in the air.
     ASSERT_GE(pieces.size(), 2 * (frags.size() - 1));
     for (std::size_t i = 0; i < pieces.size() / 2; ++i) {
-        EXPECT_TRUE(frags[i].angle == Bottom || frags[i].angle == 300) << frags[i].angle;
+        EXPECT_TRUE(frags[i].angle == WitchBottom || frags[i].angle == 300) << frags[i].angle;
         EXPECT_EQ(pieces[2 * i].angle, (frags[i].angle + 330) % 360);
         EXPECT_EQ(pieces[2 * i + 1].angle, (frags[i].angle + 30) % 360);
         EXPECT_GT(pieces[2 * i].frame, frags[i].frame + 50) << "the pieces leave where the bottle lands";
     }
     std::size_t bottles = Of(WitchMageTemplate::Bottle).size();
     EXPECT_EQ(draws.size(), bottles + frags.size());
-    for (const Spawn& bottle : Of(WitchMageTemplate::Bottle)) EXPECT_EQ(bottle.angle, Bottom);
+    for (const Spawn& bottle : Of(WitchMageTemplate::Bottle)) EXPECT_EQ(bottle.angle, WitchBottom);
 }
 
 // At 60 % the shield rises at once; the cloud and the key land opposite the player.
@@ -128,9 +128,9 @@ TEST_F(WitchMageTest, LastPhaseBombsLeaveFlamesOnThreeCells) {
     Spawns bombs = Of(WitchMageTemplate::BombBottle);
     ASSERT_GE(bombs.size(), 3u);
     int o = bombs[0].angle == 240 ? 1 : -1;
-    EXPECT_EQ(bombs[0].angle, (Bottom - 30 * o + 360) % 360);
-    EXPECT_EQ(bombs[1].angle, (Bottom - 30 * (o + 4) + 720) % 360);
-    EXPECT_EQ(bombs[2].angle, (Bottom - 30 * (o - 4) + 720) % 360);
+    EXPECT_EQ(bombs[0].angle, (WitchBottom - 30 * o + 360) % 360);
+    EXPECT_EQ(bombs[1].angle, (WitchBottom - 30 * (o + 4) + 720) % 360);
+    EXPECT_EQ(bombs[2].angle, (WitchBottom - 30 * (o - 4) + 720) % 360);
     Spawns cellBombs = Of(WitchMageTemplate::Bomb);
     ASSERT_GE(cellBombs.size(), 3u);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(cellBombs[i].angle, bombs[i].angle);

@@ -17,7 +17,7 @@ using content::BulletTemplates;
 using bosstest::Shots;
 using enemy::WolfMage;
 
-constexpr int Bottom = BossRig::BottomCell;
+constexpr int WolfBottom = BossRig::BottomCell;
 
 class WolfMageTest : public ::testing::Test, public BossRig {
 protected:
@@ -34,20 +34,20 @@ TEST_F(WolfMageTest, ShootsAtThePlayersCellEveryFiftyThreeSteps) {
     PlacePlayerAt(240);
     StepUntil(160);
 
-    EXPECT_EQ(ShotsOf(BulletTemplates::Plain), (Shots{{53, Bottom}, {106, 240}, {159, 240}}));
+    EXPECT_EQ(ShotsOf(BulletTemplates::Plain), (Shots{{53, WolfBottom}, {106, 240}, {159, 240}}));
     EXPECT_EQ(phases, std::vector<float>{1});
     EXPECT_EQ(wolf.health->HealthCount(), 10);
 }
 
-struct HitCase {
+struct WolfHitCase {
     int healthAfterHit;
     std::vector<float> phases;
     Shots shots;
 };
 
-void PrintTo(const HitCase& c, std::ostream* os) { *os << "down to " << c.healthAfterHit << " of 10"; }
+void PrintTo(const WolfHitCase& c, std::ostream* os) { *os << "down to " << c.healthAfterHit << " of 10"; }
 
-class WolfMageHit : public WolfMageTest, public ::testing::WithParamInterface<HitCase> {};
+class WolfMageHit : public WolfMageTest, public ::testing::WithParamInterface<WolfHitCase> {};
 
 // The hit comes between the steps of frames 20 and 21, in the middle of the first wait.
 // From half health on the program is the 0.7 s one: 37 steps of waiting, then the shot,
@@ -63,9 +63,9 @@ TEST_P(WolfMageHit, TheHitOntoHalfHealthOrBelowSwitchesToTheFasterProgram) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, WolfMageHit,
-                         ::testing::Values(HitCase{6, {1}, {{53, Bottom}, {106, Bottom}}},
-                                           HitCase{5, {1, 0.5f}, {{58, Bottom}, {96, Bottom}}},
-                                           HitCase{4, {1, 0.5f}, {{58, Bottom}, {96, Bottom}}}));
+                         ::testing::Values(WolfHitCase{6, {1}, {{53, WolfBottom}, {106, WolfBottom}}},
+                                           WolfHitCase{5, {1, 0.5f}, {{58, WolfBottom}, {96, WolfBottom}}},
+                                           WolfHitCase{4, {1, 0.5f}, {{58, WolfBottom}, {96, WolfBottom}}}));
 
 TEST_F(WolfMageTest, ALockedWolfMakesNoBulletAndGoesOnWithTheWaitItHadCounted) {
     auto& wolf = Clone(10);
@@ -77,7 +77,7 @@ TEST_F(WolfMageTest, ALockedWolfMakesNoBulletAndGoesOnWithTheWaitItHadCounted) {
     wolf.SetIsLocked(false);
     StepUntil(160);
     // 20 steps counted before the lock, the other 32 and the shot after it.
-    EXPECT_EQ(ShotsOf(BulletTemplates::Plain), (Shots{{153, Bottom}}));
+    EXPECT_EQ(ShotsOf(BulletTemplates::Plain), (Shots{{153, WolfBottom}}));
 }
 
 }  // namespace

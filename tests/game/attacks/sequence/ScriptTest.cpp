@@ -58,7 +58,8 @@ protected:
 // to it again, a repeated wait does not; a once-list inside a repeat runs its step
 // a single time and lets the lap go on; Concat keeps the pieces' order.
 TEST_F(ScriptBoss, WordsBuildTheItemsTheyName) {
-    program = Repeat(Concat({{WaitOnce(0.04f), Record("a")}, {Once({Record("once")}), Wait(0.04f), Record("b")}}));
+    program = Repeat(Concat({{WaitOnce(0.04f), Record("a")},
+                             {Once({Record("once")}), attacks::sequence::script::Wait(0.04f), Record("b")}}));
 
     Steps(23);
 
@@ -71,7 +72,7 @@ TEST_F(ScriptBoss, WordsBuildTheItemsTheyName) {
 // that is gone by then fires nothing and the program goes on.
 TEST_F(ScriptBoss, ShotsAreAimedWhenReachedAndAGoneTemplateFiresNothing) {
     engine::Ref<PlainFromToBullet> plain = Template<PlainFromToBullet>(content::BulletTemplates::Plain);
-    program = Once({Wait(0.1f), ShotAtPlayer(plain), Record("after")});
+    program = Once({attacks::sequence::script::Wait(0.1f), ShotAtPlayer(plain), Record("after")});
     player.GetTransform().SetPosition(Cell(300).position);
     Steps(10);
     EXPECT_EQ(ShotAngles(), std::vector<int>{300});

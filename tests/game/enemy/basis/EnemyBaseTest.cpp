@@ -117,14 +117,14 @@ private:
     float _delta = 0.02f;
 };
 
-struct LapCase {
+struct BaseLapCase {
     bool ticksEveryFrame;
     std::vector<Shot> shots;
 };
 
-void PrintTo(const LapCase& c, std::ostream* os) { *os << (c.ticksEveryFrame ? "every frame" : "every physics step"); }
+void PrintTo(const BaseLapCase& c, std::ostream* os) { *os << (c.ticksEveryFrame ? "every frame" : "every physics step"); }
 
-class BossLaps : public Battle, public ::testing::WithParamInterface<LapCase> {};
+class BossLaps : public Battle, public ::testing::WithParamInterface<BaseLapCase> {};
 
 // A lap is the wait's ticks plus one tick for the shot: 52 + 1 physics steps, or
 // 62 + 1 frames at 60 per second (float sums of the deltas fall just short of 1 s).
@@ -135,7 +135,7 @@ TEST_P(BossLaps, ShootOnTheExactTickOfEachLap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PhysicsStepOrFrame, BossLaps,
-                         ::testing::Values(LapCase{false, {{1, 53}, {1, 106}}}, LapCase{true, {{1, 63}, {1, 126}}}));
+                         ::testing::Values(BaseLapCase{false, {{1, 53}, {1, 106}}}, BaseLapCase{true, {{1, 63}, {1, 126}}}));
 
 TEST_F(Battle, TheHitOntoHalfHealthStartsTheSecondProgramFromItsOwnFirstWait) {
     TestMage& boss = CloneBoss(false);

@@ -6,14 +6,14 @@
 
 namespace enemy::common::enemiesList {
 
+std::string Shown(const nlohmann::json& value) {
+    std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return text.size() > 40 ? text.substr(0, 37) + "..." : text;
+}
+
 namespace {
 
 using Json = nlohmann::json;
-
-std::string Shown(const Json& value) {
-    std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
-    return text.size() > 40 ? text.substr(0, 37) + "..." : text;
-}
 
 // Reads an object's fields: the wanted ones go to `read`; any other is noted as unknown.
 template <class ReadField>

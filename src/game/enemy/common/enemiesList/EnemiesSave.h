@@ -12,6 +12,9 @@
 
 namespace enemy::common::enemiesList {
 
+// A stored value as a damage line shows it: its JSON, cut short past 40 characters.
+std::string Shown(const nlohmann::json& value);
+
 // The grades a stored save holds, read entry by entry: a damaged level reads None
 // and every level that reads well keeps its grade, so one bad entry costs no other.
 struct EnemiesSave {

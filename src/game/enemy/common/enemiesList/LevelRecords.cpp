@@ -8,6 +8,7 @@
 #include "engine/JsonParse.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "game/enemy/common/enemiesList/EnemiesSave.h"
 
 namespace enemy::common::enemiesList {
 
@@ -17,11 +18,6 @@ using Json = nlohmann::json;
 
 constexpr const char* Known[] = {"chapter", "level", "attempts", "wins", "bestTimeInSec", "fewestHits",
                                  "totalTimeInSec"};
-
-std::string Shown(const Json& value) {
-    std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
-    return text.size() > 40 ? text.substr(0, 37) + "..." : text;
-}
 
 std::optional<int> Count(const Json& value) {
     if (!value.is_number_integer()) return std::nullopt;

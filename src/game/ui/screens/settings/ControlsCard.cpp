@@ -8,6 +8,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "game/ui/MenuTable.h"
 
 namespace ui::screens::settings {
 
@@ -15,8 +16,6 @@ namespace {
 
 using control::KeyAction;
 using control::KeyBindings;
-
-constexpr const char* Table = "Menu";
 
 // The pad's buttons are shown without their "Pad": the button's picture says whose they are.
 std::string KeyList(const KeyBindings::Keys& keys) {
@@ -116,7 +115,7 @@ void ControlsCard::ShowKeys() {
             engine::ui::Text* text = (pad ? padKeys : actionKeys)[a].Get();
             if (!text) continue;
             if (_waiting == action && _waitsForPad == pad) {
-                text->Localised(Table, pad ? "press_a_button" : "press_a_key");
+                text->Localised(MenuTable, pad ? "press_a_button" : "press_a_key");
             } else {
                 text->Localised("", "");
                 text->text = KeyList(_bindings.KeysOf(action, pad));

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextScale.h"
 #include "game/preferences/OptionsPrefs.h"
+#include "game/ui/MenuTable.h"
 #include "game/ui/screens/settings/ControlsCard.h"
 #include "game/sound/AudioManager.h"
 
@@ -22,23 +23,21 @@ namespace {
 using preferences::OptionsPrefs;
 using sound::AudioManager;
 
-constexpr const char* Table = "Menu";
-
 void ShowVolume(const engine::Ref<engine::ui::Text>& label, float db) {
     engine::ui::Text* text = label.Get();
     if (!text) return;
     if (db <= AudioManager::MuteVolume)
-        text->Localised(Table, "option_off");
+        text->Localised(MenuTable, "option_off");
     else
-        text->Localised(Table, "decibels", {std::to_string(static_cast<int>(std::lround(db)))});
+        text->Localised(MenuTable, "decibels", {std::to_string(static_cast<int>(std::lround(db)))});
 }
 
 void ShowSwitch(const engine::Ref<engine::ui::Text>& label, bool isOn) {
-    if (auto* text = label.Get()) text->Localised(Table, isOn ? "option_on" : "option_off");
+    if (auto* text = label.Get()) text->Localised(MenuTable, isOn ? "option_on" : "option_off");
 }
 
 void ShowPercent(const engine::Ref<engine::ui::Text>& label, float share) {
-    if (auto* text = label.Get()) text->Localised(Table, "percent", {std::to_string(std::lround(share * 100))});
+    if (auto* text = label.Get()) text->Localised(MenuTable, "percent", {std::to_string(std::lround(share * 100))});
 }
 
 // The choice after `current` among `choices`, the first again after the last.

@@ -10,14 +10,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/enemy/common/enemiesList/ProgressFile.h"
+#include "game/ui/MenuTable.h"
 
 namespace ui::screens::settings {
 
 namespace {
 
 using enemy::common::enemiesList::ProgressFile;
-
-constexpr const char* Table = "Menu";
 
 }  // namespace
 
@@ -28,7 +27,7 @@ std::filesystem::path ProgressTransfer::TransferFile() {
 }
 
 void ProgressTransfer::OnEnable() {
-    if (auto* text = status.Get()) text->Localised(Table, "progress_hint", {TransferFile().string()});
+    if (auto* text = status.Get()) text->Localised(MenuTable, "progress_hint", {TransferFile().string()});
     if (auto* button = exportButton.Get())
         button->ObserveClick().Subscribe([this](rx::Unit) { Export(); }).AddTo(*_subscriptions);
     if (auto* button = importButton.Get())
@@ -42,10 +41,10 @@ void ProgressTransfer::Export() {
     try {
         ProgressFile::ExportTo(TransferFile());
         engine::FileHandover::Written(TransferFile());
-        if (text) text->Localised(Table, "progress_exported", {TransferFile().string()});
+        if (text) text->Localised(MenuTable, "progress_exported", {TransferFile().string()});
     } catch (const std::exception& e) {
         engine::Log::Warning(std::string("progress: ") + e.what());
-        if (text) text->Localised(Table, "progress_failed", {e.what()});
+        if (text) text->Localised(MenuTable, "progress_failed", {e.what()});
     }
 }
 
@@ -59,14 +58,14 @@ void ProgressTransfer::ImportFetched(engine::ui::Text* text) {
         ProgressFile::Changes changes = ProgressFile::ImportFrom(TransferFile());
         for (const auto& line : changes.lines) engine::Log::Info("progress: " + line);
         if (!text) return;
-        if (!changes.Any()) text->Localised(Table, "progress_unchanged");
+        if (!changes.Any()) text->Localised(MenuTable, "progress_unchanged");
         else
-            text->Localised(Table, "progress_imported",
+            text->Localised(MenuTable, "progress_imported",
                             {std::to_string(changes.gradesRaised), std::to_string(changes.recordsRaised),
                              std::to_string(changes.replaysTaken)});
     } catch (const std::exception& e) {
         engine::Log::Warning(std::string("progress: ") + e.what());
-        if (text) text->Localised(Table, "progress_failed", {e.what()});
+        if (text) text->Localised(MenuTable, "progress_failed", {e.what()});
     }
 }
 

@@ -29,7 +29,7 @@ using bullettest::RecordingProcessor;
 // A kind whose stages are recording processors that end on demand. Its
 // alternative chains are the base ones, none, or a recorded stage followed by
 // the announcing Destroyed state.
-class ProbeBullet : public engine::Cloneable<ProbeBullet, Bullet>, public attacks::bullets::IPositionBullet {
+class ChainProbeBullet : public engine::Cloneable<ChainProbeBullet, Bullet>, public attacks::bullets::IPositionBullet {
 public:
     enum class Chain { Base, None, Recorded };
 
@@ -108,10 +108,10 @@ struct Ends {
 
 class BulletTest : public ::testing::Test {
 protected:
-    BulletTest() { bulletTemplate.AddComponent<ProbeBullet>(); }
+    BulletTest() { bulletTemplate.AddComponent<ChainProbeBullet>(); }
 
-    ProbeBullet& Authored() { return *bulletTemplate.GetComponent<ProbeBullet>(); }
-    ProbeBullet& Fire() { return *world.Clone(bulletTemplate).GetComponent<ProbeBullet>(); }
+    ChainProbeBullet& Authored() { return *bulletTemplate.GetComponent<ChainProbeBullet>(); }
+    ChainProbeBullet& Fire() { return *world.Clone(bulletTemplate).GetComponent<ChainProbeBullet>(); }
     Journal& Lines() { return *Authored().journal; }
 
     engine::World world;
@@ -120,7 +120,7 @@ protected:
 };
 
 TEST_F(BulletTest, DefaultChainRunsItsStagesInOrderToTheEnd) {
-    ProbeBullet& bullet = Fire();
+    ChainProbeBullet& bullet = Fire();
     engine::Ref<engine::SceneObject> object = bullet.Object();
     Ends ends;
     ends.Watch(bullet);
@@ -149,7 +149,7 @@ TEST_F(BulletTest, DefaultChainRunsItsStagesInOrderToTheEnd) {
 TEST_F(BulletTest, MissingStagesLeaveNoSlots) {
     Authored().withInitializing = false;
     Authored().withDestroying = false;
-    ProbeBullet& bullet = Fire();
+    ChainProbeBullet& bullet = Fire();
     Ends ends;
     ends.Watch(bullet);
     EXPECT_EQ(Lines(), (Journal{"alive:start"}));
@@ -160,7 +160,7 @@ TEST_F(BulletTest, MissingStagesLeaveNoSlots) {
 
 TEST_F(BulletTest, ClonesBuildTheirOwnChainsFromTheValuesWrittenIntoTheTemplate) {
     data::PositionData target(90, {0, 3});
-    auto& clone = *Authored().NewInstance(target).GetComponent<ProbeBullet>();
+    auto& clone = *Authored().NewInstance(target).GetComponent<ChainProbeBullet>();
 
     EXPECT_EQ(clone.targetPosition, target);
     EXPECT_EQ(clone.GetTransform().Position(), engine::Vec3(0, 3, 0));
@@ -175,8 +175,8 @@ TEST_F(BulletTest, ClonesBuildTheirOwnChainsFromTheValuesWrittenIntoTheTemplate)
 }
 
 TEST_F(BulletTest, ForceDestroySwitchesChainsOnlyOnce) {
-    Authored().onForceDestroy = ProbeBullet::Chain::Recorded;
-    ProbeBullet& bullet = Fire();
+    Authored().onForceDestroy = ChainProbeBullet::Chain::Recorded;
+    ChainProbeBullet& bullet = Fire();
     Ends ends;
     ends.Watch(bullet);
     bullet.End("initializing");
@@ -192,7 +192,7 @@ TEST_F(BulletTest, ForceDestroySwitchesChainsOnlyOnce) {
 }
 
 TEST_F(BulletTest, BaseForcedChainAnnouncesAndDestroys) {
-    ProbeBullet& bullet = Fire();
+    ChainProbeBullet& bullet = Fire();
     engine::Ref<engine::SceneObject> object = bullet.Object();
     Ends ends;
     ends.Watch(bullet);
@@ -205,14 +205,14 @@ TEST_F(BulletTest, BaseForcedChainAnnouncesAndDestroys) {
 }
 
 TEST_F(BulletTest, WithoutAForcedChainForceDestroyChangesNothing) {
-    Authored().onForceDestroy = ProbeBullet::Chain::None;
-    ProbeBullet& bullet = Fire();
+    Authored().onForceDestroy = ChainProbeBullet::Chain::None;
+    ChainProbeBullet& bullet = Fire();
     bullet.ForceDestroy();
     EXPECT_EQ(Lines(), (Journal{"initializing:start"}));
 }
 
 TEST_F(BulletTest, CallbacksRegisteredAfterTheEndAreNeverCalled) {
-    ProbeBullet& bullet = Fire();
+    ChainProbeBullet& bullet = Fire();
     bullet.ForceDestroy();
     Ends late;
     late.Watch(bullet);
@@ -221,7 +221,7 @@ TEST_F(BulletTest, CallbacksRegisteredAfterTheEndAreNeverCalled) {
 }
 
 TEST_F(BulletTest, DestroyedFromOutsideFinishesOnlyTheCurrentStateAndAnnouncesNothing) {
-    ProbeBullet& bullet = Fire();
+    ChainProbeBullet& bullet = Fire();
     Ends ends;
     ends.Watch(bullet);
     bullet.End("initializing");
@@ -235,9 +235,9 @@ TEST_F(BulletTest, DestroyedFromOutsideFinishesOnlyTheCurrentStateAndAnnouncesNo
 // --- contacts -----------------------------------------------------------------
 
 TEST_F(BulletTest, OnlyTheFirstContactSwitchesToTheOnCollideChain) {
-    Authored().onCollide = ProbeBullet::Chain::Recorded;
+    Authored().onCollide = ChainProbeBullet::Chain::Recorded;
     bulletTemplate.AddComponent<engine::CircleCollider>();
-    ProbeBullet& bullet = Fire();  // on the player
+    ChainProbeBullet& bullet = Fire();  // on the player
     Ends ends;
     ends.Watch(bullet);
 
@@ -255,7 +255,7 @@ TEST_F(BulletTest, OnlyTheFirstContactSwitchesToTheOnCollideChain) {
 }
 
 TEST_F(BulletTest, BaseOnCollideChainAnnouncesAndDestroys) {
-    ProbeBullet& bullet = Fire();
+    ChainProbeBullet& bullet = Fire();
     engine::Ref<engine::SceneObject> object = bullet.Object();
     Ends ends;
     ends.Watch(bullet);
@@ -267,9 +267,9 @@ TEST_F(BulletTest, BaseOnCollideChainAnnouncesAndDestroys) {
 }
 
 TEST_F(BulletTest, WithoutAnOnCollideChainContactsChangeNothing) {
-    Authored().onCollide = ProbeBullet::Chain::None;
-    Authored().onForceDestroy = ProbeBullet::Chain::Recorded;
-    ProbeBullet& bullet = Fire();
+    Authored().onCollide = ChainProbeBullet::Chain::None;
+    Authored().onForceDestroy = ChainProbeBullet::Chain::Recorded;
+    ChainProbeBullet& bullet = Fire();
 
     bullet.OnTriggerEnter(player);
     bullet.OnTriggerEnter(player);
@@ -280,8 +280,8 @@ TEST_F(BulletTest, WithoutAnOnCollideChainContactsChangeNothing) {
 }
 
 TEST_F(BulletTest, CollidedBulletCanStillBeDestroyedByForce) {
-    Authored().onCollide = ProbeBullet::Chain::Recorded;
-    ProbeBullet& bullet = Fire();
+    Authored().onCollide = ChainProbeBullet::Chain::Recorded;
+    ChainProbeBullet& bullet = Fire();
     Ends ends;
     ends.Watch(bullet);
     bullet.OnTriggerEnter(player);
@@ -294,9 +294,9 @@ TEST_F(BulletTest, CollidedBulletCanStillBeDestroyedByForce) {
 }
 
 TEST_F(BulletTest, BulletDestroyedByForceStillReactsToItsFirstContact) {
-    Authored().onCollide = ProbeBullet::Chain::Recorded;
-    Authored().onForceDestroy = ProbeBullet::Chain::Recorded;
-    ProbeBullet& bullet = Fire();
+    Authored().onCollide = ChainProbeBullet::Chain::Recorded;
+    Authored().onForceDestroy = ChainProbeBullet::Chain::Recorded;
+    ChainProbeBullet& bullet = Fire();
     bullet.ForceDestroy();
     Lines().clear();
 

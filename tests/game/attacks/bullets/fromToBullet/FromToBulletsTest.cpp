@@ -47,7 +47,7 @@ void ExpectAt(const engine::SceneObject& object, engine::Vec2 point) {
     EXPECT_NEAR(at.y, point.y, Near) << "x " << at.x;
 }
 
-engine::SceneObject& Part(engine::SceneObject& bullet, const char* name) {
+engine::SceneObject& FromToPart(engine::SceneObject& bullet, const char* name) {
     auto& view = *bullet.Children().front();
     for (auto& child : view.Children())
         if (child->name == name) return *child;
@@ -69,14 +69,14 @@ protected:
 };
 
 // Away from the player: the top cell, (0, 4).
-constexpr int TopCell = 90;
+constexpr int FromToTopCell = 90;
 
 TEST_F(FromToBulletsTest, APlainShotFliesFromHalfAUnitOutToHalfAUnitPastItsCellAtTheScaledTime) {
     auto& plain = Template<PlainFromToBullet>(BulletTemplates::Plain);
     Endings endings;
-    auto& bullet = Fire(plain, Centre, Cell(TopCell), 2, endings);
+    auto& bullet = Fire(plain, Centre, Cell(FromToTopCell), 2, endings);
     auto& collider = *bullet.GetComponent<engine::CircleCollider>();
-    auto& sprite = *Part(bullet, "sprite").GetComponent<engine::SpriteRenderer>();
+    auto& sprite = *FromToPart(bullet, "sprite").GetComponent<engine::SpriteRenderer>();
     ExpectAt(bullet, {0, 0.5f});
 
     Steps(50);  // half the flight of 1 s x speed scale 2
@@ -132,17 +132,17 @@ TEST_F(FromToBulletsTest, TurnedShotsHeadAlongTheirFlightAsTheSquashedArenaShows
     for (Case c : {Case{180, -90}, Case{0, 90}, Case{270, 0}, Case{30, 114.79f}}) {
         Endings endings;
         auto& bullet = Fire(plain, Centre, Cell(c.cell), 1, endings);
-        EXPECT_NEAR(Part(bullet, "sprite").GetTransform().Rotation(), c.rotation, 0.01f) << "cell " << c.cell;
+        EXPECT_NEAR(FromToPart(bullet, "sprite").GetTransform().Rotation(), c.rotation, 0.01f) << "cell " << c.cell;
     }
 }
 
 TEST_F(FromToBulletsTest, AShieldAtSpeedScaleTwoRisesInAQuarterWaitsToAHalfThenFliesInAHalf) {
     auto& shield = Template<ShieldFromToBullet>(content::SpiderMageTemplate::Shield);
     const float restingY =
-        Part(world.Templates().Get(content::SpiderMageTemplate::Shield), "sprite").GetTransform().LocalPosition().y;
+        FromToPart(world.Templates().Get(content::SpiderMageTemplate::Shield), "sprite").GetTransform().LocalPosition().y;
     Endings endings;
-    auto& bullet = Fire(shield, Centre, Cell(TopCell), 2, endings);
-    auto& sprite = Part(bullet, "sprite");
+    auto& bullet = Fire(shield, Centre, Cell(FromToTopCell), 2, endings);
+    auto& sprite = FromToPart(bullet, "sprite");
     EXPECT_NEAR(sprite.GetTransform().LocalPosition().y, shield.fromY, Near);
 
     Steps(6);
@@ -161,7 +161,7 @@ TEST_F(FromToBulletsTest, AShieldAtSpeedScaleTwoRisesInAQuarterWaitsToAHalfThenF
 TEST_F(FromToBulletsTest, AnEssenceReturnsToItsStartUnlessItTouchesSomething) {
     auto& essence = Template<EssenceFromToBullet>(content::LichMageTemplate::Essence);
     Endings away, atPlayer;
-    auto& bullet = Fire(essence, Centre, Cell(TopCell), 1, away);
+    auto& bullet = Fire(essence, Centre, Cell(FromToTopCell), 1, away);
     Fire(essence, Centre, Cell(270), 1, atPlayer);
 
     Steps(50);
@@ -175,9 +175,9 @@ TEST_F(FromToBulletsTest, AnEssenceReturnsToItsStartUnlessItTouchesSomething) {
 TEST_F(FromToBulletsTest, ACurvedBulletCanHitOnlyWhileItsPictureIsLow) {
     auto& curved = Template<CurvedFromToBullet>(BulletTemplates::Curved);
     Endings endings;
-    auto& bullet = Fire(curved, Centre, Cell(TopCell), 1, endings);
-    auto& sprite = Part(bullet, "sprite");
-    auto& shadow = Part(bullet, "shadow");
+    auto& bullet = Fire(curved, Centre, Cell(FromToTopCell), 1, endings);
+    auto& sprite = FromToPart(bullet, "sprite");
+    auto& shadow = FromToPart(bullet, "shadow");
     auto& collider = *bullet.GetComponent<engine::CircleCollider>();
     float maxShadow = shadow.GetTransform().LocalScale().x;
     int lowFrames = 0, highFrames = 0;
@@ -205,7 +205,7 @@ TEST_F(FromToBulletsTest, ABombThatTouchesThePlayerPulsesForASecondAndNeverEndsN
     auto& bomb = Template<BombFromToBullet>(BulletTemplates::Bomb);
     Endings hit, missed;
     auto& bullet = Fire(bomb, Centre, Cell(270), 1, hit);
-    Fire(bomb, Centre, Cell(TopCell), 1, missed);
+    Fire(bomb, Centre, Cell(FromToTopCell), 1, missed);
     ExpectAt(bullet, {0, -0.75f});
 
     int steps = 0;
@@ -214,7 +214,7 @@ TEST_F(FromToBulletsTest, ABombThatTouchesThePlayerPulsesForASecondAndNeverEndsN
         ASSERT_LT(++steps, 60);
     }
     // The contact comes in the physics step; the pulse has run one frame from its largest since.
-    auto& sprite = Part(bullet, "sprite");
+    auto& sprite = FromToPart(bullet, "sprite");
     EXPECT_NEAR(sprite.GetTransform().LocalScale().x, 2 - 1.5f * 0.02f / 0.125f, Near);
     engine::Vec2 explodedAt = bullet.GetTransform().Position().xy();
     Steps(6);  // past the smallest, growing again
@@ -264,7 +264,7 @@ TEST_F(FromToBulletsTest, KindsThatIgnoreContactsFlyThroughThePlayer) {
 TEST_F(FromToBulletsTest, ABulletEndedByForceMidAppearanceLeavesNothingRunning) {
     auto& cloud = Template<CloudFromToBullet>(BulletTemplates::Cloud);
     Endings endings;
-    engine::Ref<engine::SceneObject> bullet(Fire(cloud, Centre, Cell(TopCell), 1, endings));
+    engine::Ref<engine::SceneObject> bullet(Fire(cloud, Centre, Cell(FromToTopCell), 1, endings));
     Steps(3);
     bullet->GetComponent<attacks::bullets::core::Bullet>()->ForceDestroy();
     Steps(1);
@@ -276,10 +276,10 @@ TEST_F(FromToBulletsTest, ABulletEndedByForceMidAppearanceLeavesNothingRunning) 
 TEST_F(FromToBulletsTest, AShotWhoseEndsCoincideStaysWhereItIs) {
     auto& plain = Template<PlainFromToBullet>(BulletTemplates::Plain);
     Endings endings;
-    auto& bullet = Fire(plain, Cell(TopCell), Cell(TopCell), 1, endings);
+    auto& bullet = Fire(plain, Cell(FromToTopCell), Cell(FromToTopCell), 1, endings);
     for (int i = 0; i < 70; ++i) {
         Steps(1);
-        ExpectAt(bullet, Cell(TopCell).position);
+        ExpectAt(bullet, Cell(FromToTopCell).position);
     }
     Steps(10);
     EXPECT_EQ(endings, (Endings{1, 0, 0}));

@@ -25,7 +25,7 @@ using common::FieldLayer;
 using common::FieldPositionHelper;
 using content::CellBulletTemplates;
 
-constexpr int TopCell = 90;  // away from the player
+constexpr int CellTopCell = 90;  // away from the player
 
 class CellBulletsTest : public ::testing::Test, public attacktest::BattleField {
 protected:
@@ -70,27 +70,27 @@ protected:
 TEST_F(CellBulletsTest, WallsTakeTheirCellWhenGrownAndTheNewerHolderWins) {
     auto& slow = Wall(content::RockMageTemplate::Boulder, 0.3f);
     Endings first;
-    first.Listen(*slow.NewInstance(Cell(TopCell)).GetComponent<StaticBullet>());
+    first.Listen(*slow.NewInstance(Cell(CellTopCell)).GetComponent<StaticBullet>());
     auto& inner = Wall(content::RockMageTemplate::Wall, 0.05f);
-    auto& innerWall = *inner.NewInstance(FieldPositionHelper::GetPosByAngle(FieldLayer::Near, TopCell))
+    auto& innerWall = *inner.NewInstance(FieldPositionHelper::GetPosByAngle(FieldLayer::Near, CellTopCell))
                            .GetComponent<StaticBullet>();
     Steps(5);
-    EXPECT_EQ(Holder(TopCell, FieldLayer::Far), nullptr) << "still growing";
-    EXPECT_EQ(Holder(TopCell, FieldLayer::Near), &innerWall);
+    EXPECT_EQ(Holder(CellTopCell, FieldLayer::Far), nullptr) << "still growing";
+    EXPECT_EQ(Holder(CellTopCell, FieldLayer::Near), &innerWall);
 
     // A faster wall made later on the same cell registers first, then the slow one pushes it out.
     auto& fast = Wall(content::RockMageTemplate::Boulder, 0.05f);
-    engine::Ref<StaticBullet> fastWall(*fast.NewInstance(Cell(TopCell)).GetComponent<StaticBullet>());
+    engine::Ref<StaticBullet> fastWall(*fast.NewInstance(Cell(CellTopCell)).GetComponent<StaticBullet>());
     Endings second;
     second.Listen(*fastWall);
     Steps(5);
-    EXPECT_EQ(Holder(TopCell, FieldLayer::Far), fastWall.Get());
+    EXPECT_EQ(Holder(CellTopCell, FieldLayer::Far), fastWall.Get());
 
     Steps(10);
-    const StaticBullet* slowWall = Holder(TopCell, FieldLayer::Far);
+    const StaticBullet* slowWall = Holder(CellTopCell, FieldLayer::Far);
     ASSERT_NE(slowWall, nullptr);
     EXPECT_NE(slowWall, fastWall.Get());
-    EXPECT_EQ(Holder(TopCell, FieldLayer::Near), &innerWall) << "the inner ring is another cell";
+    EXPECT_EQ(Holder(CellTopCell, FieldLayer::Near), &innerWall) << "the inner ring is another cell";
     EXPECT_TRUE(fastWall) << "it shrinks away first";
     EXPECT_FALSE(fastWall->Object().GetComponent<engine::CircleCollider>()->Enabled());
 
@@ -98,7 +98,7 @@ TEST_F(CellBulletsTest, WallsTakeTheirCellWhenGrownAndTheNewerHolderWins) {
     EXPECT_FALSE(fastWall);
     EXPECT_EQ(second, Endings{}) << "a wall pushed out says nothing";
     EXPECT_EQ(first, Endings{});
-    EXPECT_TRUE(FieldPositionHelper::IsPositionTaken(TopCell, FieldLayer::Far));
+    EXPECT_TRUE(FieldPositionHelper::IsPositionTaken(CellTopCell, FieldLayer::Far));
 }
 
 // Clearing the arena by force while walls hold cells, grow or shrink: the holders
@@ -138,10 +138,10 @@ TEST_F(CellBulletsTest, AFlameHurtsOnlyAfterItsWarning) {
     flame.startDurationInSec = 1.5f;
     flame.activeDurationInSec = 0.5f;
     Endings endings;
-    auto& fire = flame.NewInstance(Cell(TopCell));
+    auto& fire = flame.NewInstance(Cell(CellTopCell));
     endings.Listen(*fire.GetComponent<FireBullet>());
     engine::Ref<engine::CircleCollider> collider(*fire.GetComponent<engine::CircleCollider>());
-    EXPECT_EQ(WarningAngles(), std::vector<int>{TopCell});
+    EXPECT_EQ(WarningAngles(), std::vector<int>{CellTopCell});
 
     int harmlessFrames = 0;
     while (!collider->Enabled() && harmlessFrames < 200) {
@@ -156,12 +156,12 @@ TEST_F(CellBulletsTest, AFlameHurtsOnlyAfterItsWarning) {
 
 TEST_F(CellBulletsTest, AFlameDoesNotHoldItsCell) {
     auto& flame = Template<FireBullet>(CellBulletTemplates::Flame);
-    engine::Ref<engine::SceneObject> older(flame.NewInstance(Cell(TopCell)));
+    engine::Ref<engine::SceneObject> older(flame.NewInstance(Cell(CellTopCell)));
     Steps(3);
-    flame.NewInstance(Cell(TopCell));
+    flame.NewInstance(Cell(CellTopCell));
     Steps(3);
     EXPECT_TRUE(older);
-    EXPECT_FALSE(FieldPositionHelper::IsPositionTaken(TopCell, FieldLayer::Far));
+    EXPECT_FALSE(FieldPositionHelper::IsPositionTaken(CellTopCell, FieldLayer::Far));
 }
 
 // A bomb marks its cell, then the clockwise and the counter-clockwise neighbour.

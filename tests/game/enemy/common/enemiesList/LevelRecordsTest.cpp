@@ -37,15 +37,15 @@ protected:
 
 TEST_F(LevelRecordsTest, AWinALossAndAFasterWinAddUpAndSurviveARestart) {
     const LevelId level{1, 2};
-    struct Battle {
+    struct Played {
         bool won;
         double seconds;
         int hits;
         bool newBest;
     };
     // The second win is faster with more hits: a new best time, the fewest hits stay.
-    for (Battle b : {Battle{true, 80.5, 1, true}, Battle{false, 30, 3, false}, Battle{true, 61.25, 2, true},
-                     Battle{true, 70, 1, false}}) {
+    for (Played b : {Played{true, 80.5, 1, true}, Played{false, 30, 3, false}, Played{true, 61.25, 2, true},
+                     Played{true, 70, 1, false}}) {
         LevelRecords records = LevelRecords::Load();
         EXPECT_EQ(records.At(level).AddBattle(b.won, b.seconds, b.hits), b.newBest) << b.seconds;
         records.Save();
@@ -68,7 +68,7 @@ TEST_F(LevelRecordsTest, AWinALossAndAFasterWinAddUpAndSurviveARestart) {
     EXPECT_FALSE(lost.fewestHits.has_value());
 }
 
-std::string Entry(int chapter, int level, const std::string& rest) {
+std::string RecordJson(int chapter, int level, const std::string& rest) {
     return R"({"chapter":)" + std::to_string(chapter) + R"(,"level":)" + std::to_string(level) + rest + "}";
 }
 
@@ -80,14 +80,14 @@ TEST_F(LevelRecordsTest, ADamagedEntryCostsOnlyItsOwnLevelAndNeverAGrade) {
         const char* warned;
     };
     const Damaged cases[] = {
-        {"a count that is text", Entry(0, 1, R"(,"attempts":"2","wins":0,"totalTimeInSec":3)"), "\"attempts\""},
-        {"a negative time", Entry(0, 1, R"(,"attempts":1,"wins":0,"totalTimeInSec":-3)"), "seconds"},
-        {"more wins than attempts", Entry(0, 1, R"(,"attempts":1,"wins":2,"bestTimeInSec":5,"fewestHits":0,"totalTimeInSec":9)"),
+        {"a count that is text", RecordJson(0, 1, R"(,"attempts":"2","wins":0,"totalTimeInSec":3)"), "\"attempts\""},
+        {"a negative time", RecordJson(0, 1, R"(,"attempts":1,"wins":0,"totalTimeInSec":-3)"), "seconds"},
+        {"more wins than attempts", RecordJson(0, 1, R"(,"attempts":1,"wins":2,"bestTimeInSec":5,"fewestHits":0,"totalTimeInSec":9)"),
          "more wins"},
-        {"a win without its best", Entry(0, 1, R"(,"attempts":1,"wins":1,"totalTimeInSec":9)"), "best time"},
-        {"an unknown field", Entry(0, 1, R"(,"attempts":1,"wins":0,"totalTimeInSec":9,"stars":3)"), "\"stars\""},
+        {"a win without its best", RecordJson(0, 1, R"(,"attempts":1,"wins":1,"totalTimeInSec":9)"), "best time"},
+        {"an unknown field", RecordJson(0, 1, R"(,"attempts":1,"wins":0,"totalTimeInSec":9,"stars":3)"), "\"stars\""},
         {"no record at all", "7", "entry 1: 7 is not"},
-        {"a second record of a level", Entry(0, 0, good), "a second record"},
+        {"a second record of a level", RecordJson(0, 0, good), "a second record"},
     };
     std::vector<std::string> warnings;
     engine::ScopedLogSink sink([&](engine::LogLevel level, std::string_view message) {
@@ -99,7 +99,7 @@ TEST_F(LevelRecordsTest, ADamagedEntryCostsOnlyItsOwnLevelAndNeverAGrade) {
         fs::remove_all(folder);
         Preferences::Open(folder);
         Preferences::Instance().SetString(EnemiesList::EnemiesSaveKey, grades);
-        std::string text = R"({"levels":[)" + Entry(0, 0, good) + "," + c.entry + "," + Entry(1, 0, good) + "]}";
+        std::string text = R"({"levels":[)" + RecordJson(0, 0, good) + "," + c.entry + "," + RecordJson(1, 0, good) + "]}";
         Preferences::Instance().SetString(LevelRecords::SaveKey, text);
         warnings.clear();
 

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 using namespace enemy::common::enemiesList;
 using engine::Preferences;
 
-std::string Grades(const std::string& first, const std::string& second) {
+std::string GradesSave(const std::string& first, const std::string& second) {
     return R"({"enemyGroupList":[{"enemies":[{"winType":)" + first + R"(},{"winType":)" + second +
            R"(}]},{"enemies":[{"winType":0}]}]})";
 }
@@ -35,7 +35,7 @@ protected:
         fs::remove_all(root);
         // The phone: Silver on 0:0 with a fast win and its replay, Gold on 0:1.
         Preferences::Open(root / "phone");
-        Preferences::Instance().SetString(EnemiesList::EnemiesSaveKey, Grades("2", "3"));
+        Preferences::Instance().SetString(EnemiesList::EnemiesSaveKey, GradesSave("2", "3"));
         LevelRecords phone;
         phone.At({0, 0}) = {4, 2, 30.0, 1, 200};
         phone.At({0, 1}) = {1, 1, 50.0, 0, 50};
@@ -44,7 +44,7 @@ protected:
         exported = ProgressFile::Export();
         // The desktop: Gold on 0:0 with a slower win, nothing on 0:1.
         Preferences::Open(root / "desktop");
-        Preferences::Instance().SetString(EnemiesList::EnemiesSaveKey, Grades("3", "0"));
+        Preferences::Instance().SetString(EnemiesList::EnemiesSaveKey, GradesSave("3", "0"));
         LevelRecords desktop;
         desktop.At({0, 0}) = {6, 1, 45.0, 0, 300};
         desktop.Save();
@@ -64,7 +64,7 @@ TEST_F(ProgressFileTest, AnImportKeepsTheBetterOfEachAndLowersNothing) {
     EXPECT_EQ(changes.gradesRaised, 1);   // 0:1 None to Gold; 0:0 keeps its Gold over Silver
     EXPECT_EQ(changes.recordsRaised, 2);  // 0:0's time and 0:1's all
     EXPECT_EQ(changes.replaysTaken, 1);   // the phone's faster win of 0:0
-    EXPECT_EQ(Preferences::Instance().GetString(EnemiesList::EnemiesSaveKey), Grades("3", "3"));
+    EXPECT_EQ(Preferences::Instance().GetString(EnemiesList::EnemiesSaveKey), GradesSave("3", "3"));
     LevelRecords records = LevelRecords::Load();
     EXPECT_EQ(*records.Find({0, 0}), (LevelRecord{6, 2, 30.0, 0, 300}));
     EXPECT_EQ(*records.Find({0, 1}), (LevelRecord{1, 1, 50.0, 0, 50}));

@@ -20,7 +20,7 @@ namespace {
 using ui::screens::menu::Credits;
 using ui::screens::menu::StoryScreen;
 
-constexpr float Frame = 1.0f / 60;
+constexpr float StoryFrame = 1.0f / 60;
 
 // A world with two scenes: the one under test, built by `build`, and the one it goes on to,
 // whose opening time is noted.
@@ -35,9 +35,9 @@ protected:
         world.Scenes().LoadNow("Under test");
     }
     void Frames(int count) {
-        for (int i = 0; i < count && !openedAt; ++i) world.Step(Frame);
+        for (int i = 0; i < count && !openedAt; ++i) world.Step(StoryFrame);
     }
-    void Seconds(float seconds) { Frames(static_cast<int>(seconds / Frame + 0.5f)); }
+    void Seconds(float seconds) { Frames(static_cast<int>(seconds / StoryFrame + 0.5f)); }
 
     engine::World world;
     std::optional<double> openedAt;
@@ -95,7 +95,7 @@ TEST_F(StoryScreenTest, ThreePagesTurnInOrderAndTheThirdTapFadesToTheNextScene) 
     Seconds(2);
     ASSERT_TRUE(openedAt);
     // One second of fade, then the background load's two frames.
-    EXPECT_NEAR(*openedAt - tapped, StoryScreen::FadeInSec, 4 * Frame);
+    EXPECT_NEAR(*openedAt - tapped, StoryScreen::FadeInSec, 4 * StoryFrame);
 }
 
 class CreditsTest : public MenuScenesTest {

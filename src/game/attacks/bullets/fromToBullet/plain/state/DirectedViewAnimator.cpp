@@ -8,7 +8,7 @@
 namespace attacks::bullets::fromToBullet::plain::state {
 
 namespace {
-constexpr float DegreesPerRadian = 57.29578f;
+using engine::DegreesPerRadian;
 constexpr float MinLengthsProduct = 1e-15f;
 
 // Unsigned degrees between two directions; 0 when either has no length.

@@ -23,7 +23,7 @@ using attacks::bullets::staticBullet::fire::state::EndlessScaleViewAnimator;
 using bullettest::Journal;
 using bullettest::RecordingAnimator;
 
-constexpr float Near = 1e-4f;
+constexpr float AnimatorNear = 1e-4f;
 
 // A bullet's look, a sprite and a shadow at authored scales and alphas, and a
 // chain of the state under test followed by a recorded one, so the test sees
@@ -82,10 +82,10 @@ TEST_P(Appearance, GrowsAndFadesInToTheAuthoredLook) {
     EXPECT_LT(SpriteScale(), 2);
     EXPECT_FALSE(Ended());
     Steps(5);
-    EXPECT_NEAR(SpriteScale(), 2, Near);
-    EXPECT_NEAR(ShadowScale(), 1.5f, Near);
-    EXPECT_NEAR(spriteRenderer.color.a, 0.8f, Near);
-    EXPECT_NEAR(shadowRenderer.color.a, 0.6f, Near);
+    EXPECT_NEAR(SpriteScale(), 2, AnimatorNear);
+    EXPECT_NEAR(ShadowScale(), 1.5f, AnimatorNear);
+    EXPECT_NEAR(spriteRenderer.color.a, 0.8f, AnimatorNear);
+    EXPECT_NEAR(shadowRenderer.color.a, 0.6f, AnimatorNear);
     EXPECT_EQ(Ended(), GetParam()) << "without it, the state's processor ends the state";
 }
 
@@ -94,8 +94,8 @@ TEST_F(SharedAnimatorsTest, AnAppearancePlaysToItsEndAfterItsStateIsFinishedAndS
     Steps(5);
     underTest->Finish();
     Steps(5);
-    EXPECT_NEAR(SpriteScale(), 2, Near);
-    EXPECT_NEAR(spriteRenderer.color.a, 0.8f, Near);
+    EXPECT_NEAR(SpriteScale(), 2, AnimatorNear);
+    EXPECT_NEAR(spriteRenderer.color.a, 0.8f, AnimatorNear);
     EXPECT_EQ(ShadowScale(), 1.5f);
     EXPECT_EQ(shadowRenderer.color.a, 0.6f);
 }
@@ -161,8 +161,8 @@ TEST_F(SharedAnimatorsTest, AGrowthEndsItsStateOnlyWhenAskedAndAKilledOneStaysHa
     EXPECT_EQ(SpriteScale(), 0);
     Steps(10);
     EXPECT_TRUE(Ended());
-    EXPECT_NEAR(SpriteScale(), 2, Near);
-    EXPECT_NEAR(ShadowScale(), 1.5f, Near);
+    EXPECT_NEAR(SpriteScale(), 2, AnimatorNear);
+    EXPECT_NEAR(ShadowScale(), 1.5f, AnimatorNear);
 
     StatesHolder otherHolder;
     std::vector<std::unique_ptr<IState>> states;
@@ -195,12 +195,12 @@ TEST_F(SharedAnimatorsTest, APulseGoesMaxMinMaxOncePerStepWithItsShadowUntilFini
     for (Point p : {Point{0, 2}, Point{5, 0.5f}, Point{10, 2}, Point{15, 0.5f}, Point{40, 2}, Point{42, 1.4f}}) {
         Steps(p.steps - done);
         done = p.steps;
-        EXPECT_NEAR(SpriteScale(), p.scale, Near) << p.steps;
-        EXPECT_NEAR(ShadowScale(), 1.5f * p.scale, Near) << p.steps;
+        EXPECT_NEAR(SpriteScale(), p.scale, AnimatorNear) << p.steps;
+        EXPECT_NEAR(ShadowScale(), 1.5f * p.scale, AnimatorNear) << p.steps;
     }
     underTest->Finish();
     Steps(3);
-    EXPECT_NEAR(SpriteScale(), 1.4f, Near);
+    EXPECT_NEAR(SpriteScale(), 1.4f, AnimatorNear);
     EXPECT_FALSE(Ended());
 }
 
