@@ -41,13 +41,6 @@ bool IsSurelyFar(float square, float ringRadius, float nearReach, float gone) {
 
 }  // namespace
 
-int BotDangerMap::Slot(float angle) {
-    // Rounded to the nearest slot; whole turns added first keep the value positive, so truncation rounds down.
-    constexpr float Turns = 8 * Slots;
-    const int slot = static_cast<int>(angle * (1 / SlotDegrees) + (Turns + 0.5f)) % Slots;
-    return slot;
-}
-
 void BotDangerMap::Fill(const BotView& view) {
     for (int slot : _markedSlots) {
         _marked[slot] = {};

@@ -68,8 +68,12 @@ public:
         BotSamples hit, nearMiss, pickup;
     };
 
-    // The slot an angle in degrees falls in: the nearest one.
-    static int Slot(float angle);
+    // The slot an angle in degrees falls in: the nearest one. Whole turns added first keep
+    // the value positive, so truncation rounds down.
+    static int Slot(float angle) {
+        constexpr float Turns = 8 * Slots;
+        return static_cast<int>(angle * (1 / SlotDegrees) + (Turns + 0.5f)) % Slots;
+    }
     // What is in `slot` at sample i, the moment (i + 1) samples from now: Hit, NearMiss and Pickup flags.
     std::uint8_t AtSlot(int sample, int slot) const;
     std::uint8_t At(int sample, float angle) const { return AtSlot(sample, Slot(angle)); }

@@ -5,16 +5,16 @@
 namespace engine {
 
 namespace {
-thread_local CloneContext* active = nullptr;
+thread_local CloneContext* activeContext = nullptr;
 
 bool ByOriginal(const std::pair<const Anchor*, std::shared_ptr<Anchor>>& entry, const Anchor* original) {
     return entry.first < original;
 }
 }  // namespace
 
-CloneContext::CloneContext() : _outer(active) { active = this; }
+CloneContext::CloneContext() : _outer(activeContext) { activeContext = this; }
 
-CloneContext::~CloneContext() { active = _outer; }
+CloneContext::~CloneContext() { activeContext = _outer; }
 
 void CloneContext::Map(const Anchor* original, std::shared_ptr<Anchor> clone) {
     _sorted = _sorted && (_map.empty() || _map.back().first < original);
@@ -31,14 +31,14 @@ const std::shared_ptr<Anchor>* CloneContext::Find(const Anchor* original) {
 }
 
 std::shared_ptr<Anchor> CloneContext::Remap(const std::shared_ptr<Anchor>& anchor) {
-    if (!active || !anchor) return anchor;
-    const std::shared_ptr<Anchor>* mapped = active->Find(anchor.get());
+    if (!activeContext || !anchor) return anchor;
+    const std::shared_ptr<Anchor>* mapped = activeContext->Find(anchor.get());
     return mapped ? *mapped : anchor;
 }
 
 std::shared_ptr<Anchor> CloneContext::Prepared(const Anchor* original) {
-    if (!active) return nullptr;
-    const std::shared_ptr<Anchor>* mapped = active->Find(original);
+    if (!activeContext) return nullptr;
+    const std::shared_ptr<Anchor>* mapped = activeContext->Find(original);
     return mapped && !(*mapped)->target ? *mapped : nullptr;
 }
 

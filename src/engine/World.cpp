@@ -100,6 +100,7 @@ void World::Create(Component& component) {
     Ref<Component> alive(component);
     component._created = true;
     _waitingForStart.emplace_back(component);
+    _startsMayBeDue = true;
     component.OnCreate();
     if (alive && component._enabled && !component._destroyed && component.Object().ActiveInHierarchy())
         Enable(component);
@@ -488,6 +489,8 @@ void World::ForEachRunning(FrameCall which, Call call) {
 }
 
 void World::RunStarts() {
+    if (!_startsMayBeDue) return;
+    _startsMayBeDue = false;
     // Components made by a Start wait for the next frame; both lists keep their room.
     std::vector<Ref<Component>> waiting = std::move(_startingNow);
     waiting.swap(_waitingForStart);
@@ -549,8 +552,7 @@ void World::Step(float unscaledDelta) {
     DestroyMarked();
     _scenes.RunEndOfFrame();
     Compact();
-    if (auto draw = _services.find(std::type_index(typeid(DrawRegistry))); draw != _services.end())
-        static_cast<DrawRegistry*>(draw->second.get())->CloseDueSlots();
+    if (DrawRegistry* draw = ServiceIfMade<DrawRegistry>()) draw->CloseDueSlots();
     // Tools that look at the finished frame, the next scene already built.
     RunHooks(FramePhase::EndOfFrame);
     _clock._phase = FramePhase::Idle;
@@ -567,6 +569,7 @@ bool World::IsRunning(const Component& c) {
 }
 
 void World::RefreshRunning(Component& component) {
+    _startsMayBeDue = true;
     if (component._slot >= _components.size() || _components[component._slot].component != &component) return;
     _components[component._slot].running = IsRunning(component);
     MarkDue(component._slot);

@@ -85,7 +85,7 @@ public:
     // Each type of service has a number of its own, so a look-up after the first is an index.
     template <class T>
     T& Service() {
-        static const std::size_t number = NewServiceNumber();
+        const std::size_t number = ServiceNumber<T>();
         if (number < _servicesByNumber.size() && _servicesByNumber[number])
             return *static_cast<T*>(_servicesByNumber[number]);
         return *static_cast<T*>(FindService(number, typeid(T), [](World& world) -> std::shared_ptr<void> {
@@ -122,6 +122,20 @@ private:
     };
 
     static std::size_t NewServiceNumber();
+    template <class T>
+    static std::size_t ServiceNumber() {
+        static const std::size_t number = NewServiceNumber();
+        return number;
+    }
+    // The service of this type if one has been made, without making it.
+    template <class T>
+    T* ServiceIfMade() {
+        const std::size_t number = ServiceNumber<T>();
+        if (number < _servicesByNumber.size() && _servicesByNumber[number])
+            return static_cast<T*>(_servicesByNumber[number]);
+        auto made = _services.find(std::type_index(typeid(T)));
+        return made == _services.end() ? nullptr : static_cast<T*>(made->second.get());
+    }
     // The service of this type, made if it is missing, and remembered under its number.
     void* FindService(std::size_t number, const std::type_info& type, std::shared_ptr<void> (*make)(World&));
 
@@ -195,6 +209,9 @@ private:
     };
     std::vector<Ref<Component>> _treeComponents;
     std::vector<Ref<Component>> _waitingForStart;
+    // Whether a component was made, or what makes one run changed, since starts were last looked
+    // at: until then every waiting component still waits.
+    bool _startsMayBeDue = false;
     std::vector<Ref<Component>> _startingNow;  // room for RunStarts, kept between frames
     std::vector<Ref<SceneObject>> _markedForDestruction;
     std::vector<Ref<Component>> _componentsMarkedForDestruction;

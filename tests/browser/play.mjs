@@ -460,7 +460,7 @@ const played = [240, 200, 90], light = [240, 236, 250];
 
 // "Watch best win" on the board of the page opens the replay player in the page; it plays (the bar moves),
 // answers taps (the battle pauses, the speed button goes to 2x), and its close button and the back gesture
-// return to the board.
+// return to the board; a replay it cannot read returns there at once.
 async function watchBestWin(mode, browser, winner, url, figures) {
   const { page, cdp } = await openMenu(winner, `${url}&board`);
   const errors = [];
@@ -518,6 +518,9 @@ async function watchBestWin(mode, browser, winner, url, figures) {
     const again = await openPlayer();
     check(mode, 'the phone\'s back gesture leaves the player for the board as well', again &&
       await backAtTheBoard(() => page.evaluate(() => history.back())), `the player opened again: ${again}`);
+    // A replay the page cannot read (gone, damaged) sends it back to the board instead of a blank page.
+    check(mode, 'a replay that cannot be read returns the page to the board',
+      await backAtTheBoard(() => page.goto(`${url}&replay=gone.replay`)));
     check(mode, 'no page errors in the replay player', errors.length === 0, errors.join('; '));
   } finally {
     await page.close();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -204,6 +206,35 @@ protected:
         late.SetActive(true);
     }
 };
+
+TEST(Lifecycle, AWaitingComponentStartsOnTheFrameAfterWhateverLetsItRun) {
+    struct Way {
+        const char* name;
+        bool shown;  // whether its grandparent starts shown (else the component starts disabled)
+        std::function<void(engine::World&, engine::SceneObject&, Probe&)> wake;
+    };
+    const Way ways[] = {
+        {"enabled", true, [](engine::World&, engine::SceneObject&, Probe& p) { p.SetEnabled(true); }},
+        {"its grandparent shown", false,
+         [](engine::World&, engine::SceneObject& o, Probe&) { o.Parent()->Parent()->SetActive(true); }},
+        {"moved under a shown object", false,
+         [](engine::World& world, engine::SceneObject& o, Probe&) { o.SetParent(&world.CreateObject("shown")); }},
+    };
+    for (const Way& way : ways) {
+        Journal journal;
+        engine::World world;
+        auto& grandparent = world.CreateObject("grandparent");
+        grandparent.SetActive(way.shown);
+        auto& o = grandparent.CreateChild("parent").CreateChild("o");
+        auto& p = AddProbe(o, "p", journal, false);
+        if (way.shown) p.SetEnabled(false);
+        for (int i = 0; i < 3; ++i) world.Step(0.02f);
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "p:start"), 0) << way.name;
+        way.wake(world, o, p);
+        world.Step(0.02f);
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "p:start"), 1) << way.name;
+    }
+}
 
 TEST(Lifecycle, ComponentCreatedDuringAFrameRunsFromTheNextFrame) {
     Journal journal;  // outlives the world, which reports to it while closing

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <iterator>
@@ -93,8 +94,13 @@ void RasterQueue::Run() {
     for (;;) {
         _wake.wait(lock, [this] { return _stopping || !_waiting.empty(); });
         if (_stopping) return;
-        Job job = std::move(_waiting.front());
-        _waiting.pop_front();
+        // The smallest first: a scene's figures come before its backdrop, which takes longest.
+        auto smallest = std::min_element(_waiting.begin(), _waiting.end(), [](const Job& a, const Job& b) {
+            return static_cast<long>(a.part.Width(a.width)) * a.part.Height(a.height) <
+                   static_cast<long>(b.part.Width(b.width)) * b.part.Height(b.height);
+        });
+        Job job = std::move(*smallest);
+        _waiting.erase(smallest);
         ++_drawing;
         lock.unlock();
         Done done = Draw(job);

@@ -14,8 +14,8 @@
 
 namespace engine::sdl {
 
-// SVG files rasterised one after another on a thread of its own, so that the frame which first
-// shows a picture does not wait for it. Pictures are asked for and taken back on the thread that
+// SVG files rasterised one after another on a thread of its own, the smallest waiting first, so
+// that the frame which first shows a picture does not wait for it. Pictures are asked for and taken back on the thread that
 // draws; each carries the round (a scale of the atlas) it was asked in, so that the answers of a
 // round given up can be told apart.
 class RasterQueue {
@@ -45,7 +45,7 @@ public:
     // nothing may be asked.
     bool Start();
     void Ask(Job job);
-    // The pictures finished since the last call, in the order they were asked.
+    // The pictures finished since the last call, in the order they were finished.
     std::vector<Done> TakeDone();
     // Jobs asked and not taken back yet.
     std::size_t Outstanding() const;
