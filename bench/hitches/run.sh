@@ -9,10 +9,8 @@ source scripts/deps.sh
 ringbound_install_packages "${ringbound_packages[@]}" xvfb
 
 rounds=${1:-1}
-build=build/bench
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRINGBOUND_TESTS=OFF -DRINGBOUND_BENCH=ON \
-  -DRINGBOUND_DEVELOPMENT=OFF >/dev/null
-cmake --build "$build" -j4 --target ringbound_hitches >/dev/null
+source bench/build.sh
+ringbound_build_bench 4 ringbound_hitches
 
 display=:$((90 + RANDOM % 100))
 Xvfb "$display" -screen 0 1920x1920x24 -nolisten tcp >/dev/null 2>&1 &

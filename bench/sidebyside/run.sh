@@ -14,10 +14,8 @@ ringbound_install_packages "${ringbound_packages[@]}" xvfb
 seconds=${1:-10}
 rounds=${2:-3}
 warmup=3
-build=build/bench
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRINGBOUND_TESTS=OFF -DRINGBOUND_BENCH=ON \
-  -DRINGBOUND_DEVELOPMENT=OFF >/dev/null
-cmake --build "$build" -j4 --target ringbound ringbound_minimal_sdl >/dev/null
+source bench/build.sh
+ringbound_build_bench 4 ringbound ringbound_minimal_sdl
 
 work=$(mktemp -d)
 display=:$((90 + RANDOM % 100))

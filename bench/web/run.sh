@@ -10,10 +10,8 @@ source scripts/deps.sh
 ringbound_install_packages "${ringbound_packages[@]}" xvfb
 seconds=${1:-30}
 rounds=${2:-1}
-build=build/bench
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRINGBOUND_TESTS=OFF -DRINGBOUND_BENCH=ON \
-  -DRINGBOUND_DEVELOPMENT=OFF ${CMAKE_CXX_COMPILER_LAUNCHER:+-DCMAKE_CXX_COMPILER_LAUNCHER=$CMAKE_CXX_COMPILER_LAUNCHER} >/dev/null
-cmake --build "$build" -j4 --target ringbound >/dev/null
+source bench/build.sh
+ringbound_build_bench 4 ringbound
 scripts/web
 (cd tests/browser && { [ -d node_modules/puppeteer-core ] || npm ci --no-audit --no-fund --loglevel=error; })
 
